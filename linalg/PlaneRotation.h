@@ -1,0 +1,9 @@
+#pragma once
+// Rotations in the plane of two vectors, in any dimension, and small vector builders.
+#include "linalg/Matrix.h"
+
+TMatrix PlaneProjection(const TMatrix& a, const TMatrix& b);
+TMatrix PlaneGenerator(const TMatrix& a, const TMatrix& b);
+TMatrix PlaneRotation(const TMatrix& a, const TMatrix& b, double theta);  // theta in radians
+TMatrix Vector3(double x, double y, double z);
+TMatrix Vector4(double x, double y, double z, double w);

@@ -1,0 +1,84 @@
+#pragma once
+// The face lattice of the one convex 4-polytope, and the views that share it.
+#include <cstdint>
+#include <vector>
+
+#include "linalg/Matrix.h"
+
+struct TFace;
+
+// One entry of a face's boundary: a face of the next lower dimension and its orientation sign.
+struct TIncidence {
+  TFace* face = nullptr;
+  int32_t sign = 0;  // +1 or -1 when finished; 0 only while the lattice is being oriented
+};
+
+struct TFace {
+  std::vector<TIncidence> boundary;  // empty for a vertex
+  uint32_t anchor = 0;               // vertex number reached by following first entries down
+};
+
+using TFaceList = std::vector<TFace>;
+
+// What the model and its views have in common: coordinates and a pointer to the face lists.
+struct TPolytopeBase {
+  uint32_t dim = 0;
+  std::vector<TMatrix> V;
+  TFaceList* FL_ = nullptr;  // FL_[k] is the list of k-faces, k = 0..4
+};
+
+// The model. FL_ points into its own faceLists, so it is neither copied nor moved.
+struct TPolytope : TPolytopeBase {
+  TPolytope();
+  TPolytope(const TPolytope&) = delete;
+  TPolytope& operator=(const TPolytope&) = delete;
+
+  TFaceList faceLists[5];
+  std::vector<TMatrix> centroids;  // one per 3-face, in the order of FL_[3]
+};
+
+// A copy with other coordinates (rotated or projected) over the model's lattice.
+struct TPolytopeView : TPolytopeBase {
+  TPolytopeView(uint32_t dim, const TPolytopeBase& parent);
+  const TPolytopeBase* parent = nullptr;  // only its V is read
+};
+
+extern TPolytope model;
+
+uint32_t NumFaces(const TPolytopeBase& p, uint32_t k);
+uint32_t NumFacets(const TFace& f);
+TFace& BoundaryFace(const TFace& f, uint32_t i);
+uint32_t FaceIndex(const TPolytopeBase& p, uint32_t k, const TFace& f);
+
+// Builders (they end with OrientLattice and CheckLattice; a failure stops the program).
+void BuildHypercube(double size);  // the Brick when scene.shape is 1
+void BuildSimplex(double size);
+
+// Orientation.
+bool OrientLattice();
+bool CommonRidge(const TFace& f, const TFace& g, int32_t& a, int32_t& b);
+double SignedVolume();
+
+// Checks, the debug log and the stop.
+extern bool haltAnimation;
+bool CheckLattice();
+void AppendDebugLog(const char* text);
+[[noreturn]] void LatticeStop();
+
+// Measures.
+void ComputeFacetCentroids();
+TMatrix FaceAreaVector(const TPolytopeBase& p, const TFace& f);
+
+// Binomial and subset helpers.
+struct TSubsetWalk {
+  uint32_t n;
+  uint32_t mask;
+};
+extern uint32_t LowMask[33];
+void FillLowMask();
+void NextSubset(TSubsetWalk& state);
+double Binomial(uint32_t n, uint32_t k);
+double LogFactorial(uint32_t n);
+double Factorial(uint32_t n);
+double LogGamma(double x);
+double Gamma(double x);

@@ -1,0 +1,20 @@
+#include "scene/Scene.h"
+
+#include "linalg/PlaneRotation.h"
+
+// The model is defined here, before the scene, so that the scene's views can take its face lists.
+TPolytope model;
+TScene scene;
+
+TScene::TScene()
+    : frame4d{TMatrix(4, 1), TMatrix(4, 1), TMatrix(4, 1), TMatrix(4, 1)},
+      axis3d{TMatrix(3, 1), TMatrix(3, 1)},
+      rotation4d(4, 4),
+      rotation3d(3, 3),
+      eye4d(Vector4(0, 0, 0, 3)),
+      eyeBase(Vector3(2, 3, 5)),
+      eyeRotated(3, 1),
+      lightDir(3, 1),
+      rotated4d(4, model),
+      projected3d(3, rotated4d),
+      projected2d(2, projected3d) {}

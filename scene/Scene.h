@@ -1,0 +1,60 @@
+#pragma once
+// The one process-wide scene shared by every saver window: what is shown and how, the motion,
+// the light and colours, the per-face results of the last tick and the three projected copies.
+#include <cstdint>
+#include <vector>
+
+#include "linalg/Matrix.h"
+#include "polytope/Polytope.h"
+#include "scene/Surface.h"
+#include "view/Camera.h"
+
+struct TScene {
+  TScene();
+
+  // Settings.
+  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex
+  bool opaque = true;
+  bool rotate3d = false;
+  double speed = 0.0;  // degrees per tick; may be 0 or negative
+  int32_t speedIndex = 6;
+  double direction = 1.0;
+
+  // Motion.
+  double speed3d = 0.0;
+  double angle4d = 0.0;
+  double angle3d = 0.0;
+  uint32_t turns = 0;
+  bool holdRotation = false;
+  bool changeRotation = false;
+  TMatrix frame4d[4];
+  TMatrix axis3d[2];
+  TMatrix rotation4d;
+  TMatrix rotation3d;
+  TMatrix eye4d;
+  TMatrix eyeBase;
+  TMatrix eyeRotated;
+  TPoint3 cameraEye;
+
+  // Light and colours.
+  double lightX = 0.0, lightY = 0.0, lightZ = 0.0;
+  TMatrix lightDir;
+  double facetRed[8] = {};
+  double facetGreen[8] = {};
+  double facetBlue[8] = {};
+
+  // Results of the last tick, indexed by face numbers.
+  std::vector<bool> frontFacet;
+  std::vector<bool> silhouetteFace;
+  std::vector<bool> visibleFace;
+  std::vector<bool> silhouetteEdge;
+  std::vector<bool> visibleEdge;
+  std::vector<TPenHandle> edgePen;
+  std::vector<uint32_t> edgeOrder;
+
+  TPolytopeView rotated4d;
+  TPolytopeView projected3d;
+  TPolytopeView projected2d;
+};
+
+extern TScene scene;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs everything the native and the Windows builds and their tests need on a fresh Debian machine.
+# Idempotent: packages already present are not touched and nothing is downloaded twice.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64
+  wine wine32:i386 wine64
+  xvfb xauth xdotool imagemagick
+  libboost-dev googletest libgtest-dev libbenchmark-dev libpng-dev
+  python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,39 @@
+#pragma once
+// The record of one running saver window, as far as the scene sees it. The platform's window
+// (handle, back-buffer bitmap, timer) lives in a derived class.
+#include <cstdint>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "scene/Surface.h"
+#include "view/Camera.h"
+
+class TSaverWindow {
+ public:
+  explicit TSaverWindow(int32_t monitorIndex);
+  virtual ~TSaverWindow() = default;
+  TSaverWindow(const TSaverWindow&) = delete;
+  TSaverWindow& operator=(const TSaverWindow&) = delete;
+
+  int32_t monitorIndex;  // -1 for a preview child, else the position in the monitor list
+  int32_t width = 0;     // client size measured when the window was made
+  int32_t height = 0;
+  TCamera camera;
+  TIntRect clientRect;
+  TIntRect dirtyRect;  // bounding box of what the last frame drew
+  bool needsRedraw = false;
+
+  // The window's current client rectangle (GetClientRect).
+  virtual TIntRect QueryClientRect() const = 0;
+  // A surface on the back buffer for one frame; EndFrame invalidates the whole window (with
+  // erasing) and releases the surface.
+  virtual TSurface* BeginFrame() = 0;
+  virtual void EndFrame(TSurface* surface) = 0;
+};
+
+// Every saver window made in this process, in creation order; entries of destroyed windows are
+// emptied, never removed.
+extern std::vector<boost::shared_ptr<TSaverWindow>> windowList;
+
+void SetUpWindowCamera(TSaverWindow& window);
