@@ -1,0 +1,15 @@
+#pragma once
+// How the full-screen saver is dismissed; stored under the platform's shared screen-saver key.
+#include <cstdint>
+
+extern int32_t passwordDelay;        // seconds
+extern int32_t passwordDelayIndex;   // 0 seconds, 1 minutes
+extern int32_t mouseThreshold;       // pixels
+extern int32_t mouseThresholdIndex;  // entry of the sensitivity list
+// True while the password check is on screen; a fresh load of the settings clears it.
+extern bool passwordPromptOpen;
+
+void LoadDismissSettings();
+void SaveDismissSettings();
+// The threshold stored for an entry of the sensitivity list (any other index: keyboard only).
+int32_t ThresholdForSensitivity(int32_t index);

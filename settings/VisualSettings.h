@@ -1,0 +1,7 @@
+#pragma once
+// Shape, opaque faces, 3D rotation and speed: read once per process into the scene.
+
+// Only the first call in the process reads the settings and sets up the scene.
+void LoadVisualSettings();
+// The stored text for a shape number.
+const char* ShapeSettingName(int shape);
