@@ -1,0 +1,160 @@
+#include "scene/Drawing.h"
+
+#include <cmath>
+
+#include "linalg/PlaneRotation.h"
+#include "platform/Platform.h"
+#include "polytope/Polytope.h"
+#include "scene/Pens.h"
+#include "scene/Scene.h"
+#include "scene/Visibility.h"
+
+namespace {
+
+int32_t ToDevice(double value) { return static_cast<int32_t>(std::floor(value + 0.5)); }
+
+void DrawWireframe(TSurface& surface, TSaverWindow& window) {
+  const uint32_t E = NumFaces(model, 1);
+  surface.SelectPen(penHidden);
+  for (uint32_t e = 0; e < E; ++e) {
+    if (scene.edgePen[e] == penHidden) DrawEdge(surface, window, e);
+  }
+  // Ordinary edges back to front, in the order kept by OrderEdges.
+  for (uint32_t k = 0; k < E; ++k) {
+    const uint32_t e = scene.edgeOrder[k];
+    const TPenHandle pen = scene.edgePen[e];
+    if (pen == penVisible || pen == penHidden) continue;
+    surface.SelectPen(pen);
+    DrawEdge(surface, window, e);
+  }
+  surface.SelectPen(penVisible);
+  for (uint32_t e = 0; e < E; ++e) {
+    if (scene.edgePen[e] == penVisible) DrawEdge(surface, window, e);
+  }
+}
+
+void DrawShadedFaces(TSurface& surface, TSaverWindow& window) {
+  surface.SetAlternateFill();
+  surface.SelectNullPen();
+  const TFaceList& facets = model.FL_[3];
+  for (uint32_t c = 0; c < facets.size(); ++c) {
+    if (!scene.frontFacet[c]) continue;
+    for (uint32_t j = 0; j < NumFacets(facets[c]); ++j) {
+      const uint32_t f = FaceIndex(model, 2, BoundaryFace(facets[c], j));
+      if (!scene.visibleFace[f]) continue;
+      const TColour colour = FacetColour(c, FaceShade(c, j));
+      const TBrushHandle brush = surface.CreateSolidBrush(colour);
+      surface.SelectBrush(brush);
+      DrawFaceQuad(surface, window, f);
+      surface.SelectWhiteBrush();
+      surface.DeleteBrush(brush);
+    }
+  }
+}
+
+}  // namespace
+
+TDevicePoint DevicePoint(const TSaverWindow& window, uint32_t v) {
+  const TMatrix& p = scene.projected2d.V[v];
+  TDevicePoint d;
+  d.x = ToDevice(p.At(0));
+  d.y = window.clientRect.bottom + window.clientRect.top - ToDevice(p.At(1));
+  return d;
+}
+
+void GrowDirtyRect(TIntRect& r, const TDevicePoint& p) {
+  if (r.left > r.right) {
+    r.left = r.right = p.x;
+    r.top = r.bottom = p.y;
+    return;
+  }
+  if (p.x < r.left) {
+    r.left = p.x;
+  } else if (p.x > r.right) {
+    r.right = p.x;
+  }
+  if (p.y < r.top) {
+    r.top = p.y;
+  } else if (p.y > r.bottom) {
+    r.bottom = p.y;
+  }
+}
+
+void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
+  const TFace& edge = model.FL_[1][e];
+  for (uint32_t i = 0; i < NumFacets(edge); ++i) {
+    const TDevicePoint p = DevicePoint(window, BoundaryFace(edge, i).anchor);
+    if (i == 0) {
+      surface.MoveTo(p.x, p.y);
+    } else {
+      surface.LineTo(p.x, p.y);
+    }
+    GrowDirtyRect(window.dirtyRect, p);
+  }
+}
+
+void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f) {
+  const TFace& face = model.FL_[2][f];
+  uint32_t corners[4];
+  bool used[4] = {true, false, false, false};
+  corners[0] = BoundaryFace(BoundaryFace(face, 0), 0).anchor;
+  corners[1] = BoundaryFace(BoundaryFace(face, 0), 1).anchor;
+  const uint32_t entries = NumFacets(face) < 4 ? NumFacets(face) : 4;
+  for (uint32_t n = 2; n < 4; ++n) {
+    bool found = false;
+    for (uint32_t i = 1; i < entries && !found; ++i) {
+      if (used[i]) continue;
+      const TFace& edge = BoundaryFace(face, i);
+      const uint32_t tail = BoundaryFace(edge, 0).anchor;
+      const uint32_t head = BoundaryFace(edge, 1).anchor;
+      if (tail == corners[n - 1]) {
+        corners[n] = head;
+      } else if (head == corners[n - 1]) {
+        corners[n] = tail;
+      } else {
+        continue;
+      }
+      used[i] = true;
+      found = true;
+    }
+    if (!found) {
+      Platform().PostQuit(0);
+      Platform().Beep(TBeep::Error);
+      return;
+    }
+  }
+  TDevicePoint points[4];
+  for (uint32_t n = 0; n < 4; ++n) {
+    points[n] = DevicePoint(window, corners[n]);
+    GrowDirtyRect(window.dirtyRect, points[n]);
+  }
+  surface.Polygon(points, 4);
+}
+
+void DrawFrame(TSaverWindow& window) {
+  TMatrix& light = scene.lightDir;
+  light = Vector3(scene.lightX, scene.lightY, scene.lightZ);
+  light *= 1.0 / std::sqrt(SquaredNorm(light));
+
+  TSurface* surface = window.BeginFrame();
+  if (!surface) {
+    // No back buffer to draw into: nothing is erased or drawn, and the last box stays valid.
+    window.needsRedraw = false;
+    return;
+  }
+
+  TIntRect& dirty = window.dirtyRect;
+  const TIntRect erase = {dirty.left - 1, dirty.top - 1, dirty.right + 1, dirty.bottom + 1};
+  surface->FillBlack(erase);
+  const TIntRect& client = window.clientRect;
+  dirty = {client.right, client.bottom, client.left, client.top};  // empty until the first point
+
+  if (scene.opaque) {
+    DrawShadedFaces(*surface, window);
+  } else {
+    DrawWireframe(*surface, window);
+  }
+
+  window.needsRedraw = false;
+  window.EndFrame(surface);
+}

@@ -1,0 +1,87 @@
+#include "scene/SceneSetup.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "linalg/PlaneRotation.h"
+#include "platform/Platform.h"
+#include "polytope/Polytope.h"
+#include "scene/Scene.h"
+#include "shell/SaverWindow.h"
+
+namespace {
+
+void ResizePerFaceLists() {
+  const uint32_t E = NumFaces(model, 1);
+  const uint32_t F = NumFaces(model, 2);
+  const uint32_t C = NumFaces(model, 3);
+  scene.holdRotation = false;
+  scene.changeRotation = false;
+  scene.edgeOrder.resize(E);
+  for (uint32_t i = 0; i < E; ++i) scene.edgeOrder[i] = i;
+  scene.visibleEdge.resize(E);
+  scene.visibleFace.resize(F);
+  scene.frontFacet.resize(C);
+  scene.silhouetteEdge.resize(E);
+  scene.silhouetteFace.resize(F);
+  scene.edgePen.resize(E);
+}
+
+void ResetMotion() {
+  scene.cameraEye.x = scene.eyeBase.At(0);
+  scene.cameraEye.y = scene.eyeBase.At(1);
+  scene.cameraEye.z = scene.eyeBase.At(2);
+  for (TMatrix& v : scene.frame4d) v.Zero();
+  scene.frame4d[0].At(0) = 1.0;
+  scene.frame4d[1].At(3) = 1.0;
+  scene.frame4d[2].At(1) = 1.0;
+  scene.frame4d[3].At(2) = 1.0;
+  scene.angle3d = 0.0;
+  scene.angle4d = 0.0;
+  scene.turns = 0;
+  scene.rotation4d.SetScaledIdentity(1.0);
+  scene.rotation3d.SetScaledIdentity(1.0);
+  scene.axis3d[0] = Vector3(1, 0, 0);
+  scene.axis3d[1] = Vector3(0, 0, -1);
+}
+
+void ResetLightAndColours() {
+  scene.lightX = 3;
+  scene.lightY = 8;
+  scene.lightZ = 5;
+  scene.lightDir = Vector3(3, 8, 5);
+  scene.lightDir *= 1.0 / std::sqrt(SquaredNorm(scene.lightDir));
+
+  const double first = scene.shape == 2 ? 0.9 : 0.4;
+  scene.facetRed[0] = scene.facetGreen[0] = scene.facetBlue[0] = first;
+  scene.facetRed[7] = scene.facetGreen[7] = scene.facetBlue[7] = 0.9;
+  for (int n = 1; n <= 6; ++n) {
+    scene.facetRed[n] = n & 1;
+    scene.facetGreen[n] = (n >> 1) & 1;
+    scene.facetBlue[n] = (n >> 2) & 1;
+  }
+}
+
+}  // namespace
+
+void SetupScene() {
+  if (scene.shape == 0 || scene.shape == 1) {
+    BuildHypercube(1.0);
+  } else {
+    BuildSimplex(2.0);
+  }
+  ComputeFacetCentroids();
+
+  if (scene.speed < 0.0) scene.speed = 2.0;
+  scene.speed3d = 1.0;
+
+  ResizePerFaceLists();
+  Platform().SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+  ResetMotion();
+  ResetLightAndColours();
+
+  // An emptied entry has no window behind it any more.
+  for (const boost::shared_ptr<TSaverWindow>& window : windowList) {
+    if (window) SetUpWindowCamera(*window);
+  }
+}

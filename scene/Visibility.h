@@ -1,0 +1,21 @@
+#pragma once
+// What of the polytope is seen in this frame and how: front facets, the outline (silhouette)
+// faces and which of them face the camera, a pen per edge, the drawing order of the ordinary
+// edges, and the shade and colour of a visible face.
+#include <cstdint>
+
+#include "scene/Surface.h"
+
+// Sets frontFacet, silhouetteFace, visibleFace, silhouetteEdge, visibleEdge and edgePen.
+void ClassifyFaces();
+// Whether the 2-face of boundary entry j of facet c faces the camera (edge-on counts).
+bool IsFaceVisible(uint32_t c, uint32_t j);
+// Cosine, in [-1, 1], between that face's outward normal and lightDir.
+double FaceShade(uint32_t c, uint32_t j);
+// Facet c's hue at the brightness given by a shade in [-1, 1].
+TColour FacetColour(uint32_t c, double shade);
+// Where the window images of edges a and b cross: 1 if b lies behind a there, 2 if not, 0 when
+// they do not cross (or are parallel, or one of them is a single point).
+int CompareEdgeDepth(uint32_t a, uint32_t b);
+// One exchange pass over edgeOrder that moves an edge found behind another ahead of it.
+void OrderEdges();
