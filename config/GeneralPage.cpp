@@ -1,0 +1,95 @@
+// The General page edits the framework's dismissal settings and saves them when the sheet applies.
+#include "config/GeneralPage.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
+
+#include "settings/DismissSettings.h"
+
+namespace {
+
+constexpr int sensitivityList = 105;
+constexpr int waitLabel = 106;
+constexpr int delayEdit = 107;
+constexpr int delayUpDown = 108;
+constexpr int unitList = 109;
+constexpr int delayLabel = 110;
+
+constexpr int32_t minutesIndex = 1;
+
+void AddItem(HWND page, int list, const char* text) {
+  SendDlgItemMessageA(page, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+}
+
+bool IsWindows9x() {
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = 148;
+  GetVersionExA(&version);
+  return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+}
+
+BOOL OnInitDialog(HWND page) {
+  AddItem(page, unitList, "seconds");
+  AddItem(page, unitList, "minutes");
+  SendDlgItemMessageA(page, unitList, CB_SETCURSEL, passwordDelayIndex, 0);
+
+  char number[16];
+  wsprintfA(number, "%i", ShownPasswordDelay(passwordDelay, passwordDelayIndex));
+  SetDlgItemTextA(page, delayEdit, number);
+  SendDlgItemMessageA(page, delayUpDown, UDM_SETRANGE, 0, MAKELPARAM(99, 0));
+
+  AddItem(page, sensitivityList, "High");
+  AddItem(page, sensitivityList, "Normal");
+  AddItem(page, sensitivityList, "Low");
+  AddItem(page, sensitivityList, "Keyboard only (ignore mouse movement)");
+  SendDlgItemMessageA(page, sensitivityList, CB_SETCURSEL, mouseThresholdIndex, 0);
+
+  // Only the Windows 9x family asks for the screen-saver password itself.
+  if (!IsWindows9x()) {
+    for (int id : {waitLabel, delayEdit, delayUpDown, unitList, delayLabel}) ShowWindow(GetDlgItem(page, id), SW_HIDE);
+  }
+  return TRUE;
+}
+
+BOOL OnApply(HWND page) {
+  passwordDelayIndex = static_cast<int32_t>(SendDlgItemMessageA(page, unitList, CB_GETCURSEL, 0, 0));
+  char text[16] = "";
+  GetDlgItemTextA(page, delayEdit, text, sizeof text);
+  passwordDelay = TypedPasswordDelay(text, passwordDelayIndex);
+  mouseThresholdIndex = static_cast<int32_t>(SendDlgItemMessageA(page, sensitivityList, CB_GETCURSEL, 0, 0));
+  mouseThreshold = ThresholdForSensitivity(mouseThresholdIndex);
+  SaveDismissSettings();
+  SetWindowLongPtrA(page, DWLP_MSGRESULT, PSNRET_NOERROR);
+  return TRUE;
+}
+
+}  // namespace
+
+int32_t ShownPasswordDelay(int32_t delaySeconds, int32_t unitIndex) {
+  return unitIndex == minutesIndex ? delaySeconds / 60 : delaySeconds;
+}
+
+int32_t TypedPasswordDelay(const char* text, int32_t unitIndex) {
+  // strtol saturates where atoi would overflow; a text without digits gives 0 either way.
+  long long n = std::strtol(text, nullptr, 10);
+  if (n > std::numeric_limits<int32_t>::max()) n = std::numeric_limits<int32_t>::max();
+  if (n < std::numeric_limits<int32_t>::min()) n = std::numeric_limits<int32_t>::min();
+  if (unitIndex == minutesIndex) n *= 60;
+  if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (n < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(n);
+}
+
+INT_PTR CALLBACK GeneralPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return OnInitDialog(page);
+    case WM_NOTIFY:
+      if (reinterpret_cast<NMHDR*>(lParam)->code == static_cast<UINT>(PSN_APPLY)) return OnApply(page);
+      break;
+  }
+  return FALSE;
+}

@@ -1,0 +1,138 @@
+// "ScrMonitor": draws the monitor picture over the page's background and hosts a preview saver
+// window in the picture's screen area.
+#include "config/MonitorControl.h"
+
+#include <cstdint>
+
+#include "shell/SaverIdentity.h"
+
+namespace {
+
+// Both halves of the picture (mask, then image) are this size.
+constexpr int pictureWidth = 184;
+constexpr int pictureHeight = 170;
+
+HBITMAP monitorPicture = nullptr;
+
+// The creation parameter a preview child expects: a pointer to its monitor index.
+const int32_t previewIndex = -1;
+
+void EnsureMonitorPicture() {
+  if (!monitorPicture) monitorPicture = LoadBitmapA(saverInstance, "Monitor");
+}
+
+LRESULT OnCreate(HWND control) {
+  char text[5] = "";
+  if (GetWindowTextA(control, text, sizeof text) > 0) return 0;
+  RECT area{};
+  SendMessageA(control, monitorGetScreenArea, 0, reinterpret_cast<LPARAM>(&area));
+  CreateWindowExA(0, "ScrClass", "", WS_CHILD | WS_VISIBLE, area.left, area.top, area.right - area.left,
+                  area.bottom - area.top, control, nullptr, saverInstance,
+                  const_cast<int32_t*>(&previewIndex));
+  return 0;
+}
+
+// The cached off-screen bitmap, replaced when the client size has changed since the last paint.
+HBITMAP CachedBitmap(HWND control, HDC paintDC, int width, int height) {
+  auto bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrA(control, GWLP_USERDATA));
+  if (bitmap) {
+    BITMAP info{};
+    GetObjectA(bitmap, sizeof info, &info);
+    if (info.bmWidth != width || info.bmHeight != height) {
+      DeleteObject(bitmap);
+      bitmap = nullptr;
+    }
+  }
+  if (!bitmap) {
+    bitmap = CreateCompatibleBitmap(paintDC, width, height);
+    SetWindowLongPtrA(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));
+  }
+  return bitmap;
+}
+
+LRESULT OnPaint(HWND control) {
+  EnsureMonitorPicture();
+  RECT client{};
+  GetClientRect(control, &client);
+  const int width = client.right;
+  const int height = client.bottom;
+  PAINTSTRUCT paint;
+  HDC paintDC = BeginPaint(control, &paint);
+
+  HBITMAP cached = CachedBitmap(control, paintDC, width, height);
+  HDC composeDC = CreateCompatibleDC(paintDC);
+  HGDIOBJ composeOld = SelectObject(composeDC, cached);
+  // What lies under the control becomes the background around the monitor.
+  BitBlt(composeDC, 0, 0, width, height, paintDC, 0, 0, SRCCOPY);
+
+  HDC pictureDC = CreateCompatibleDC(paintDC);
+  HGDIOBJ pictureOld = SelectObject(pictureDC, monitorPicture);
+  StretchBlt(composeDC, 0, 0, width, height, pictureDC, 0, 0, pictureWidth, pictureHeight, SRCAND);
+  StretchBlt(composeDC, 0, 0, width, height, pictureDC, pictureWidth, 0, pictureWidth, pictureHeight, SRCINVERT);
+  SelectObject(pictureDC, pictureOld);
+  DeleteDC(pictureDC);
+
+  BitBlt(paintDC, 0, 0, width, height, composeDC, 0, 0, SRCCOPY);
+  SelectObject(composeDC, composeOld);
+  DeleteDC(composeDC);
+  EndPaint(control, &paint);
+  return 0;
+}
+
+LRESULT OnDestroy(HWND control) {
+  auto bitmap = reinterpret_cast<HBITMAP>(SetWindowLongPtrA(control, GWLP_USERDATA, 0));
+  if (bitmap) DeleteObject(bitmap);
+  return 0;
+}
+
+LRESULT CALLBACK MonitorWindowProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_APP:
+      if (wParam == 0 && lParam) {
+        RECT client{};
+        GetClientRect(control, &client);
+        *reinterpret_cast<RECT*>(lParam) = MonitorScreenArea(client.right, client.bottom);
+        return 0;
+      }
+      break;
+    case WM_CREATE:
+      return OnCreate(control);
+    case WM_PAINT:
+      return OnPaint(control);
+    case WM_DESTROY:
+      return OnDestroy(control);
+    case WM_LBUTTONDOWN:
+      return 0;
+  }
+  return DefWindowProcA(control, message, wParam, lParam);
+}
+
+}  // namespace
+
+RECT MonitorScreenArea(int width, int height) {
+  RECT area;
+  area.left = 16 * width / pictureWidth;
+  area.top = 17 * height / pictureHeight;
+  area.right = 168 * width / pictureWidth;
+  area.bottom = 130 * height / pictureHeight;
+  return area;
+}
+
+void RegisterMonitorClass() {
+  WNDCLASSA wc{};
+  wc.style = 0;
+  wc.lpfnWndProc = MonitorWindowProc;
+  wc.hInstance = saverInstance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.lpszClassName = "ScrMonitor";
+  RegisterClassA(&wc);
+}
+
+void DeleteMonitorPicture() {
+  if (monitorPicture) {
+    DeleteObject(monitorPicture);
+    monitorPicture = nullptr;
+  }
+}
+
+HBITMAP LoadedMonitorPicture() { return monitorPicture; }

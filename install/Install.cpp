@@ -1,0 +1,112 @@
+// The saver installs itself into the Windows directory and uninstalls itself; it talks to the user
+// only through message boxes without an owner.
+#include "install/Install.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "install/InstallTexts.h"
+#include "shell/SaverIdentity.h"
+
+namespace {
+
+const char installCaption[] = "Saver Install";
+
+std::string WindowsDirectory() {
+  char buffer[MAX_PATH] = "";
+  GetWindowsDirectoryA(buffer, MAX_PATH);
+  return buffer;
+}
+
+std::string RunningFilePath() {
+  char buffer[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+  return buffer;
+}
+
+// Whether a file can be made in the directory: the probe file is made and removed again.
+bool DirectoryIsWritable(const std::string& directory) {
+  char probe[MAX_PATH] = "";
+  if (GetTempFileNameA(directory.c_str(), "pst", 0, probe) == 0) return false;
+  DeleteFileA(probe);
+  return true;
+}
+
+std::string HelpPageAddress() {
+  char buffer[1024] = "";
+  if (LoadStringA(saverInstance, 2, buffer, sizeof buffer) == 0) return "";
+  return buffer;
+}
+
+void WriteUninstallEntry(const std::string& targetPath) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  for (const auto& value : UninstallValues(saverName, targetPath, HelpPageAddress())) {
+    RegSetValueExA(key, value.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.second.c_str()),
+                   static_cast<DWORD>(value.second.size() + 1));
+  }
+  RegCloseKey(key);
+}
+
+// The platform's "install" verb on a screen-saver file opens its settings with the saver chosen.
+bool OpenInstalledSaver(const std::string& targetPath) {
+  SHELLEXECUTEINFOA request{};
+  request.cbSize = sizeof request;
+  request.fMask = SEE_MASK_NOCLOSEPROCESS;
+  request.lpVerb = "install";
+  request.lpFile = targetPath.c_str();
+  request.nShow = SW_SHOWNORMAL;
+  if (!ShellExecuteExA(&request)) return false;
+  if (request.hProcess) {
+    WaitForInputIdle(request.hProcess, 2000);
+    CloseHandle(request.hProcess);
+  }
+  return true;
+}
+
+void ShowArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
+
+}  // namespace
+
+void InstallSaver() {
+  const std::string windowsDirectory = WindowsDirectory();
+  if (!DirectoryIsWritable(windowsDirectory)) {
+    MessageBoxA(nullptr, "You must be logged on as system administrator to install screen savers", installCaption,
+                MB_ICONINFORMATION);
+    return;
+  }
+  const std::string targetPath = InstallTargetPath(windowsDirectory, saverName);
+  const bool targetExists = GetFileAttributesA(targetPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (MessageBoxA(nullptr, InstallQuestion(saverName, targetExists).c_str(), installCaption, MB_YESNOCANCEL) !=
+      IDYES)
+    return;
+
+  const std::string sourcePath = RunningFilePath();
+  SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  if (!CopyFileA(sourcePath.c_str(), targetPath.c_str(), FALSE)) {
+    const std::string text = InstallFailureText(FormatLastError());
+    MessageBoxA(nullptr, text.c_str(), installCaption, MB_ICONERROR);
+    ShowArrowCursor();
+    return;
+  }
+  WriteUninstallEntry(targetPath);
+  if (OpenInstalledSaver(targetPath)) {
+    ShowArrowCursor();
+  } else {
+    ShowArrowCursor();
+    MessageBoxA(nullptr, "The saver has been installed", saverName.c_str(), MB_OK);
+  }
+}
+
+void UninstallSaver() {
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str());
+  const std::string path = RunningFilePath();
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  const bool registered = MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
+  const std::string caption = saverName + " uninstaller";
+  MessageBoxA(nullptr, UninstallResultText(registered, FileNameOfPath(path)).c_str(), caption.c_str(), MB_OK);
+}
