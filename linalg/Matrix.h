@@ -3,6 +3,7 @@
 // every copy owns its own elements. Matrices of up to 16 elements (all the geometry uses) keep
 // them inline, so the per-frame arithmetic does not touch the heap.
 #include <cstdint>
+#include <cstdlib>
 
 class TMatrix {
  public:
@@ -18,12 +19,12 @@ class TMatrix {
   uint32_t Cols() const { return cols; }
   uint32_t Size() const { return rows * cols; }
 
-  // Element by linear (row-major) index.
-  double& At(uint32_t i) { return elements[i]; }
-  double At(uint32_t i) const { return elements[i]; }
-  // Element by row and column.
-  double& operator()(uint32_t r, uint32_t c) { return elements[r * cols + c]; }
-  double operator()(uint32_t r, uint32_t c) const { return elements[r * cols + c]; }
+  // Element by linear (row-major) index. An index outside the matrix ends the process.
+  double& At(uint32_t i) { return elements[Checked(i)]; }
+  double At(uint32_t i) const { return elements[Checked(i)]; }
+  // Element by row and column; both are checked against the shape.
+  double& operator()(uint32_t r, uint32_t c) { return elements[Checked(r, c)]; }
+  double operator()(uint32_t r, uint32_t c) const { return elements[Checked(r, c)]; }
   const double* Data() const { return elements; }
 
   // In place; each returns the target.
@@ -37,6 +38,14 @@ class TMatrix {
 
  private:
   static constexpr uint32_t inlineCapacity = 16;
+  uint32_t Checked(uint32_t i) const {
+    if (i >= rows * cols) std::abort();
+    return i;
+  }
+  uint32_t Checked(uint32_t r, uint32_t c) const {
+    if (r >= rows || c >= cols) std::abort();
+    return r * cols + c;
+  }
   void Allocate(uint32_t count);
   void Release();
 
