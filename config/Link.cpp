@@ -11,17 +11,6 @@ namespace {
 const char linkProperty[] = "href_dat";
 const char dialogProperty[] = "href_dlg";
 
-struct LinkData {
-  char* target;  // heap copy owned by the record
-  WNDPROC previousProc;
-};
-
-struct LinkDialogData {
-  WNDPROC previousProc;
-  HFONT underlineFont;  // made on the first paint of a link
-  HBRUSH background;
-};
-
 char* CopyText(const char* text) {
   const size_t size = std::strlen(text) + 1;
   char* copy = new char[size];
