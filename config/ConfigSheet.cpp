@@ -52,10 +52,6 @@ PROPSHEETPAGEA Page(const char* templateName, DLGPROC procedure) {
 }  // namespace
 
 void ShowConfigSheet(HWND parent) {
-  // The Visual page's slider is a trackbar, which the start-up's up-down registration does not cover.
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
-  InitCommonControlsEx(&controls);
-
   auto icon = static_cast<HICON>(LoadImageA(saverInstance, MAKEINTRESOURCEA(1), IMAGE_ICON,
                                             GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                             LR_DEFAULTCOLOR));
