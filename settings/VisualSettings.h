@@ -3,5 +3,8 @@
 
 // Only the first call in the process reads the settings and sets up the scene.
 void LoadVisualSettings();
+// The reading alone: the four values into the scene's fields, every time it is called, without
+// setting up the scene.
+void ReadVisualSettings();
 // The stored text for a shape number.
 const char* ShapeSettingName(int shape);

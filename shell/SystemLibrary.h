@@ -7,3 +7,9 @@
 void HardenLibrarySearch();
 // LoadLibraryA restricted to the system directories; null when the library is not there.
 HMODULE LoadSystemLibrary(const char* name);
+
+// GetProcAddress typed as the function the caller expects; null when the export is missing.
+template <typename TFunction>
+TFunction LibraryFunction(HMODULE library, const char* name) {
+  return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
