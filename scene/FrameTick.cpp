@@ -94,8 +94,10 @@ void ChooseRotationPlane() {
   DrawOrthogonal(frame[2], &P, nullptr);
   DrawOrthogonal(frame[3], &P, &frame[2]);
 
-  const TMatrix* pairs[5][2] = {{&frame[2], &frame[0]}, {&frame[2], &frame[1]},
-                                {&frame[2], &frame[3]}, {&frame[3], &frame[0]},
+  const TMatrix* pairs[5][2] = {{&frame[2], &frame[0]},
+                                {&frame[2], &frame[1]},
+                                {&frame[2], &frame[3]},
+                                {&frame[3], &frame[0]},
                                 {&frame[3], &frame[1]}};
   for (const auto& pair : pairs) {
     if (std::fabs(Dot(*pair[0], *pair[1])) > 1e-6) {

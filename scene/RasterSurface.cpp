@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +45,10 @@ void TRasterImage::FillSpan(int32_t y, int32_t x0, int32_t x1, TColour colour) {
   if (x0 >= x1) return;
   uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x0) * 3];
   const uint8_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  if (r == g && g == b) {  // black, white and the greys: every byte alike
+    std::memset(p, r, static_cast<size_t>(x1 - x0) * 3);
+    return;
+  }
   for (int32_t x = x0; x < x1; ++x) {
     *p++ = r;
     *p++ = g;
@@ -91,7 +96,9 @@ void TRasterSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t 
   for (int32_t y = top; y < bottom; ++y) image.FillSpan(y, left, right, colour);
 }
 
-void TRasterSurface::FillBlack(const TIntRect& r) { FillRect(r.left, r.top, r.right, r.bottom, black); }
+void TRasterSurface::FillBlack(const TIntRect& r) {
+  FillRect(r.left, r.top, r.right, r.bottom, black);
+}
 
 void TRasterSurface::SelectPen(TPenHandle handle) {
   // As with SelectObject, a handle that names no pen leaves the selection as it was.
@@ -123,7 +130,8 @@ void TRasterSurface::Stroke(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   const int32_t low = thin ? 0 : -(pen.width / 2);
   const int32_t high = thin ? 0 : low + pen.width - 1;
   auto plot = [&](int32_t x, int32_t y) {
-    for (int32_t dy = low; dy <= high; ++dy) image.FillSpan(y + dy, x + low, x + high + 1, pen.colour);
+    for (int32_t dy = low; dy <= high; ++dy)
+      image.FillSpan(y + dy, x + low, x + high + 1, pen.colour);
   };
 
   const int64_t dx = std::llabs(static_cast<int64_t>(x1) - x0);

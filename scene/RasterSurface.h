@@ -16,7 +16,7 @@ class TRasterImage {
 
   int32_t Width() const { return width; }
   int32_t Height() const { return height; }
-  TColour Pixel(int32_t x, int32_t y) const;  // black outside the image
+  TColour Pixel(int32_t x, int32_t y) const;            // black outside the image
   void SetPixel(int32_t x, int32_t y, TColour colour);  // points outside are left out
   void Fill(TColour colour);
   // Pixels x0 to x1 - 1 of row y, clipped to the image.

@@ -15,7 +15,7 @@ class TRasterWindow final : public TSaverWindow {
   TSurface* BeginFrame() override;
   void EndFrame(TSurface* surface) override;
 
-  TRasterImage image;  // the back buffer
+  TRasterImage image;     // the back buffer
   int invalidations = 0;  // frames handed to the (absent) screen
   // Brushes the last frame left undeleted.
   int leakedBrushes = 0;

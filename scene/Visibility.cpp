@@ -128,24 +128,27 @@ int CompareEdgeDepth(uint32_t a, uint32_t b) {
   const TFaceList& edges = model.FL_[1];
   const uint32_t a0 = BoundaryFace(edges[a], 0).anchor, a1 = BoundaryFace(edges[a], 1).anchor;
   const uint32_t b0 = BoundaryFace(edges[b], 0).anchor, b1 = BoundaryFace(edges[b], 1).anchor;
+  // This runs for every pair of edges on every tick, so it works on the coordinates one by one
+  // instead of making vector temporaries.
   const std::vector<TMatrix>& image = scene.projected2d.V;
-  const TMatrix& A0 = image[a0];
-  const TMatrix dA = image[a1] - A0;
-  const TMatrix& B0 = image[b0];
-  const TMatrix dB = image[b1] - B0;
-  if (SquaredNorm(dA) <= 0.0 || SquaredNorm(dB) <= 0.0) return 0;
+  const double A0x = image[a0].At(0), A0y = image[a0].At(1);
+  const double B0x = image[b0].At(0), B0y = image[b0].At(1);
+  const double dAx = image[a1].At(0) - A0x, dAy = image[a1].At(1) - A0y;
+  const double dBx = image[b1].At(0) - B0x, dBy = image[b1].At(1) - B0y;
+  if (dAx * dAx + dAy * dAy <= 0.0 || dBx * dBx + dBy * dBy <= 0.0) return 0;
 
-  const TMatrix d0 = B0 - A0;
-  const double K = dB.At(0) * dA.At(1) - dB.At(1) * dA.At(0);
+  const double d0x = B0x - A0x, d0y = B0y - A0y;
+  const double K = dBx * dAy - dBy * dAx;
   if (K == 0.0) return 0;
-  const double s = (d0.At(1) * dB.At(0) - d0.At(0) * dB.At(1)) / K;
-  const double t = (d0.At(1) * dA.At(0) - d0.At(0) * dA.At(1)) / K;
+  const double s = (d0y * dBx - d0x * dBy) / K;
+  const double t = (d0y * dAx - d0x * dAy) / K;
   if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0) return 0;
 
+  // Depth of each edge at the crossing: only z of the interpolated camera-space points counts.
   const std::vector<TMatrix>& space = scene.projected3d.V;
-  const TMatrix PA = (1.0 - s) * space[a0] + s * space[a1];
-  const TMatrix PB = (1.0 - t) * space[b0] + t * space[b1];
-  return PB.At(2) < PA.At(2) ? 1 : 2;
+  const double PAz = (1.0 - s) * space[a0].At(2) + s * space[a1].At(2);
+  const double PBz = (1.0 - t) * space[b0].At(2) + t * space[b1].At(2);
+  return PBz < PAz ? 1 : 2;
 }
 
 void OrderEdges() {

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "SceneFixture.h"
+#include "polytope/Polytope.h"
+#include "scene/Drawing.h"
+#include "scene/Pens.h"
+#include "scene/Scene.h"
+#include "scene/Visibility.h"
+
+namespace {
+
+using Drawing = SceneTest;
+
+std::string Pen(TPenHandle pen) { return Call("SelectPen(%u)", static_cast<unsigned>(pen)); }
+
+// The recorded calls from the first one that starts with `prefix` on.
+std::vector<std::string> From(const std::vector<std::string>& calls, const std::string& prefix) {
+  auto it = std::find_if(calls.begin(), calls.end(),
+                         [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+  return {it, calls.end()};
+}
+
+TEST_F(Drawing, DevicePointsAreFlippedIntoTheClientRectangle) {
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+  UseLattice(3, {});
+  SetImage(0, 12, 400);
+  SetImage(1, 799, 300);
+  SetImage(2, -3, 0);
+  const int expected[3][2] = {{12, 200}, {799, 300}, {-3, 600}};
+  for (uint32_t v = 0; v < 3; ++v) {
+    const TDevicePoint p = DevicePoint(window, v);
+    EXPECT_EQ(p.x, expected[v][0]) << v;
+    EXPECT_EQ(p.y, expected[v][1]) << v;
+  }
+}
+
+TEST_F(Drawing, EachFrameErasesTheLastFramesBoxGrownByOne) {
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+  UseLattice(2, {{0, 1}});
+  scene.opaque = false;
+  scene.edgePen[0] = penBack;
+  SetImage(0, 10, 600 - 20);
+  SetImage(1, 30, 600 - 5);
+
+  DrawFrame(window);  // the first frame erases the whole window
+  EXPECT_EQ(window.surface.calls,
+            (std::vector<std::string>{"FillBlack(-1,-1,801,601)", Pen(penHidden), Pen(penBack),
+                                      "MoveTo(10,20)", "LineTo(30,5)", Pen(penVisible)}));
+  EXPECT_EQ(window.dirtyRect.left, 10);
+  EXPECT_EQ(window.dirtyRect.top, 5);
+  EXPECT_EQ(window.dirtyRect.right, 30);
+  EXPECT_EQ(window.dirtyRect.bottom, 20);
+  EXPECT_FALSE(window.needsRedraw);
+  EXPECT_EQ(window.invalidations, 1);
+
+  // Opaque, with no front facet: nothing is drawn, but the last box is erased.
+  window.surface.calls.clear();
+  scene.opaque = true;
+  DrawFrame(window);
+  EXPECT_EQ(window.surface.calls, (std::vector<std::string>{"FillBlack(9,4,31,21)",
+                                                            "SetAlternateFill", "SelectNullPen"}));
+  EXPECT_EQ(window.dirtyRect.left, 800);
+  EXPECT_EQ(window.dirtyRect.top, 600);
+  EXPECT_EQ(window.dirtyRect.right, 0);
+  EXPECT_EQ(window.dirtyRect.bottom, 0);
+  EXPECT_EQ(window.invalidations, 2);
+
+  // The empty marker grown by one fills nothing.
+  window.surface.calls.clear();
+  DrawFrame(window);
+  EXPECT_EQ(window.surface.calls.at(0), "FillBlack(799,599,1,1)");
+  EXPECT_EQ(window.invalidations, 3);
+}
+
+TEST_F(Drawing, DirtyRectangleGrowsOnBothAxes) {
+  TIntRect r{800, 600, 0, 0};
+  const TDevicePoint points[] = {{50, 50}, {20, 70}, {90, 10}, {60, 60}};
+  for (const TDevicePoint& p : points) GrowDirtyRect(r, p);
+  EXPECT_EQ(r.left, 20);
+  EXPECT_EQ(r.top, 10);
+  EXPECT_EQ(r.right, 90);
+  EXPECT_EQ(r.bottom, 70);
+}
+
+TEST_F(Drawing, LightIsNormalisedAtEachFrame) {
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+  scene.lightX = 4;
+  scene.lightY = 0;
+  scene.lightZ = -3;
+  DrawFrame(window);
+  EXPECT_DOUBLE_EQ(scene.lightDir.At(0), 0.8);
+  EXPECT_DOUBLE_EQ(scene.lightDir.At(1), 0.0);
+  EXPECT_DOUBLE_EQ(scene.lightDir.At(2), -0.6);
+}
+
+// What DrawEdge records for edge e.
+std::vector<std::string> EdgeCalls(const TSaverWindow& window, uint32_t e) {
+  const TFace& edge = model.FL_[1][e];
+  const TDevicePoint tail = DevicePoint(window, BoundaryFace(edge, 0).anchor);
+  const TDevicePoint head = DevicePoint(window, BoundaryFace(edge, 1).anchor);
+  return {Call("MoveTo(%d,%d)", tail.x, tail.y), Call("LineTo(%d,%d)", head.x, head.y)};
+}
+
+TEST_F(Drawing, BackEdgesAloneAreDrawnInEdgeOrderWithTheRedPen) {
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+  ProjectAndClassify(window);
+  scene.opaque = false;
+  for (TPenHandle& pen : scene.edgePen) pen = penBack;
+  std::reverse(scene.edgeOrder.begin(), scene.edgeOrder.end());
+  std::rotate(scene.edgeOrder.begin(), scene.edgeOrder.begin() + 7, scene.edgeOrder.end());
+
+  DrawFrame(window);
+  std::vector<std::string> expected{Pen(penHidden)};
+  for (uint32_t e : scene.edgeOrder) {
+    expected.push_back(Pen(penBack));
+    for (const std::string& c : EdgeCalls(window, e)) expected.push_back(c);
+  }
+  expected.push_back(Pen(penVisible));
+  EXPECT_EQ(From(window.surface.calls, "SelectPen"), expected);
+}
+
+TEST_F(Drawing, WireframeSweepsHiddenThenOrderedThenVisible) {
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+  ProjectAndClassify(window);
+  scene.opaque = false;
+  // A front edge among the back ones shows that the middle sweep selects each edge's own pen.
+  uint32_t backEdge = 0;
+  while (scene.edgePen[backEdge] != penBack) ++backEdge;
+  scene.edgePen[backEdge] = penFront;
+  std::reverse(scene.edgeOrder.begin(), scene.edgeOrder.end());
+
+  DrawFrame(window);
+  std::vector<std::string> expected{Pen(penHidden)};
+  int hidden = 0, ordinary = 0, visible = 0;
+  for (uint32_t e = 0; e < 32; ++e) {
+    if (scene.edgePen[e] != penHidden) continue;
+    ++hidden;
+    for (const std::string& c : EdgeCalls(window, e)) expected.push_back(c);
+  }
+  for (uint32_t e : scene.edgeOrder) {
+    const TPenHandle pen = scene.edgePen[e];
+    if (pen == penHidden || pen == penVisible) continue;
+    ++ordinary;
+    expected.push_back(Pen(pen));
+    for (const std::string& c : EdgeCalls(window, e)) expected.push_back(c);
+  }
+  expected.push_back(Pen(penVisible));
+  for (uint32_t e = 0; e < 32; ++e) {
+    if (scene.edgePen[e] != penVisible) continue;
+    ++visible;
+    for (const std::string& c : EdgeCalls(window, e)) expected.push_back(c);
+  }
+  EXPECT_EQ(hidden, 3);
+  EXPECT_EQ(ordinary, 20);
+  EXPECT_EQ(visible, 9);
+  EXPECT_EQ(From(window.surface.calls, "SelectPen"), expected);
+}
+
+struct QuadCase {
+  const char* name;
+  std::vector<std::array<uint32_t, 2>> edges;  // the face's boundary, in order
+  std::vector<uint32_t> corners;               // empty: the walk fails
+};
+
+TEST_F(Drawing, FaceQuadWalksTheEdgesIntoCorners) {
+  const QuadCase cases[] = {
+      {"square", {{0, 8}, {4, 12}, {0, 4}, {8, 12}}, {0, 8, 12, 4}},
+      {"square met head first", {{0, 1}, {2, 3}, {1, 3}, {0, 2}}, {0, 1, 3, 2}},
+      {"triangle", {{0, 1}, {0, 2}, {1, 2}}, {0, 1, 2, 0}},
+      {"edges that do not meet", {{0, 1}, {2, 3}, {4, 5}, {6, 7}}, {}},
+      {"a path that stops short", {{0, 1}, {1, 2}, {4, 5}, {6, 7}}, {}},
+  };
+  for (const QuadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint32_t> boundary;
+    for (uint32_t e = 0; e < c.edges.size(); ++e) boundary.push_back(e);
+    UseLattice(13, c.edges, {boundary});
+    for (uint32_t v = 0; v < 13; ++v) SetImage(v, 10 * v + 5, 500 - 7 * v);
+    TRecordingWindow window(0);
+    SetUpWindowCamera(window);
+    window.dirtyRect = {800, 600, 0, 0};
+    platform.quits.clear();
+    platform.beeps.clear();
+
+    DrawFaceQuad(window.surface, window, 0);
+    if (c.corners.empty()) {
+      EXPECT_TRUE(window.surface.calls.empty());
+      EXPECT_EQ(platform.quits, std::vector<int>{0});
+      EXPECT_EQ(platform.beeps, std::vector<TBeep>{TBeep::Error});
+      EXPECT_GT(window.dirtyRect.left, window.dirtyRect.right);
+      continue;
+    }
+    std::string polygon = "Polygon(";
+    TIntRect box{800, 600, 0, 0};
+    for (size_t n = 0; n < 4; ++n) {
+      const TDevicePoint p = DevicePoint(window, c.corners[n]);
+      polygon += Call(n == 0 ? "%d,%d" : " %d,%d", p.x, p.y);
+      GrowDirtyRect(box, p);
+    }
+    EXPECT_EQ(window.surface.calls, std::vector<std::string>{polygon + ")"});
+    EXPECT_TRUE(platform.quits.empty());
+    EXPECT_TRUE(platform.beeps.empty());
+    EXPECT_EQ(window.dirtyRect.left, box.left);
+    EXPECT_EQ(window.dirtyRect.top, box.top);
+    EXPECT_EQ(window.dirtyRect.right, box.right);
+    EXPECT_EQ(window.dirtyRect.bottom, box.bottom);
+  }
+}
+
+TEST_F(Drawing, OpaquePassGoesOnAfterAFaceThatCannotBeWalked) {
+  // Facet 0 holds a broken face 0 and a good square 1, facet 1 (a back facet) a third face.
+  UseLattice(8, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 1}, {1, 3}, {2, 3}, {0, 2}},
+             {{0, 1, 2, 3}, {4, 5, 6, 7}, {4, 5, 6, 7}}, {{{0, 1}, {1, 1}}, {{2, 1}}});
+  for (uint32_t v = 0; v < 8; ++v) {
+    SetImage(v, 100 + 10 * (v & 1), 100 + 10 * ((v >> 1) & 1));
+    SetSpace(v, v & 1, (v >> 1) & 1, -5);
+  }
+  scene.frontFacet = {true, false};
+  scene.visibleFace = {true, true, true};
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+
+  DrawFrame(window);
+  EXPECT_EQ(
+      window.surface.calls,
+      (std::vector<std::string>{
+          "FillBlack(-1,-1,801,601)", "SetAlternateFill", "SelectNullPen",
+          Call("CreateSolidBrush(%06x)", static_cast<unsigned>(FacetColour(0, FaceShade(0, 0)))),
+          "SelectBrush(100)", "SelectWhiteBrush", "DeleteBrush(100)",  //
+          Call("CreateSolidBrush(%06x)", static_cast<unsigned>(FacetColour(0, FaceShade(0, 1)))),
+          "SelectBrush(101)", "Polygon(100,500 110,500 110,490 100,490)", "SelectWhiteBrush",
+          "DeleteBrush(101)"}));
+  EXPECT_EQ(platform.quits, std::vector<int>{0});
+  EXPECT_EQ(platform.beeps, std::vector<TBeep>{TBeep::Error});
+  EXPECT_EQ(window.invalidations, 1);
+}
+
+TEST_F(Drawing, OpaquePassFillsTheVisibleFacesOfTheStartPosition) {
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+  ProjectAndClassify(window);
+  DrawFrame(window);
+
+  // One brush per visible face of facet 7, in its boundary order, each a grey of its shade.
+  std::vector<std::string> brushes;
+  for (const std::string& c : window.surface.calls) {
+    if (c.rfind("CreateSolidBrush", 0) == 0) brushes.push_back(c);
+  }
+  std::vector<std::string> expected;
+  const TFace& facet = model.FL_[3][7];
+  for (uint32_t j = 0; j < NumFacets(facet); ++j) {
+    if (!scene.visibleFace[FaceIndex(model, 2, BoundaryFace(facet, j))]) continue;
+    expected.push_back(
+        Call("CreateSolidBrush(%06x)", static_cast<unsigned>(FacetColour(7, FaceShade(7, j)))));
+  }
+  ASSERT_EQ(expected.size(), 3u);
+  EXPECT_EQ(brushes, expected);
+  std::vector<std::string> sorted = brushes;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted,
+            (std::vector<std::string>{"CreateSolidBrush(7a7a7a)", "CreateSolidBrush(9f9f9f)",
+                                      "CreateSolidBrush(e0e0e0)"}));
+  // Each polygon's points lie in this frame's box.
+  EXPECT_EQ(std::count_if(window.surface.calls.begin(), window.surface.calls.end(),
+                          [](const std::string& c) { return c.rfind("Polygon", 0) == 0; }),
+            3);
+  EXPECT_LT(window.dirtyRect.left, window.dirtyRect.right);
+}
+
+}  // namespace

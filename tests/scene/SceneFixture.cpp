@@ -1,0 +1,167 @@
+#include "SceneFixture.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+
+#include "polytope/Polytope.h"
+#include "scene/Pens.h"
+#include "scene/Projection.h"
+#include "scene/Scene.h"
+#include "scene/SceneSetup.h"
+#include "scene/Visibility.h"
+
+int TRecordingPlatform::Random15() {
+  ++draws;
+  if (!script.empty()) {
+    const int value = script.front();
+    script.pop_front();
+    return value;
+  }
+  state = state * 214013u + 2531011u;
+  return static_cast<int>((state >> 16) & 0x7FFF);
+}
+
+std::string Call(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+void TRecordingSurface::FillBlack(const TIntRect& r) {
+  calls.push_back(Call("FillBlack(%d,%d,%d,%d)", r.left, r.top, r.right, r.bottom));
+}
+void TRecordingSurface::SelectPen(TPenHandle pen) {
+  calls.push_back(Call("SelectPen(%u)", static_cast<unsigned>(pen)));
+}
+void TRecordingSurface::SelectNullPen() { calls.push_back("SelectNullPen"); }
+void TRecordingSurface::MoveTo(int32_t x, int32_t y) {
+  calls.push_back(Call("MoveTo(%d,%d)", x, y));
+}
+void TRecordingSurface::LineTo(int32_t x, int32_t y) {
+  calls.push_back(Call("LineTo(%d,%d)", x, y));
+}
+void TRecordingSurface::SetAlternateFill() { calls.push_back("SetAlternateFill"); }
+TBrushHandle TRecordingSurface::CreateSolidBrush(TColour colour) {
+  calls.push_back(Call("CreateSolidBrush(%06x)", static_cast<unsigned>(colour)));
+  return nextBrush++;
+}
+void TRecordingSurface::SelectBrush(TBrushHandle brush) {
+  calls.push_back(Call("SelectBrush(%u)", static_cast<unsigned>(brush)));
+}
+void TRecordingSurface::SelectWhiteBrush() { calls.push_back("SelectWhiteBrush"); }
+void TRecordingSurface::DeleteBrush(TBrushHandle brush) {
+  calls.push_back(Call("DeleteBrush(%u)", static_cast<unsigned>(brush)));
+}
+void TRecordingSurface::Polygon(const TDevicePoint* points, int count) {
+  std::string text = "Polygon(";
+  for (int i = 0; i < count; ++i) {
+    text += Call(i == 0 ? "%d,%d" : " %d,%d", points[i].x, points[i].y);
+  }
+  calls.push_back(text + ")");
+}
+
+TRecordingWindow::TRecordingWindow(int32_t monitorIndex, TIntRect client, bool draws)
+    : TSaverWindow(monitorIndex), client(client), draws(draws) {
+  width = client.right - client.left;
+  height = client.bottom - client.top;
+}
+
+TSurface* TRecordingWindow::BeginFrame() {
+  if (!draws) return nullptr;
+  ++frames;
+  return &surface;
+}
+
+void TRecordingWindow::EndFrame(TSurface* s) {
+  EXPECT_EQ(s, &surface);
+  ++invalidations;
+}
+
+void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& edges,
+                const std::vector<std::vector<uint32_t>>& faces,
+                const std::vector<std::vector<std::pair<uint32_t, int>>>& facets) {
+  // Lower lists are sized before anything points into them.
+  TFaceList* FL = model.faceLists;
+  FL[4].clear();
+  FL[3].assign(facets.size(), TFace());
+  FL[2].assign(faces.size(), TFace());
+  FL[1].assign(edges.size(), TFace());
+  FL[0].assign(vertices, TFace());
+  model.V.assign(vertices, TMatrix(4, 1));
+  for (uint32_t v = 0; v < vertices; ++v) FL[0][v].anchor = v;
+  for (size_t e = 0; e < edges.size(); ++e) {
+    FL[1][e].boundary = {{&FL[0][edges[e][0]], -1}, {&FL[0][edges[e][1]], +1}};
+    FL[1][e].anchor = edges[e][0];
+  }
+  for (size_t f = 0; f < faces.size(); ++f) {
+    for (uint32_t e : faces[f]) FL[2][f].boundary.push_back({&FL[1][e], +1});
+    FL[2][f].anchor = FL[1][faces[f][0]].anchor;
+  }
+  for (size_t c = 0; c < facets.size(); ++c) {
+    for (const auto& entry : facets[c])
+      FL[3][c].boundary.push_back({&FL[2][entry.first], entry.second});
+    FL[3][c].anchor = FL[2][facets[c][0].first].anchor;
+  }
+  scene.edgeOrder.resize(edges.size());
+  for (uint32_t i = 0; i < edges.size(); ++i) scene.edgeOrder[i] = i;
+  scene.edgePen.assign(edges.size(), 0);
+  scene.silhouetteEdge.assign(edges.size(), false);
+  scene.visibleEdge.assign(edges.size(), false);
+  scene.silhouetteFace.assign(faces.size(), false);
+  scene.visibleFace.assign(faces.size(), false);
+  scene.frontFacet.assign(facets.size(), false);
+  scene.projected3d.V.assign(vertices, TMatrix(3, 1));
+  scene.projected2d.V.assign(vertices, TMatrix(2, 1));
+}
+
+void SceneTest::SetUp() {
+  platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
+  SetPlatform(&platform);
+  windowList.clear();
+  CreateScenePens(pens);
+  Setup(0);
+}
+
+void SceneTest::TearDown() {
+  windowList.clear();
+  DeleteScenePens(pens);
+  SetPlatform(nullptr);
+}
+
+void SceneTest::Setup(int shape, bool opaque, bool rotate3d, double speed) {
+  scene.shape = shape;
+  scene.opaque = opaque;
+  scene.rotate3d = rotate3d;
+  scene.speed = speed;
+  SetupScene();
+}
+
+void SceneTest::ProjectAndClassify(TSaverWindow& window) {
+  RotateVertices();
+  ProjectTo3D(scene.projected3d, window.camera);
+  ProjectToWindow(scene.projected2d, window.camera);
+  ClassifyFaces();
+}
+
+void SetImage(uint32_t v, double x, double y) {
+  TMatrix& p = scene.projected2d.V[v];
+  p = TMatrix(2, 1);
+  p.At(0) = x;
+  p.At(1) = y;
+}
+
+void SetSpace(uint32_t v, double x, double y, double z) {
+  TMatrix& p = scene.projected3d.V[v];
+  p = TMatrix(3, 1);
+  p.At(0) = x;
+  p.At(1) = y;
+  p.At(2) = z;
+}
+
+uint32_t HypercubeVertex(int x, int y, int z, int w) {
+  return (x > 0 ? 1u : 0u) | (y > 0 ? 2u : 0u) | (z > 0 ? 4u : 0u) | (w > 0 ? 8u : 0u);
+}

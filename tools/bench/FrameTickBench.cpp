@@ -1,0 +1,76 @@
+// Cost of one frame tick of the first window: the computation alone (projection, visibility,
+// edge order, with the drawing calls discarded) and with drawing into a full-HD raster image.
+#include <benchmark/benchmark.h>
+
+#include "scene/FrameTick.h"
+#include "scene/Pens.h"
+#include "scene/RasterWindow.h"
+#include "scene/Scene.h"
+#include "scene/SceneSetup.h"
+#include "settings/SpeedTable.h"
+#include "shell/SaverWindow.h"
+
+namespace {
+
+// A window that computes every frame but has no back buffer to draw into.
+class TComputeOnlyWindow final : public TSaverWindow {
+ public:
+  TComputeOnlyWindow() : TSaverWindow(0) {
+    width = 1920;
+    height = 1080;
+  }
+  TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
+  TSurface* BeginFrame() override { return nullptr; }
+  void EndFrame(TSurface*) override {}
+};
+
+TRasterPenFactory& Pens() {
+  static TRasterPenFactory pens;
+  static const bool made = (CreateScenePens(pens), true);
+  (void)made;
+  return pens;
+}
+
+void SetUpDefaultSaver(int shape, bool opaque) {
+  windowList.clear();
+  scene.shape = shape;
+  scene.opaque = opaque;
+  scene.rotate3d = true;
+  scene.speedIndex = 6;
+  scene.speed = SpeedTable[6];
+  SetupScene();
+}
+
+void Label(benchmark::State& state) {
+  static const char* const shapes[] = {"Hypercube", "Brick", "Simplex"};
+  state.SetLabel(std::string(shapes[state.range(0)]) + (state.range(1) ? " opaque" : " wireframe"));
+}
+
+void BM_FrameTickCompute(benchmark::State& state) {
+  Pens();
+  SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
+  TComputeOnlyWindow window;
+  SetUpWindowCamera(window);
+  for (auto _ : state) FrameTick(window);
+  Label(state);
+}
+
+void BM_FrameTickDraw1920x1080(benchmark::State& state) {
+  SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
+  TRasterWindow window(0, 1920, 1080, Pens());
+  SetUpWindowCamera(window);
+  for (auto _ : state) FrameTick(window);
+  Label(state);
+}
+
+void Shapes(benchmark::internal::Benchmark* b) {
+  for (int shape = 0; shape < 3; ++shape) {
+    for (int opaque = 0; opaque < 2; ++opaque) b->Args({shape, opaque});
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameTickCompute)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTickDraw1920x1080)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,7 @@
+#pragma once
+// Writes a raster image as an 8-bit RGB PNG file.
+#include <string>
+
+#include "scene/RasterSurface.h"
+
+bool WritePng(const std::string& path, const TRasterImage& image, std::string& error);
