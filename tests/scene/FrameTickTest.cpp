@@ -281,4 +281,20 @@ TEST_F(FrameTickTest, ChooseRotationPlaneRedrawsAVectorThatVanishes) {
   EXPECT_TRUE(platform.beeps.empty());
 }
 
+TEST_F(FrameTickTest, ChooseRotationPlaneOnlyWarnsWhenItsFrameFailsTheCheck) {
+  // The third draw repeats the first, which lies in the plane: what the projection leaves is
+  // rounding noise, long enough to be kept, and no longer orthogonal once scaled up.
+  Script(platform, {0.5, 0.25, 0.125, 0.0625});
+  Script(platform, {0.3, 0.2, 0.7, 0.1});
+  Script(platform, {0.5, 0.25, 0.125, 0.0625});
+  for (int i = 0; i < 20; ++i) Script(platform, {0.01 * i, 0.3, -0.2, 0.5});
+  ChooseRotationPlane();
+  EXPECT_EQ(platform.beeps, std::vector<TBeep>{TBeep::Warning});
+  // The plane itself is sound, and the animation goes on with it.
+  EXPECT_NEAR(Dot(scene.frame4d[0], scene.frame4d[1]), 0.0, 1e-12);
+  EXPECT_NEAR(SquaredNorm(scene.frame4d[1]), 1.0, 1e-12);
+  Tick(1);
+  EXPECT_EQ(scene.angle4d, 1.0);
+}
+
 }  // namespace

@@ -79,6 +79,20 @@ TEST_F(Visibility, StartPositionOfTheHypercube) {
   EXPECT_EQ(counts[3], 20);
 }
 
+TEST_F(Visibility, FaceOfTwoFrontFacetsIsNoOutlineAndItsEdgesKeepTheFrontPen) {
+  // Facets 0 and 1 face the eye and share 2-face 0 (edge 0); facet 2, later in the list, faces
+  // away and holds 2-face 1 with edges 0 and 1.
+  UseLattice(3, {{0, 1}, {1, 2}}, {{0}, {0, 1}}, {{{0, 1}}, {{0, -1}}, {{1, 1}}});
+  model.centroids = {Vector4(0, 0, 0, 1), Vector4(0, 0, 0, 1), Vector4(0, 0, 0, -1)};
+  scene.rotated4d.V.assign(3, TMatrix(4, 1));
+  scene.rotation4d.SetScaledIdentity(1.0);
+  ClassifyFaces();
+  EXPECT_EQ(scene.frontFacet, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(scene.silhouetteFace, (std::vector<bool>{false, false}));
+  EXPECT_EQ(scene.visibleFace, (std::vector<bool>{false, false}));
+  EXPECT_EQ(scene.edgePen, (std::vector<TPenHandle>{penFront, penBack}));
+}
+
 TEST_F(Visibility, StartPositionShadesAndGreyLevels) {
   TRecordingWindow window(0);
   SetUpWindowCamera(window);
@@ -214,7 +228,7 @@ TEST_F(Visibility, FaceSeenEdgeOnFacesTheCameraFromBothFacets) {
   EXPECT_TRUE(IsFaceVisible(1, 0));
 }
 
-TEST_F(Visibility, ShadeOfAFaceWithoutAreaIsZero) {
+TEST_F(Visibility, ShadeIsTheClampedCosineAndZeroWithoutArea) {
   UseLattice(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, {{0, 1, 2, 3}}, {{{0, 1}}});
   for (uint32_t v = 0; v < 4; ++v) SetSpace(v, 1, 2, -5);
   EXPECT_EQ(FaceShade(0, 0), 0.0);
@@ -228,6 +242,11 @@ TEST_F(Visibility, ShadeOfAFaceWithoutAreaIsZero) {
   EXPECT_DOUBLE_EQ(std::fabs(shade), 1.0);
   model.FL_[3][0].boundary[0].sign = -1;
   EXPECT_DOUBLE_EQ(FaceShade(0, 0), -shade);
+  // The result stays a cosine even against a light vector longer than 1.
+  scene.lightDir = Vector3(0, 0, 5);
+  EXPECT_EQ(FaceShade(0, 0), -shade);
+  model.FL_[3][0].boundary[0].sign = 1;
+  EXPECT_EQ(FaceShade(0, 0), shade);
 }
 
 std::string ReadFile(const std::string& path) {
