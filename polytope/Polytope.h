@@ -61,8 +61,11 @@ double SignedVolume();
 
 // Checks, the debug log and the stop.
 extern bool haltAnimation;
+extern bool logStarted;  // once set, the log is appended to instead of replaced
 bool CheckLattice();
 void AppendDebugLog(const char* text);
+// Formats one message with the standard format rules and appends it as AppendDebugLog does.
+void AppendDebugLogFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void LatticeStop();
 
 // Measures.
