@@ -28,6 +28,7 @@ Run one by hand:  scripts/with-wine.sh /tmp/w env VORNIX_SCR=... VXDRIVER=... py
 
 import os
 import re
+import signal
 import subprocess
 import tempfile
 import time
@@ -98,8 +99,11 @@ class Saver:
         run_env["WINEDEBUG"] = "-all,+debugstr" if trace else "-all"
         if env:
             run_env.update(env)
+        # A process group of its own: the Windows process that the loader forks stays in it, so
+        # kill() can end exactly what this started.
         self.process = subprocess.Popen(["wine", self.exe] + self.args, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=self._log, env=run_env, cwd=cwd)
+                                        stdout=subprocess.DEVNULL, stderr=self._log, env=run_env, cwd=cwd,
+                                        start_new_session=True)
 
     def __enter__(self):
         return self
@@ -148,9 +152,11 @@ class Saver:
                 self.process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 pass
-            # The Windows side may outlive the wine loader; end it too.
-            name = os.path.basename(self.exe)
-            subprocess.run(["pkill", "-f", name], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The Windows side may outlive the wine loader; end it too, by its process group.
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
         try:
             os.unlink(self._log.name)
         except OSError:
