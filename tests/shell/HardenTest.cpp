@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "TestFiles.h"
+#include "shell/SystemLibrary.h"
+
+// After the hardening even the ordinary LoadLibraryA no longer takes a library from the program's
+// folder or the current directory; the system directory still serves.
+TEST(HardenLibrarySearch, TakesTheProgramFolderAndTheCurrentDirectoryOutOfTheSearch) {
+  const std::string probe = FixtureFolder() + "system-agent\\sage.dll";
+  const std::string pid = std::to_string(GetCurrentProcessId());
+  const std::string inProgramFolder = "vxharden-program-" + pid + ".dll";
+  const std::string inCurrentDirectory = "vxharden-current-" + pid + ".dll";
+  const std::string inSystemFolder = "vxharden-system-" + pid + ".dll";
+  TScratchFolder scratch;
+  const TCurrentDirectory current(scratch.path());
+  TFileCopy besideProgram(probe, ProgramFolder() + inProgramFolder);
+  TFileCopy inCurrent(probe, scratch.path() + inCurrentDirectory);
+  TFileCopy installed(probe, SystemFolder() + inSystemFolder);
+  ASSERT_TRUE(besideProgram.made() && inCurrent.made() && installed.made());
+
+  for (const std::string& name : {inProgramFolder, inCurrentDirectory}) {
+    HMODULE before = LoadLibraryA(name.c_str());
+    ASSERT_NE(before, nullptr) << name << " must be reachable before the hardening";
+    FreeLibrary(before);
+  }
+
+  HardenLibrarySearch();
+
+  for (const std::string& name : {inProgramFolder, inCurrentDirectory}) {
+    HMODULE after = LoadLibraryA(name.c_str());
+    EXPECT_EQ(after, nullptr) << name;
+    if (after) FreeLibrary(after);
+  }
+  HMODULE system = LoadLibraryA(inSystemFolder.c_str());
+  EXPECT_NE(system, nullptr);
+  if (system) FreeLibrary(system);
+  HMODULE viaSystemLoader = LoadSystemLibrary(inSystemFolder.c_str());
+  EXPECT_NE(viaSystemLoader, nullptr);
+  if (viaSystemLoader) FreeLibrary(viaSystemLoader);
+}
