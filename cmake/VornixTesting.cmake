@@ -9,7 +9,9 @@ include(GoogleTest)
 # run under Wine (the toolchain's emulator), which keeps the number of Wine start-ups small.
 function(vornix_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  # Every test program carries the guard that fails a test ending the process early: geometry
+  # failures exit with status 0, which would otherwise read as a pass.
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/PrematureExitGuard.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} gmock gtest_main)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
