@@ -26,10 +26,12 @@ std::string RunningFilePath() {
   return buffer;
 }
 
-// Whether a file can be made in the directory: the probe file is made and removed again.
+// Whether a file can be made in the directory: the probe file is made and removed again. Some
+// platforms (Wine) report a name even when the file could not be made, so the file must exist too.
 bool DirectoryIsWritable(const std::string& directory) {
   char probe[MAX_PATH] = "";
   if (GetTempFileNameA(directory.c_str(), "pst", 0, probe) == 0) return false;
+  if (GetFileAttributesA(probe) == INVALID_FILE_ATTRIBUTES) return false;
   DeleteFileA(probe);
   return true;
 }
