@@ -307,13 +307,16 @@ class Image:
 
 def screenshot(path=None):
     """The whole X screen; also written as PNG to `path` when given (for looking at it)."""
-    ppm = subprocess.run(["import", "-window", "root", "ppm:-"], check=True, capture_output=True).stdout
+    # 8 bits a sample: without -depth, import writes 16-bit samples, which Image does not read.
+    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+                         capture_output=True).stdout
     if path:
         subprocess.run(["convert", "ppm:-", path], input=ppm, check=True)
-    # P6 header: magic, width, height, maxval, each separated by whitespace.
-    parts = ppm.split(maxsplit=4)
-    width, height = int(parts[1]), int(parts[2])
-    return Image(width, height, parts[4][:width * height * 3], path)
+    # P6 header: magic, width, height, maxval, each followed by one whitespace byte; the pixels
+    # start right after it, even when their first bytes look like whitespace.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+    width, height = int(header.group(1)), int(header.group(2))
+    return Image(width, height, ppm[header.end():header.end() + width * height * 3], path)
 
 
 # --- registry ---------------------------------------------------------------------------------
