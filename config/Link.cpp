@@ -83,13 +83,18 @@ HFONT MakeUnderlineFont(HDC dc) {
   return CreateFontIndirectA(&font);
 }
 
-LRESULT OnLinkColour(HGLOBAL block, LinkDialogData record, HDC dc) {
+LRESULT OnLinkColour(HGLOBAL block, LinkDialogData record, HDC dc, HWND control) {
   SetTextColor(dc, RGB(0, 0, 255));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   if (!record.underlineFont) {
+    // Some static controls (Wine's) select their own font only after asking for the colours:
+    // the underline copies the control's font, and the control is given the copy to draw with.
+    auto controlFont = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+    if (controlFont) SelectObject(dc, controlFont);
     record.underlineFont = MakeUnderlineFont(dc);
     static_cast<LinkDialogData*>(GlobalLock(block))->underlineFont = record.underlineFont;
     GlobalUnlock(block);
+    if (controlFont) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(record.underlineFont), FALSE);
   }
   SelectObject(dc, record.underlineFont);
   return reinterpret_cast<LRESULT>(record.background);
@@ -112,7 +117,7 @@ LRESULT CALLBACK LinkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       break;
     case WM_CTLCOLORSTATIC:
       if (GetPropA(reinterpret_cast<HWND>(lParam), linkProperty))
-        return OnLinkColour(block, record, reinterpret_cast<HDC>(wParam));
+        return OnLinkColour(block, record, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
       break;
   }
   return CallWindowProcA(record.previousProc, dialog, message, wParam, lParam);

@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/SpeedTable.h"
 #include "settings/VisualSettings.h"
+#include "shell/SaverWindow.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ BOOL OnInitDialog(HWND page) {
   return TRUE;
 }
 
+// A still preview (speed 0, no 3D rotation) draws no new frame by itself; the next tick must.
+void RedrawPreviews() {
+  for (const auto& window : windowList) {
+    if (window) window->needsRedraw = true;
+  }
+}
+
 void ChooseShape(int shape) {
   scene.shape = shape;
   SetupScene();
@@ -51,6 +59,7 @@ void OnClick(HWND page, int id) {
   switch (id) {
     case opaqueBox:
       scene.opaque = IsChecked(page, opaqueBox);
+      RedrawPreviews();
       break;
     case rotate3dBox:
       scene.rotate3d = IsChecked(page, rotate3dBox);

@@ -140,6 +140,38 @@ TEST_F(LinkTest, IsDrawnBlueAndUnderlinedOnTheFaceColour) {
   DeleteDC(dc);
 }
 
+TEST_F(LinkTest, UnderlinesTheFontOfTheControlAndDrawsWithIt) {
+  HWND text = CreateWindowExA(0, "Static", "shown", WS_CHILD | WS_VISIBLE, 10, 150, 100, 12, dialog,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(104)), GetModuleHandleA(nullptr), nullptr);
+  ASSERT_TRUE(text);
+  HFONT dialogFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  SendMessageA(text, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), FALSE);
+  MakeLink(dialog, 104, "https://one.example.org/");
+
+  // A device context that still holds its default font, as a control may hand it over.
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageA(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(text));
+  const HFONT underline = DialogRecord(dialog).underlineFont;
+  ASSERT_TRUE(underline);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(text, WM_GETFONT, 0, 0)), underline);
+
+  HGDIOBJ old = SelectObject(dc, dialogFont);
+  TEXTMETRICA dialogMetrics{};
+  GetTextMetricsA(dc, &dialogMetrics);
+  char dialogFace[LF_FACESIZE] = "";
+  GetTextFaceA(dc, LF_FACESIZE, dialogFace);
+  SelectObject(dc, underline);
+  TEXTMETRICA linkMetrics{};
+  GetTextMetricsA(dc, &linkMetrics);
+  char linkFace[LF_FACESIZE] = "";
+  GetTextFaceA(dc, LF_FACESIZE, linkFace);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  EXPECT_TRUE(linkMetrics.tmUnderlined);
+  EXPECT_EQ(linkMetrics.tmHeight, dialogMetrics.tmHeight);
+  EXPECT_EQ(std::string(linkFace), dialogFace);
+}
+
 TEST_F(LinkTest, LinkingAgainChangesOnlyTheTarget) {
   MakeLink(dialog, 102, "https://one.example.org/");
   HGLOBAL linkBlock = GetPropA(link, "href_dat");

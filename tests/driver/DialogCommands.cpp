@@ -50,9 +50,12 @@ int Combo(int argc, char** argv) {
     return 1;
   PrintLine("selection=" + std::to_string(static_cast<long long>(static_cast<LRESULT>(selection))));
   for (DWORD_PTR i = 0; i < count && i < 256; ++i) {
-    char text[1024] = "";
+    // Across processes the item text travels as Unicode, whatever the receiving side asks for.
+    wchar_t wide[1024] = L"";
     DWORD_PTR length = 0;
-    SendTimeout(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text), &length);
+    SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide), SMTO_NORMAL, 5000, &length);
+    char text[2048] = "";
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
     PrintLine(text);
   }
   return 0;

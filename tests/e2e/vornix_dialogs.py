@@ -36,8 +36,24 @@ IDOK, IDCANCEL = 1, 2
 ABOUT_COMMAND = 3500
 
 
+X11_DRIVER_KEY = r"HKCU\Software\Wine\X11 Driver"
+
+
+def use_wine_frames(test):
+    """Programs started from now on get Wine's own window frames (title bars with their buttons)
+    instead of waiting for a window manager that is not there; undone when the test ends."""
+    vx.reg_add(X11_DRIVER_KEY, "Managed", "REG_SZ", "N")
+    test.addCleanup(vx.reg_delete, X11_DRIVER_KEY, "Managed")
+
+
 def children(hwnd):
-    return [vx.parse_window(line) for line in vx.driver("children", hwnd).splitlines() if line.strip()]
+    # Window texts may hold any byte (an icon control's text is its resource number).
+    result = subprocess.run(["wine", vx.DRIVER, "children", str(hwnd)], stdin=subprocess.DEVNULL,
+                            capture_output=True, timeout=30, env=dict(os.environ, WINEDEBUG="-all"))
+    if result.returncode != 0:
+        raise AssertionError("vxdriver children %s failed" % hwnd)
+    lines = result.stdout.decode("latin-1").splitlines()
+    return [vx.parse_window(line) for line in lines if line.strip()]
 
 
 def child(hwnd, control_id):
@@ -160,19 +176,8 @@ def preview_shots(rect, count=2, interval=0.3):
     return shots
 
 
-def coloured_pixels(image, rect):
-    """Pixels in the rectangle that are neither black nor grey."""
-    left, top, right, bottom = rect
-    n = 0
-    for y in range(top, bottom):
-        for x in range(left, right):
-            r, g, b = image.pixel(x, y)
-            if max(r, g, b) - min(r, g, b) > 24:
-                n += 1
-    return n
-
-
 def lit_pixels(image, rect):
+    """Pixels in the rectangle that are not black."""
     left, top, right, bottom = rect
     return sum(1 for y in range(top, bottom) for x in range(left, right) if image.pixel(x, y) != (0, 0, 0))
 

@@ -1,0 +1,105 @@
+"""The About box that the sheet's system-menu command opens: name, link, and the three ways to close it."""
+
+import os
+import sys
+import time
+import unittest
+
+import vornix_e2e as vx
+import vornix_dialogs as dlg
+
+HTTPS_COMMAND_KEY = r"HKCR\https\shell\open\command"
+
+
+def bluish(pixel):
+    """Blue text, allowing for the smoothing of the glyphs' edges."""
+    r, g, b = pixel
+    return b >= 160 and r <= 110 and g <= 110
+
+
+class AboutBoxTest(unittest.TestCase):
+    def setUp(self):
+        vx.clean_saver_settings()
+        # Wine draws the title bars itself (there is no window manager), so the close button exists.
+        dlg.use_wine_frames(self)
+        self.saver = vx.Saver("/c")
+        self.addCleanup(self.saver.kill)
+        self.sheet = dlg.Sheet(self.saver)
+        self.sheet.visual()
+
+    def open_about(self):
+        dlg.post(self.sheet.hwnd, dlg.WM_SYSCOMMAND, dlg.ABOUT_COMMAND)
+        found = vx.wait_windows("#32770", 1, caption=dlg.ABOUT_CAPTION)
+        self.assertTrue(found, "the About box did not open")
+        return found[0]
+
+    def assert_closes(self, about):
+        self.assertEqual(vx.driver("wait-gone", about["hwnd"], 5000, check=False), "")
+        self.assertFalse(vx.windows("#32770", dlg.ABOUT_CAPTION))
+        self.assertTrue(vx.windows("#32770", dlg.SHEET_CAPTION), "the sheet went with the About box")
+
+    def test_shows_the_name_and_the_link_drawn_blue_and_underlined(self):
+        about = self.open_about()
+        self.assertEqual(about["owner"], self.sheet.hwnd)
+        controls = {w["id"]: w for w in dlg.children(about["hwnd"])}
+        self.assertEqual(controls[101]["text"], "Vornix")
+        self.assertEqual(controls[102]["text"], "lumasave.example.org/")
+        self.assertEqual(controls[dlg.IDOK]["text"], "OK")
+
+        time.sleep(0.3)
+        shot = vx.screenshot()
+        left, top, right, bottom = controls[102]["rect"]
+        blue_rows = {}
+        for y in range(top, bottom):
+            blue_rows[y] = sum(1 for x in range(left, right) if bluish(shot.pixel(x, y)))
+        self.assertGreater(sum(blue_rows.values()), 50, "the link is not blue")
+        # The underline: one row of blue wider than any row of the letters above it.
+        widest = max(blue_rows, key=blue_rows.get)
+        self.assertGreater(blue_rows[widest], (right - left) // 3)
+        self.assertGreater(widest, (top + bottom) // 2)
+        # The other texts keep their own colours.
+        for w in controls.values():
+            if w["class"] == "Static" and w["id"] != 102 and w["text"]:
+                l, t, r, b = w["rect"]
+                blue = sum(1 for y in range(t, b) for x in range(l, r) if bluish(shot.pixel(x, y)))
+                self.assertEqual(blue, 0, w["text"])
+        vx.driver("command", about["hwnd"], dlg.IDOK)
+        self.assert_closes(about)
+
+    def test_link_opens_the_home_page_and_the_box_stays(self):
+        marker = os.path.join(vx.drive_c(), "temp", "link-opened.txt")
+        if os.path.exists(marker):
+            os.unlink(marker)
+        original = dlg.default_value(HTTPS_COMMAND_KEY)
+        if original is not None:
+            self.addCleanup(dlg.set_default_value, HTTPS_COMMAND_KEY, original)
+        # Stand in for the browser: write the address the shell was asked to open.
+        dlg.set_default_value(HTTPS_COMMAND_KEY, r'C:\windows\system32\cmd.exe /c echo %1> C:\temp\link-opened.txt')
+
+        about = self.open_about()
+        link = dlg.child(about["hwnd"], 102)
+        dlg.click_control(link)
+        self.assertTrue(dlg.wait_file(marker), "the shell was not asked to open the link")
+        with open(marker, "r", errors="replace") as f:
+            self.assertEqual(f.read().strip(), "https://lumasave.example.org/")
+        self.assertTrue(vx.windows("#32770", dlg.ABOUT_CAPTION), "the About box closed")
+        vx.driver("command", about["hwnd"], dlg.IDCANCEL)
+        self.assert_closes(about)
+
+    def test_closes_with_ok_escape_and_the_close_button(self):
+        ways = {
+            "OK": lambda about: dlg.click_control(dlg.child(about["hwnd"], dlg.IDOK)),
+            "Esc": lambda about: dlg.post(dlg.child(about["hwnd"], dlg.IDOK)["hwnd"], dlg.WM_KEYDOWN, dlg.VK_ESCAPE),
+            "close button": lambda about: dlg.click_at(about["rect"][2] - 14, about["rect"][1] + 11),
+        }
+        for name, close in ways.items():
+            with self.subTest(way=name):
+                about = self.open_about()
+                close(about)
+                self.assert_closes(about)
+        # The sheet still works afterwards.
+        self.assertEqual(self.sheet.finish(dlg.IDCANCEL), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,136 @@
+"""The configuration sheet of `Vornix.scr /c`: its frame, its live preview and what OK and Cancel store."""
+
+import re
+import sys
+import time
+import unittest
+
+import vornix_e2e as vx
+import vornix_dialogs as dlg
+
+# Wine's menu channel: "InsertMenuW hMenu 00010058, pos -1, flags 00000c00, id 0001, str ..."
+INSERTED_ITEM = re.compile(r"InsertMenuW hMenu (\w+), pos -1, flags (\w+), id (\w+), str (.*)$")
+MF_SEPARATOR = 0x800
+
+FRAMEWORK_SENTINELS = {"Password Delay": 77, "Password Delay Index": 0, "Mouse Threshold": 123,
+                       "Mouse Threshold Index": 2}
+
+
+def visual_settings():
+    return {name: dlg.reg_value(vx.SAVER_KEY, name) for name in ("opaque", "shape", "3d", "speed")}
+
+
+class ConfigSheetTest(unittest.TestCase):
+    def setUp(self):
+        vx.clean_saver_settings()
+
+    def start(self, env=None):
+        saver = vx.Saver("/c", env=env)
+        self.addCleanup(saver.kill)
+        return saver, dlg.Sheet(saver)
+
+    def test_sheet_opens_on_the_visual_page_with_about_in_its_system_menu(self):
+        # The menu channel shows the items the sheet adds to its system menu.
+        saver, sheet = self.start(env={"WINEDEBUG": "-all,+debugstr,+menu"})
+        self.assertEqual(sheet.window["text"], "Options for Vornix")
+        self.assertEqual(sheet.current_tab(), 1)
+        visual = sheet.visual()
+        self.assertTrue(visual["visible"])
+        # Pages are made when first shown: the General page does not exist yet.
+        self.assertEqual([p for p in sheet.pages() if any(c["id"] == 105 for c in dlg.children(p["hwnd"]))], [])
+        buttons = {w["id"]: w for w in dlg.children(sheet.hwnd) if w["class"] == "Button"}
+        self.assertEqual(buttons[dlg.IDOK]["text"], "OK")
+        self.assertEqual(buttons[dlg.IDCANCEL]["text"], "Cancel")
+        self.assertFalse(any(w["visible"] and w["text"] == "&Apply" for w in buttons.values()))
+
+        # Every item put into a menu, as (menu, flags, id, text); the system menu is the one with Close.
+        inserted = [m.groups() for m in map(INSERTED_ITEM.search, saver.stderr_text().splitlines()) if m]
+        system_menu = [item for item in inserted if item[3].startswith('L"&Close')][-1][0]
+        items = [item for item in inserted if item[0] == system_menu]
+        self.assertEqual(items[-1][2:], ("0dac", 'L"About..."'), items)
+        self.assertTrue(int(items[-2][1], 16) & MF_SEPARATOR, "no separator before About...: %s" % items)
+        self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
+        self.assertEqual([t for t in saver.traces() if t.startswith("Config")], ["Config...", "Config done."])
+
+    def test_preview_follows_every_change_at_once_and_ok_stores_the_visual_settings(self):
+        saver, sheet = self.start()
+        page = sheet.visual()
+        controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+        self.assertTrue(dlg.is_checked(controls[102]))  # opaque by default
+        self.assertTrue(dlg.is_checked(controls[1000]))  # the Hypercube
+        self.assertTrue(dlg.is_checked(controls[103]))  # 3D rotation
+        self.assertEqual(dlg.send(controls[1002]["hwnd"], dlg.TBM_GETPOS), 6)
+
+        # The preview lies inside the monitor picture and animates.
+        rect = dlg.preview_rect()
+        monitor = controls[101]["rect"]
+        self.assertTrue(monitor[0] < rect[0] and monitor[1] < rect[1] and rect[2] < monitor[2] and
+                        rect[3] < monitor[3], "%s not inside %s" % (rect, monitor))
+        first, second = dlg.preview_shots(rect)
+        self.assertTrue(first.region_differs(second, *rect), "the preview does not move")
+
+        # No 3D rotation and the slider at 0: the preview comes to rest.
+        dlg.click_control(controls[103])
+        self.assertTrue(vx.wait_until(lambda: not dlg.is_checked(controls[103]), 5))
+        dlg.set_slider(page, 0)
+        still_cube = dlg.settle(rect)
+
+        # The Brick appears at once, still with opaque faces.
+        dlg.click_control(controls[1003])
+        self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[1003]), 5))
+        brick = dlg.settle(rect)
+        self.assertTrue(brick.region_differs(still_cube, *rect), "the Brick did not replace the Hypercube")
+        area = (rect[2] - rect[0]) * (rect[3] - rect[1])
+        self.assertGreater(dlg.lit_pixels(brick, rect), area // 10)
+
+        # Wireframe: the faces go, only lines remain.
+        dlg.click_control(controls[102])
+        self.assertTrue(vx.wait_until(lambda: not dlg.is_checked(controls[102]), 5))
+        wireframe = dlg.settle(rect)
+        self.assertLess(dlg.lit_pixels(wireframe, rect), dlg.lit_pixels(brick, rect) / 2)
+
+        # Moving the slider makes it turn again.
+        dlg.set_slider(page, 20)
+        moving = dlg.preview_shots(rect, interval=0.1)
+        self.assertTrue(moving[0].region_differs(moving[1], *rect), "the slider did not restart the motion")
+        dlg.set_slider(page, 3)
+
+        self.assertEqual(sheet.finish(dlg.IDOK), 0)
+        self.assertEqual(visual_settings(), {"opaque": ("REG_DWORD", "0x0"), "shape": ("REG_SZ", "brick"),
+                                             "3d": ("REG_DWORD", "0x0"), "speed": ("REG_DWORD", "0x3")})
+
+    def test_stored_settings_open_the_page_and_cancel_stores_nothing(self):
+        vx.reg_add(vx.SAVER_KEY, "shape", "REG_SZ", "SIMPLEX")
+        vx.reg_add(vx.SAVER_KEY, "speed", "REG_DWORD", 25)  # out of range: the default 6
+        vx.reg_add(vx.SAVER_KEY, "3d", "REG_DWORD", 0)
+        before = visual_settings()
+        saver, sheet = self.start()
+        page = sheet.visual()
+        controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+        self.assertTrue(dlg.is_checked(controls[1001]))
+        self.assertFalse(dlg.is_checked(controls[1000]) or dlg.is_checked(controls[1003]))
+        self.assertFalse(dlg.is_checked(controls[103]))
+        self.assertEqual(dlg.send(controls[1002]["hwnd"], dlg.TBM_GETPOS), 6)
+
+        dlg.click_control(controls[1000])
+        dlg.click_control(controls[102])
+        dlg.set_slider(page, 12)
+        self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[1000]) and not dlg.is_checked(controls[102]), 5))
+        self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
+        self.assertEqual(visual_settings(), before)
+
+    def test_ok_without_the_general_page_leaves_the_framework_settings_alone(self):
+        for name, value in FRAMEWORK_SENTINELS.items():
+            vx.reg_add(vx.SCREEN_SAVERS_KEY, name, "REG_DWORD", value)
+        saver, sheet = self.start()
+        sheet.visual()
+        self.assertEqual(sheet.finish(dlg.IDOK), 0)
+        for name, value in FRAMEWORK_SENTINELS.items():
+            self.assertEqual(dlg.reg_value(vx.SCREEN_SAVERS_KEY, name), ("REG_DWORD", hex(value)), name)
+        # The visual settings are stored all the same, as they were shown.
+        self.assertEqual(visual_settings(), {"opaque": ("REG_DWORD", "0x1"), "shape": ("REG_SZ", "cube"),
+                                             "3d": ("REG_DWORD", "0x1"), "speed": ("REG_DWORD", "0x6")})
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
