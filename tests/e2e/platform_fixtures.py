@@ -50,8 +50,10 @@ def windows_98(test):
     """Wine's Version value, here for the saver's program name only so that no other program of the
     run is affected; the earlier value is put back afterwards."""
     key = e2e.WINE_KEY + r"\AppDefaults\%s" % os.path.basename(e2e.SCR)
-    before = e2e.reg_query(key, "Version")
-    test.addCleanup(_restore_value, key, "Version", before)
+    if e2e.reg_key_exists(key):
+        test.addCleanup(_restore_value, key, "Version", e2e.reg_query(key, "Version"))
+    else:
+        test.addCleanup(e2e.reg_delete, key)
     e2e.reg_add(key, "Version", "REG_SZ", "win98")
 
 
