@@ -163,11 +163,36 @@ class Saver:
             pass
 
 
+class _Completed:
+    def __init__(self, returncode, stdout, stderr):
+        self.returncode = returncode
+        self.stdout = stdout
+        self.stderr = stderr
+
+
+def run_windows_program(args, timeout=30.0):
+    """Runs a command under Wine and returns its status and output once the process has ended.
+
+    The output goes through files, not pipes: a Wine background process started meanwhile can
+    inherit a pipe and hold it open long after the program itself has ended.
+    """
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        process = subprocess.Popen(["wine"] + [str(a) for a in args], stdin=subprocess.DEVNULL, stdout=out,
+                                   stderr=err, env=dict(os.environ, WINEDEBUG="-all"))
+        try:
+            returncode = process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            raise
+        out.seek(0)
+        err.seek(0)
+        return _Completed(returncode, out.read().decode("latin-1"), err.read().decode("latin-1"))
+
+
 def driver(*args, timeout=30.0, check=True):
     """Runs vxdriver with the arguments; returns its standard output (raises on failure if check)."""
-    result = subprocess.run(["wine", DRIVER] + [str(a) for a in args], stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=timeout,
-                            env=dict(os.environ, WINEDEBUG="-all"))
+    result = run_windows_program([DRIVER] + list(args), timeout=timeout)
     if check and result.returncode != 0:
         raise AssertionError("vxdriver %s failed (%d): %s" % (" ".join(map(str, args)), result.returncode,
                                                               result.stdout + result.stderr))
@@ -205,10 +230,8 @@ def windows(cls, caption=None):
 
 def wait_windows(cls, count=1, timeout=15.0, caption=None):
     """The windows of the class once at least `count` exist; [] on time-out."""
-    result = subprocess.run(["wine", DRIVER, "wait", cls, caption if caption is not None else "-",
-                             str(int(timeout * 1000)), str(count)], stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=timeout + 30,
-                            env=dict(os.environ, WINEDEBUG="-all"))
+    result = run_windows_program([DRIVER, "wait", cls, caption if caption is not None else "-",
+                                  int(timeout * 1000), count], timeout=timeout + 30)
     if result.returncode != 0:
         return []
     return [parse_window(line) for line in result.stdout.splitlines() if line.strip()]
@@ -227,14 +250,22 @@ class Host:
     """vxdriver's host window (class "VxHost") at (x, y) with size w x h; .hwnd is its number."""
 
     def __init__(self, x, y, w, h, seconds=120):
+        # The host prints its number into a file (not a pipe, which Wine's helpers could inherit).
+        self._out = tempfile.NamedTemporaryFile(prefix="vornix-host-", delete=False)
         self.process = subprocess.Popen(["wine", DRIVER, "host", str(x), str(y), str(w), str(h), str(seconds)],
-                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True,
-                                        env=dict(os.environ, WINEDEBUG="-all"))
-        line = self.process.stdout.readline()
-        if not line.strip():
+                                        stdin=subprocess.DEVNULL, stdout=self._out,
+                                        stderr=subprocess.DEVNULL, env=dict(os.environ, WINEDEBUG="-all"))
+        self.hwnd = None
+        deadline = time.monotonic() + 30
+        while self.hwnd is None and time.monotonic() < deadline and self.process.poll() is None:
+            with open(self._out.name) as f:
+                line = f.readline()
+            if line.endswith("\n"):
+                self.hwnd = int(line.strip())
+            else:
+                time.sleep(0.05)
+        if self.hwnd is None:
             raise AssertionError("host window did not start")
-        self.hwnd = int(line.strip())
 
     def __enter__(self):
         return self
@@ -250,6 +281,11 @@ class Host:
                 self.process.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 self.process.kill()
+        self._out.close()
+        try:
+            os.unlink(self._out.name)
+        except OSError:
+            pass
 
 
 # --- real input through X ---------------------------------------------------------------------
@@ -322,8 +358,7 @@ def screenshot(path=None):
 # --- registry ---------------------------------------------------------------------------------
 
 def _reg(*args, check=True):
-    result = subprocess.run(["wine", "reg"] + list(args), stdin=subprocess.DEVNULL, capture_output=True,
-                            text=True, env=dict(os.environ, WINEDEBUG="-all"))
+    result = run_windows_program(["reg"] + list(args))
     if check and result.returncode != 0:
         raise AssertionError("wine reg %s failed: %s" % (" ".join(args), result.stdout + result.stderr))
     return result
