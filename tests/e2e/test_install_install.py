@@ -18,6 +18,8 @@ class InstallTest(unittest.TestCase):
     def setUp(self):
         dlg.clear_install_state()
         self.addCleanup(dlg.clear_install_state)
+        # What the shell started from the installed copy runs on its own: close it by hand.
+        self.addCleanup(dlg.close_sheets)
         self.setup = dlg.setup_copy()
         self.addCleanup(os.unlink, self.setup)
 

@@ -151,6 +151,16 @@ class Sheet:
         return status
 
 
+def close_sheets():
+    """Cancels every configuration sheet still open (of programs that no test started itself)."""
+    for sheet in vx.windows("#32770", SHEET_CAPTION):
+        try:
+            send(child(sheet["hwnd"], IDCANCEL)["hwnd"], BM_CLICK)
+        except AssertionError:
+            continue
+        vx.driver("wait-gone", sheet["hwnd"], 10000, check=False)
+
+
 def set_slider(page, position):
     """Moves the Visual page's speed slider as a drag would: new position, then WM_HSCROLL."""
     slider = child(page["hwnd"], 1002)["hwnd"]
