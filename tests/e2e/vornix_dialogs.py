@@ -8,7 +8,6 @@ vxdriver, or on the Wine prefix.
 import os
 import re
 import shutil
-import subprocess
 import time
 
 import vornix_e2e as vx
@@ -47,13 +46,7 @@ def use_wine_frames(test):
 
 
 def children(hwnd):
-    # Window texts may hold any byte (an icon control's text is its resource number).
-    result = subprocess.run(["wine", vx.DRIVER, "children", str(hwnd)], stdin=subprocess.DEVNULL,
-                            capture_output=True, timeout=30, env=dict(os.environ, WINEDEBUG="-all"))
-    if result.returncode != 0:
-        raise AssertionError("vxdriver children %s failed" % hwnd)
-    lines = result.stdout.decode("latin-1").splitlines()
-    return [vx.parse_window(line) for line in lines if line.strip()]
+    return [vx.parse_window(line) for line in vx.driver("children", hwnd).splitlines() if line.strip()]
 
 
 def child(hwnd, control_id):
@@ -72,7 +65,7 @@ def post(hwnd, message, wparam=0, lparam=0):
 
 
 def text_of(hwnd):
-    return vx.driver("gettext", hwnd).rstrip("\n")
+    return vx.driver("gettext", hwnd).rstrip("\r\n")
 
 
 def combo(hwnd):
@@ -216,9 +209,7 @@ def message_box(caption, answer=None, timeout=15.0):
     args = ["msgbox", caption, int(timeout * 1000)]
     if answer:
         args.append(answer)
-    result = subprocess.run(["wine", vx.DRIVER] + [str(a) for a in args], stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=timeout + 30,
-                            env=dict(os.environ, WINEDEBUG="-all"))
+    result = vx.run_windows_program([vx.DRIVER] + args, timeout=timeout + 30)
     if result.returncode != 0:
         return None
     line = result.stdout.strip()
@@ -278,8 +269,7 @@ _VALUE_RE = re.compile(r"^    (.+?)    (REG_\w+)    ?(.*)$")
 
 def reg_values(key):
     """{value name: (type, data text)} of a key (names may hold blanks), or None when it is missing."""
-    result = subprocess.run(["wine", "reg", "query", key], stdin=subprocess.DEVNULL, capture_output=True,
-                            text=True, env=dict(os.environ, WINEDEBUG="-all"))
+    result = vx.run_windows_program(["reg", "query", key])
     if result.returncode != 0:
         return None
     values = {}
@@ -321,8 +311,7 @@ def clear_install_state():
 
 def default_value(key):
     """The text of a key's default value, or None."""
-    result = subprocess.run(["wine", "reg", "query", key, "/ve"], stdin=subprocess.DEVNULL, capture_output=True,
-                            text=True, env=dict(os.environ, WINEDEBUG="-all"))
+    result = vx.run_windows_program(["reg", "query", key, "/ve"])
     for line in result.stdout.splitlines():
         parts = line.strip().split(None, 2)
         if len(parts) == 3 and parts[0] == "(Default)":
@@ -331,8 +320,8 @@ def default_value(key):
 
 
 def set_default_value(key, data):
-    subprocess.run(["wine", "reg", "add", key, "/ve", "/d", data, "/f"], stdin=subprocess.DEVNULL,
-                   capture_output=True, check=True, env=dict(os.environ, WINEDEBUG="-all"))
+    if vx.run_windows_program(["reg", "add", key, "/ve", "/d", data, "/f"]).returncode != 0:
+        raise AssertionError("could not set the default value of " + key)
 
 
 def wait_file(path, timeout=10.0):
