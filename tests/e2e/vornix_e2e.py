@@ -382,10 +382,11 @@ def reg_query(key, name):
     result = _reg("query", key, "/v", name, check=False)
     if result.returncode != 0:
         return None
+    # "    NAME    REG_TYPE    DATA": the name itself may hold blanks ("Mouse Threshold").
     for line in result.stdout.splitlines():
-        parts = line.strip().split(None, 2)
-        if len(parts) >= 2 and parts[0].lower() == name.lower() and parts[1].startswith("REG_"):
-            return parts[1], parts[2] if len(parts) > 2 else ""
+        m = re.match(r"^\s+(.+?)\s{2,}(REG_\w+)(?:\s+(.*))?$", line.rstrip("\r"))
+        if m and m.group(1).lower() == name.lower():
+            return m.group(2), m.group(3) or ""
     return None
 
 
