@@ -1,12 +1,14 @@
 """Running the full-screen or preview saver in a test and looking at its picture.
 
-Builds on vornix_e2e. Every saver started here is ended by its own process id only.
+Builds on vornix_e2e.
 
     SaverRun(*args)          a running saver (context manager); .stop() ends it if still running
-    start_full_screen(...)   stores visual settings, starts /s and waits for its window
-    wait_for_picture(...)    the first screenshot with something drawn, or one that stops changing
+    start_saver(*args)       starts the saver and waits for its windows
+    store_visual_settings()  replaces the saver's key; store_dismissal() sets the threshold, delay
+    park_mouse(x, y)         puts the pointer somewhere before a start
+    wait_for_picture()       the first screenshot with something drawn
+    wait_for_still_picture() one that has stopped changing
     start_view(w, h)         where the start position of the Hypercube lands on a w x h window
-    screenshot()             the screen as vornix_e2e.Image, read at 8 bits per channel
     registry_snapshot()      every value of the saver's key and of the dismissal key, as text
 """
 
@@ -152,29 +154,6 @@ def start_saver(*args, windows=1):
     return run, found
 
 
-def screenshot(path=None):
-    """The whole X screen at 8 bits per channel (ImageMagick's own default depth may be 16)."""
-    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
-                         capture_output=True).stdout
-    if path:
-        subprocess.run(["convert", "ppm:-", path], input=ppm, check=True)
-    # P6 header: magic, width, height, maxval, each followed by one whitespace byte.
-    fields = []
-    i = 0
-    while len(fields) < 4:
-        while ppm[i:i + 1].isspace():
-            i += 1
-        j = i
-        while not ppm[j:j + 1].isspace():
-            j += 1
-        fields.append(ppm[i:j])
-        i = j
-    width, height, maxval = int(fields[1]), int(fields[2]), int(fields[3])
-    data = ppm[i + 1:]
-    if maxval > 255:
-        data = data[0::2]  # the high byte of each 16-bit sample
-    return e2e.Image(width, height, data[:width * height * 3], path)
-
 
 def colours(image, left=0, top=0, right=None, bottom=None):
     """The set of colours in a region of a screenshot."""
@@ -191,12 +170,12 @@ def wait_for_picture(predicate=None, timeout=10.0, path=None):
     """Screenshots until one satisfies `predicate` (default: anything but black is drawn)."""
     predicate = predicate or (lambda image: colours(image) != {BLACK})
     deadline = time.monotonic() + timeout
-    image = screenshot()
+    image = e2e.screenshot()
     while not predicate(image) and time.monotonic() < deadline:
         time.sleep(0.1)
-        image = screenshot()
+        image = e2e.screenshot()
     if path:
-        screenshot(path)
+        e2e.screenshot(path)
     return image
 
 
@@ -206,7 +185,7 @@ def wait_for_still_picture(timeout=10.0):
     last = wait_for_picture(timeout=timeout)
     while time.monotonic() < deadline:
         time.sleep(0.3)
-        image = screenshot()
+        image = e2e.screenshot()
         if image.rgb == last.rgb:
             return image
         last = image
@@ -215,11 +194,11 @@ def wait_for_still_picture(timeout=10.0):
 
 def picture_moves(seconds=1.0):
     """True when the screen changes within `seconds`."""
-    first = screenshot()
+    first = e2e.screenshot()
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         time.sleep(0.1)
-        if screenshot().rgb != first.rgb:
+        if e2e.screenshot().rgb != first.rgb:
             return True
     return False
 
