@@ -11,7 +11,7 @@ DELAY_CONTROLS = (106, 107, 108, 109, 110)
 
 
 def framework_settings():
-    return {name: dlg.reg_value(vx.SCREEN_SAVERS_KEY, name)
+    return {name: vx.reg_query(vx.SCREEN_SAVERS_KEY, name)
             for name in ("Password Delay", "Password Delay Index", "Mouse Threshold", "Mouse Threshold Index")}
 
 

@@ -17,7 +17,7 @@ FRAMEWORK_SENTINELS = {"Password Delay": 77, "Password Delay Index": 0, "Mouse T
 
 
 def visual_settings():
-    return {name: dlg.reg_value(vx.SAVER_KEY, name) for name in ("opaque", "shape", "3d", "speed")}
+    return {name: vx.reg_query(vx.SAVER_KEY, name) for name in ("opaque", "shape", "3d", "speed")}
 
 
 class ConfigSheetTest(unittest.TestCase):
@@ -126,7 +126,7 @@ class ConfigSheetTest(unittest.TestCase):
         sheet.visual()
         self.assertEqual(sheet.finish(dlg.IDOK), 0)
         for name, value in FRAMEWORK_SENTINELS.items():
-            self.assertEqual(dlg.reg_value(vx.SCREEN_SAVERS_KEY, name), ("REG_DWORD", hex(value)), name)
+            self.assertEqual(vx.reg_query(vx.SCREEN_SAVERS_KEY, name), ("REG_DWORD", hex(value)), name)
         # The visual settings are stored all the same, as they were shown.
         self.assertEqual(visual_settings(), {"opaque": ("REG_DWORD", "0x1"), "shape": ("REG_SZ", "cube"),
                                              "3d": ("REG_DWORD", "0x1"), "speed": ("REG_DWORD", "0x6")})

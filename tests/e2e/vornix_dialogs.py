@@ -286,11 +286,6 @@ def reg_values(key):
     return values
 
 
-def reg_value(key, name):
-    """(type, data text) of one value, or None."""
-    return (reg_values(key) or {}).get(name)
-
-
 def uninstall_values():
     """{value name: text} of the uninstall entry, or None when the key does not exist."""
     values = reg_values(vx.UNINSTALL_KEY)
@@ -299,7 +294,7 @@ def uninstall_values():
 
 def pending_deletions():
     """The entries of PendingFileRenameOperations as one text ('' when there are none)."""
-    found = reg_value(SESSION_MANAGER_KEY, "PendingFileRenameOperations")
+    found = vx.reg_query(SESSION_MANAGER_KEY, "PendingFileRenameOperations")
     return found[1] if found else ""
 
 
