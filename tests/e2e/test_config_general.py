@@ -23,6 +23,8 @@ class GeneralPageTest(unittest.TestCase):
     def setUp(self):
         vx.clean_saver_settings()
         self.addCleanup(vx.reg_delete, vx.WINE_KEY, "Version")
+        # Wine's own frames: a closing sheet then need not wait for a window manager.
+        dlg.use_wine_frames(self)
 
     def open_general(self):
         saver = vx.Saver("/c")

@@ -23,6 +23,8 @@ def visual_settings():
 class ConfigSheetTest(unittest.TestCase):
     def setUp(self):
         vx.clean_saver_settings()
+        # Wine's own frames: a closing sheet then need not wait for a window manager.
+        dlg.use_wine_frames(self)
 
     def start(self, env=None):
         saver = vx.Saver("/c", env=env)
