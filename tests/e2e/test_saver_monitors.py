@@ -52,6 +52,11 @@ class SimulatedMonitorsTest(unittest.TestCase):
             image = s.wait_for_still_picture()
             for rect in self.rects:
                 self.assertNotEqual(s.colours(image, *rect), {s.BLACK}, rect)
+            # Only the first window acts on a close request, and only on one that input made.
+            for w in found:
+                e2e.driver("close", w["hwnd"])
+            self.assertTrue(run.stays_running(1.0))
+            self.assertEqual(len(s.list_windows()), 3)
             # Without a window manager the keyboard focus among three windows is Wine's guess;
             # a click is delivered where it lands.
             e2e.click(1)

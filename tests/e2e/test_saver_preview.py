@@ -46,6 +46,15 @@ class PreviewTest(unittest.TestCase):
                 self.assertEqual(run.wait_exit(), 0)
                 self.assertIn("WM_DESTROY.", run.traces())
 
+    def test_a_close_request_ends_the_preview(self):
+        with e2e.Host(*HOST, seconds=120) as host:
+            run, found = s.start_saver("/p", host.hwnd)
+            with run:
+                e2e.driver("close", found[0]["hwnd"])
+                self.assertEqual(run.wait_exit(), 0)
+                self.assertEqual(run.traces(), ["WM_DESTROY."])
+                self.assertEqual(s.list_windows(), [])
+
 
 if __name__ == "__main__":
     unittest.main()
