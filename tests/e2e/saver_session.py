@@ -101,9 +101,16 @@ def pointer():
     return int(fields["x"]), int(fields["y"])
 
 
+def mouse_move(x, y):
+    """Moves the pointer; a move to where it already is sends nothing (xdotool would wait for a
+    motion that never comes)."""
+    if pointer() != (x, y):
+        e2e.mouse_move(x, y)
+
+
 def park_mouse(x=5, y=5):
     """Puts the pointer at (x, y) before a saver starts."""
-    e2e.mouse_move(x, y)
+    mouse_move(x, y)
     if pointer() != (x, y):
         raise AssertionError("pointer not parked at (%d, %d): %s" % (x, y, pointer()))
 

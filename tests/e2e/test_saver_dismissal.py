@@ -47,10 +47,10 @@ class DismissalTest(unittest.TestCase):
                 with run:
                     x, y = START
                     for dx, dy in ((threshold, 0), (threshold, threshold), (-threshold, -threshold), (0, 0)):
-                        e2e.mouse_move(x + dx, y + dy)
+                        s.mouse_move(x + dx, y + dy)
                         self.assertTrue(run.stays_running(0.4), (dx, dy))
                     self.assertEqual(run.close_traces(), [])
-                    e2e.mouse_move(x + beyond[0], y + beyond[1])
+                    s.mouse_move(x + beyond[0], y + beyond[1])
                     self.assert_closed_by(run, MOUSE_CLOSE)
 
     def test_buttons_keys_and_other_windows_close(self):
@@ -112,7 +112,7 @@ class DismissalTest(unittest.TestCase):
             for k in ("l", "l", "l", "r", "u", "d", "d"):
                 e2e.key(k)
             e2e.key("f")
-            time.sleep(0.2)
+            time.sleep(0.3)
             e2e.key("s")
             relit = s.wait_for_still_picture()
             for axis in range(3):

@@ -81,7 +81,7 @@ class SimulatedMonitorsTest(unittest.TestCase):
                         e2e.click(1)
                         expected = "WM_BUTTONDOWN: sending close"
                     else:
-                        e2e.mouse_move(x + 60, y)
+                        s.mouse_move(x + 60, y)
                         expected = "WM_MOUSEMOVE: gone beyond threshold, sending close"
                     self.assertEqual(run.wait_exit(), 0)
                     self.assertIn(expected, run.traces())

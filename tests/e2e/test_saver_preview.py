@@ -32,8 +32,8 @@ class PreviewTest(unittest.TestCase):
                 # What the child paints does not reach the screen under Wine when its parent
                 # belongs to another process, so its picture is not looked at here.
                 # Input over the preview closes nothing, whatever the threshold.
-                e2e.mouse_move(x + 20, y + 20)
-                e2e.mouse_move(x + w - 20, y + h - 20)
+                s.mouse_move(x + 20, y + 20)
+                s.mouse_move(x + w - 20, y + h - 20)
                 e2e.click(1)
                 e2e.click(3)
                 e2e.key("a")
