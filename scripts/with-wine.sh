@@ -46,4 +46,7 @@ wineserver -p
 # Start Wine's background services now, detached from our output: started later by a test, they
 # would inherit its output pipe and keep the test runner waiting after the test has ended.
 wineboot </dev/null >/dev/null 2>&1 || true
+# There is no window manager on the virtual display: Wine then draws its own window frames, and
+# destroying a window does not wait for a manager's answer (seconds per window otherwise).
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 || true
 "$@"

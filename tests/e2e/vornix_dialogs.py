@@ -41,8 +41,12 @@ X11_DRIVER_KEY = r"HKCU\Software\Wine\X11 Driver"
 def use_wine_frames(test):
     """Programs started from now on get Wine's own window frames (title bars with their buttons)
     instead of waiting for a window manager that is not there; undone when the test ends."""
+    previous = vx.reg_query(X11_DRIVER_KEY, "Managed")
     vx.reg_add(X11_DRIVER_KEY, "Managed", "REG_SZ", "N")
-    test.addCleanup(vx.reg_delete, X11_DRIVER_KEY, "Managed")
+    if previous is None:
+        test.addCleanup(vx.reg_delete, X11_DRIVER_KEY, "Managed")
+    else:
+        test.addCleanup(vx.reg_add, X11_DRIVER_KEY, "Managed", previous[0], previous[1])
 
 
 def children(hwnd):
