@@ -31,6 +31,7 @@ class PreviewTest(unittest.TestCase):
                 self.assertFalse(child["topmost"])
                 # What the child paints does not reach the screen under Wine when its parent
                 # belongs to another process, so its picture is not looked at here.
+
                 # Input over the preview closes nothing, whatever the threshold.
                 s.mouse_move(x + 20, y + 20)
                 s.mouse_move(x + w - 20, y + h - 20)
