@@ -26,9 +26,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and tells its number through a pipe.
+# Xvfb picks a free display itself and tells its number through a pipe; -noreset keeps the
+# server (and the pointer position) as it is when its last client disconnects between programs.
 rm -f "$state/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$state/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$state/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$state/display" ] && break
