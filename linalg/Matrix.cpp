@@ -39,7 +39,8 @@ TMatrix::TMatrix(const TMatrix& other) : rows(other.rows), cols(other.cols) {
   std::memcpy(elements, other.elements, sizeof(double) * Size());
 }
 
-TMatrix::TMatrix(TMatrix&& other) noexcept : rows(other.rows), cols(other.cols) {
+// Heap storage changes hands; inline elements are copied. The source is left an empty 0 x 0 matrix.
+void TMatrix::TakeStorage(TMatrix& other) noexcept {
   if (other.elements != other.inlineElements) {
     elements = other.elements;
     other.elements = other.inlineElements;
@@ -49,6 +50,8 @@ TMatrix::TMatrix(TMatrix&& other) noexcept : rows(other.rows), cols(other.cols) 
   other.rows = 0;
   other.cols = 0;
 }
+
+TMatrix::TMatrix(TMatrix&& other) noexcept : rows(other.rows), cols(other.cols) { TakeStorage(other); }
 
 TMatrix& TMatrix::operator=(const TMatrix& other) {
   if (this == &other) return *this;
@@ -67,14 +70,7 @@ TMatrix& TMatrix::operator=(TMatrix&& other) noexcept {
   Release();
   rows = other.rows;
   cols = other.cols;
-  if (other.elements != other.inlineElements) {
-    elements = other.elements;
-    other.elements = other.inlineElements;
-  } else {
-    std::memcpy(inlineElements, other.inlineElements, sizeof(inlineElements));
-  }
-  other.rows = 0;
-  other.cols = 0;
+  TakeStorage(other);
   return *this;
 }
 

@@ -48,6 +48,7 @@ class TMatrix {
   }
   void Allocate(uint32_t count);
   void Release();
+  void TakeStorage(TMatrix& other) noexcept;
 
   uint32_t rows = 0;
   uint32_t cols = 0;

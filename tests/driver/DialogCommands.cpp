@@ -12,24 +12,12 @@ bool SendTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_
   return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 5000, result) != 0;
 }
 
-// Text with CR, LF and backslash escaped, so that it stays on one line.
-std::string OneLine(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
-  }
-  return out;
-}
-
 int GetText(int argc, char** argv) {
   if (argc < 2) return 2;
   char text[4096] = "";
   DWORD_PTR length = 0;
   if (!SendTimeout(ParseWindow(argv[1]), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), &length)) return 1;
-  PrintLine(OneLine(text));
+  PrintLine(EscapeLine(text));
   return 0;
 }
 TDriverCommand getTextCommand("gettext", "HWND   the window's text through WM_GETTEXT (edit boxes too)", GetText);

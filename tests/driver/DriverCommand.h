@@ -20,5 +20,7 @@ HWND ParseWindow(const char* text);
 // One window as a line of key=value fields: hwnd, class, parent, owner, rect (screen), client
 // size, visible, topmost, id, text.
 std::string DescribeWindow(HWND window);
+// Text with CR, LF and backslash written as \r, \n and \\, so that it stays on one line.
+std::string EscapeLine(const std::string& text);
 // Prints a line to standard output and flushes it, so a waiting test sees it at once.
 void PrintLine(const std::string& line);

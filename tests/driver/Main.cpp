@@ -27,6 +27,17 @@ void PrintLine(const std::string& line) {
   std::fflush(stdout);
 }
 
+std::string EscapeLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\\') out += "\\\\";
+    else out += c;
+  }
+  return out;
+}
+
 std::string DescribeWindow(HWND window) {
   char className[256] = "";
   GetClassNameA(window, className, sizeof className);

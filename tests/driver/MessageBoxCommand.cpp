@@ -40,18 +40,6 @@ int ButtonId(const char* name) {
   return static_cast<int>(ParseNumber(name));
 }
 
-// Text with CR and LF written as \r and \n, so that one box is one line.
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
-  }
-  return out;
-}
-
 int MessageBoxAnswer(int argc, char** argv) {
   if (argc < 2) return 2;
   const char* caption = argv[1];
@@ -66,7 +54,7 @@ int MessageBoxAnswer(int argc, char** argv) {
   TBoxContents contents;
   EnumChildWindows(box, ReadControl, reinterpret_cast<LPARAM>(&contents));
   PrintLine("hwnd=" + std::to_string(static_cast<long long>(reinterpret_cast<LONG_PTR>(box))) + " buttons=" +
-            contents.buttons + " text=" + Escaped(contents.text));
+            contents.buttons + " text=" + EscapeLine(contents.text));
   if (argc > 3) {
     const int id = ButtonId(argv[3]);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
