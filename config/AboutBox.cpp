@@ -2,24 +2,22 @@
 #include "config/AboutBox.h"
 
 #include "config/Link.h"
-#include "shell/SaverIdentity.h"
+#include "resources/resource.h"
+#include "win/SaverIdentity.h"
 
 namespace {
 
 const char homePageTarget[] = "https://lumasave.example.org/";
 const char homePageShown[] = "lumasave.example.org/";
 
-constexpr int nameControl = 101;
-constexpr int linkControl = 102;
-
 }  // namespace
 
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      SetDlgItemTextA(dialog, nameControl, saverName.c_str());
-      MakeLink(dialog, linkControl, homePageTarget);
-      SetDlgItemTextA(dialog, linkControl, homePageShown);
+      SetDlgItemTextA(dialog, IDC_ABOUT_NAME, saverName.c_str());
+      MakeLink(dialog, IDC_ABOUT_LINK, homePageTarget);
+      SetDlgItemTextA(dialog, IDC_ABOUT_LINK, homePageShown);
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);

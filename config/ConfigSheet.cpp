@@ -10,17 +10,16 @@
 #include "config/GeneralPage.h"
 #include "config/MonitorControl.h"
 #include "config/VisualPage.h"
-#include "shell/SaverIdentity.h"
-#include "shell/Trace.h"
+#include "resources/resource.h"
+#include "win/SaverIdentity.h"
+#include "win/Trace.h"
 
 namespace {
-
-constexpr UINT aboutCommand = 3500;
 
 WNDPROC previousSheetProc = nullptr;
 
 LRESULT CALLBACK SheetWindowProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SYSCOMMAND && wParam == aboutCommand) {
+  if (message == WM_SYSCOMMAND && wParam == IDM_ABOUT) {
     DialogBoxParamA(saverInstance, "DLG_ABOUT", sheet, AboutDialogProc, 0);
     return 0;
   }
@@ -32,7 +31,7 @@ int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
   if (message == PSCB_INITIALIZED) {
     HMENU menu = GetSystemMenu(sheet, FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 1, "-");
-    AppendMenuA(menu, MF_STRING, aboutCommand, "About...");
+    AppendMenuA(menu, MF_STRING, IDM_ABOUT, "About...");
     previousSheetProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetWindowProc)));
   }
@@ -52,7 +51,7 @@ PROPSHEETPAGEA Page(const char* templateName, DLGPROC procedure) {
 }  // namespace
 
 void ShowConfigSheet(HWND parent) {
-  auto icon = static_cast<HICON>(LoadImageA(saverInstance, MAKEINTRESOURCEA(1), IMAGE_ICON,
+  auto icon = static_cast<HICON>(LoadImageA(saverInstance, MAKEINTRESOURCEA(IDI_SAVER), IMAGE_ICON,
                                             GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                             LR_DEFAULTCOLOR));
   PROPSHEETPAGEA pages[2] = {Page("DLG_GENERAL", GeneralPageProc), Page("DLG_OPTIONS", VisualPageProc)};

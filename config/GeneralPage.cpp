@@ -7,16 +7,10 @@
 #include <initializer_list>
 #include <limits>
 
+#include "resources/resource.h"
 #include "settings/DismissSettings.h"
 
 namespace {
-
-constexpr int sensitivityList = 105;
-constexpr int waitLabel = 106;
-constexpr int delayEdit = 107;
-constexpr int delayUpDown = 108;
-constexpr int unitList = 109;
-constexpr int delayLabel = 110;
 
 constexpr int32_t minutesIndex = 1;
 
@@ -32,34 +26,34 @@ bool IsWindows9x() {
 }
 
 BOOL OnInitDialog(HWND page) {
-  AddItem(page, unitList, "seconds");
-  AddItem(page, unitList, "minutes");
-  SendDlgItemMessageA(page, unitList, CB_SETCURSEL, passwordDelayIndex, 0);
+  AddItem(page, IDC_DELAY_UNIT_LIST, "seconds");
+  AddItem(page, IDC_DELAY_UNIT_LIST, "minutes");
+  SendDlgItemMessageA(page, IDC_DELAY_UNIT_LIST, CB_SETCURSEL, passwordDelayIndex, 0);
 
   char number[16];
   wsprintfA(number, "%i", ShownPasswordDelay(passwordDelay, passwordDelayIndex));
-  SetDlgItemTextA(page, delayEdit, number);
-  SendDlgItemMessageA(page, delayUpDown, UDM_SETRANGE, 0, MAKELPARAM(99, 0));
+  SetDlgItemTextA(page, IDC_DELAY_EDIT, number);
+  SendDlgItemMessageA(page, IDC_DELAY_UPDOWN, UDM_SETRANGE, 0, MAKELPARAM(99, 0));
 
-  AddItem(page, sensitivityList, "High");
-  AddItem(page, sensitivityList, "Normal");
-  AddItem(page, sensitivityList, "Low");
-  AddItem(page, sensitivityList, "Keyboard only (ignore mouse movement)");
-  SendDlgItemMessageA(page, sensitivityList, CB_SETCURSEL, mouseThresholdIndex, 0);
+  AddItem(page, IDC_SENSITIVITY_LIST, "High");
+  AddItem(page, IDC_SENSITIVITY_LIST, "Normal");
+  AddItem(page, IDC_SENSITIVITY_LIST, "Low");
+  AddItem(page, IDC_SENSITIVITY_LIST, "Keyboard only (ignore mouse movement)");
+  SendDlgItemMessageA(page, IDC_SENSITIVITY_LIST, CB_SETCURSEL, mouseThresholdIndex, 0);
 
   // Only the Windows 9x family asks for the screen-saver password itself.
   if (!IsWindows9x()) {
-    for (int id : {waitLabel, delayEdit, delayUpDown, unitList, delayLabel}) ShowWindow(GetDlgItem(page, id), SW_HIDE);
+    for (int id : {IDC_WAIT_LABEL, IDC_DELAY_EDIT, IDC_DELAY_UPDOWN, IDC_DELAY_UNIT_LIST, IDC_DELAY_LABEL}) ShowWindow(GetDlgItem(page, id), SW_HIDE);
   }
   return TRUE;
 }
 
 BOOL OnApply(HWND page) {
-  passwordDelayIndex = static_cast<int32_t>(SendDlgItemMessageA(page, unitList, CB_GETCURSEL, 0, 0));
+  passwordDelayIndex = static_cast<int32_t>(SendDlgItemMessageA(page, IDC_DELAY_UNIT_LIST, CB_GETCURSEL, 0, 0));
   char text[16] = "";
-  GetDlgItemTextA(page, delayEdit, text, sizeof text);
+  GetDlgItemTextA(page, IDC_DELAY_EDIT, text, sizeof text);
   passwordDelay = TypedPasswordDelay(text, passwordDelayIndex);
-  mouseThresholdIndex = static_cast<int32_t>(SendDlgItemMessageA(page, sensitivityList, CB_GETCURSEL, 0, 0));
+  mouseThresholdIndex = static_cast<int32_t>(SendDlgItemMessageA(page, IDC_SENSITIVITY_LIST, CB_GETCURSEL, 0, 0));
   mouseThreshold = ThresholdForSensitivity(mouseThresholdIndex);
   SaveDismissSettings();
   SetWindowLongPtrA(page, DWLP_MSGRESULT, PSNRET_NOERROR);

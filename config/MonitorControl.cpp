@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "shell/SaverIdentity.h"
+#include "resources/resource.h"
+#include "win/SaverIdentity.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ LRESULT OnCreate(HWND control) {
   if (GetWindowTextA(control, text, sizeof text) > 0) return 0;
   RECT area{};
   SendMessageA(control, monitorGetScreenArea, 0, reinterpret_cast<LPARAM>(&area));
-  CreateWindowExA(0, "ScrClass", "", WS_CHILD | WS_VISIBLE, area.left, area.top, area.right - area.left,
+  CreateWindowExA(0, SAVER_WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, area.left, area.top, area.right - area.left,
                   area.bottom - area.top, control, nullptr, saverInstance,
                   const_cast<int32_t*>(&previewIndex));
   return 0;
@@ -124,7 +125,7 @@ void RegisterMonitorClass() {
   wc.lpfnWndProc = MonitorWindowProc;
   wc.hInstance = saverInstance;
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = "ScrMonitor";
+  wc.lpszClassName = MONITOR_CONTROL_CLASS;
   RegisterClassA(&wc);
 }
 

@@ -4,21 +4,15 @@
 
 #include <commctrl.h>
 
+#include "resources/resource.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "settings/SettingsStore.h"
-#include "settings/SpeedTable.h"
+#include "scene/SpeedTable.h"
 #include "settings/VisualSettings.h"
-#include "shell/SaverWindow.h"
+#include "scene/SaverWindow.h"
 
 namespace {
-
-constexpr int opaqueBox = 102;
-constexpr int rotate3dBox = 103;
-constexpr int hypercubeButton = 1000;
-constexpr int simplexButton = 1001;
-constexpr int speedSlider = 1002;
-constexpr int brickButton = 1003;
 
 constexpr int shapeHypercube = 0;
 constexpr int shapeBrick = 1;
@@ -31,15 +25,15 @@ bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_C
 BOOL OnInitDialog(HWND page) {
   // The preview window inside the monitor control has already loaded the settings.
   LoadVisualSettings();
-  CheckDlgButton(page, opaqueBox, CheckState(scene.opaque));
-  CheckDlgButton(page, hypercubeButton, CheckState(scene.shape == shapeHypercube));
-  CheckDlgButton(page, brickButton, CheckState(scene.shape == shapeBrick));
-  CheckDlgButton(page, simplexButton, CheckState(scene.shape == shapeSimplex));
-  CheckDlgButton(page, rotate3dBox, CheckState(scene.rotate3d));
-  SendDlgItemMessageA(page, speedSlider, TBM_SETRANGEMIN, FALSE, 0);
-  SendDlgItemMessageA(page, speedSlider, TBM_SETRANGEMAX, TRUE, speedCount - 1);
-  SendDlgItemMessageA(page, speedSlider, TBM_SETTICFREQ, 5, 0);
-  SendDlgItemMessageA(page, speedSlider, TBM_SETPOS, TRUE, scene.speedIndex);
+  CheckDlgButton(page, IDC_OPAQUE, CheckState(scene.opaque));
+  CheckDlgButton(page, IDC_HYPERCUBE, CheckState(scene.shape == shapeHypercube));
+  CheckDlgButton(page, IDC_BRICK, CheckState(scene.shape == shapeBrick));
+  CheckDlgButton(page, IDC_SIMPLEX, CheckState(scene.shape == shapeSimplex));
+  CheckDlgButton(page, IDC_ROTATE3D, CheckState(scene.rotate3d));
+  SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMIN, FALSE, 0);
+  SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedCount - 1);
+  SendDlgItemMessageA(page, IDC_SPEED, TBM_SETTICFREQ, 5, 0);
+  SendDlgItemMessageA(page, IDC_SPEED, TBM_SETPOS, TRUE, scene.speedIndex);
   return TRUE;
 }
 
@@ -57,27 +51,27 @@ void ChooseShape(int shape) {
 
 void OnClick(HWND page, int id) {
   switch (id) {
-    case opaqueBox:
-      scene.opaque = IsChecked(page, opaqueBox);
+    case IDC_OPAQUE:
+      scene.opaque = IsChecked(page, IDC_OPAQUE);
       RedrawPreviews();
       break;
-    case rotate3dBox:
-      scene.rotate3d = IsChecked(page, rotate3dBox);
+    case IDC_ROTATE3D:
+      scene.rotate3d = IsChecked(page, IDC_ROTATE3D);
       break;
-    case hypercubeButton:
+    case IDC_HYPERCUBE:
       ChooseShape(shapeHypercube);
       break;
-    case simplexButton:
+    case IDC_SIMPLEX:
       ChooseShape(shapeSimplex);
       break;
-    case brickButton:
+    case IDC_BRICK:
       ChooseShape(shapeBrick);
       break;
   }
 }
 
 BOOL OnSlider(HWND page, HWND slider) {
-  if (slider != GetDlgItem(page, speedSlider)) return FALSE;
+  if (slider != GetDlgItem(page, IDC_SPEED)) return FALSE;
   const auto position = static_cast<UINT>(SendMessageA(slider, TBM_GETPOS, 0, 0));
   if (position < static_cast<UINT>(speedCount)) {
     scene.speedIndex = static_cast<int32_t>(position);

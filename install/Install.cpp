@@ -8,7 +8,8 @@
 #include <string>
 
 #include "install/InstallTexts.h"
-#include "shell/SaverIdentity.h"
+#include "resources/resource.h"
+#include "win/SaverIdentity.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool DirectoryIsWritable(const std::string& directory) {
 
 std::string HelpPageAddress() {
   char buffer[1024] = "";
-  if (LoadStringA(saverInstance, 2, buffer, sizeof buffer) == 0) return "";
+  if (LoadStringA(saverInstance, IDS_HELP_ADDRESS, buffer, sizeof buffer) == 0) return "";
   return buffer;
 }
 

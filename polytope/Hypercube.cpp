@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "polytope/Polytope.h"
-#include "scene/Scene.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ uint32_t Deposit(uint32_t value, uint32_t mask) {
 
 }  // namespace
 
-void BuildHypercube(double size) {
+void BuildHypercube(double size, bool brick) {
   FillLowMask();
   std::vector<TCubeKey> keys[5];
   model.dim = 4;
@@ -51,7 +50,7 @@ void BuildHypercube(double size) {
     }
   }
 
-  const double d = scene.shape == 1 ? (std::sqrt(5.0) + 1) * 0.5 : 1.0;
+  const double d = brick ? (std::sqrt(5.0) + 1) * 0.5 : 1.0;
   const double factor[4] = {1 / (d * d), 1 / d, 1, d};
 
   for (uint32_t j = 0; j < 16; ++j) {

@@ -51,7 +51,8 @@ TFace& BoundaryFace(const TFace& f, uint32_t i);
 uint32_t FaceIndex(const TPolytopeBase& p, uint32_t k, const TFace& f);
 
 // Builders (they end with OrientLattice and CheckLattice; a failure stops the program).
-void BuildHypercube(double size);  // the Brick when scene.shape is 1
+// The Brick (half edges 1/phi^2, 1/phi, 1, phi) when brick is set, else the Hypercube.
+void BuildHypercube(double size, bool brick);
 void BuildSimplex(double size);
 
 // Orientation.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "scene/Surface.h"
-#include "shell/SaverWindow.h"
+#include "scene/SaverWindow.h"
 
 void DrawFrame(TSaverWindow& window);
 // Edge e of FL_[1] with the pen selected into the surface.

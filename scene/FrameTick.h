@@ -2,7 +2,7 @@
 // One 20 ms step of the animation for one saver window: advance the angles (first window
 // only), rebuild the rotations, project, classify and, when anything changed, draw.
 #include "linalg/Matrix.h"
-#include "shell/SaverWindow.h"
+#include "scene/SaverWindow.h"
 
 void FrameTick(TSaverWindow& window);
 // Rewrites frame4d with a new random orthonormal frame; [0] and [1] span the rotation plane.

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "scene/RasterSurface.h"
-#include "shell/SaverWindow.h"
+#include "scene/SaverWindow.h"
 
 class TRasterWindow final : public TSaverWindow {
  public:

@@ -2,8 +2,6 @@
 
 #include "linalg/PlaneRotation.h"
 
-// The model is defined here, before the scene, so that the scene's views can take its face lists.
-TPolytope model;
 TScene scene;
 
 TScene::TScene()

@@ -7,7 +7,7 @@
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
 #include "scene/Scene.h"
-#include "shell/SaverWindow.h"
+#include "scene/SaverWindow.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void ResetLightAndColours() {
 
 void SetupScene() {
   if (scene.shape == 0 || scene.shape == 1) {
-    BuildHypercube(1.0);
+    BuildHypercube(1.0, scene.shape == 1);
   } else {
     BuildSimplex(2.0);
   }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "shell/SystemLibrary.h"
+#include "win/SystemLibrary.h"
 
 int32_t passwordDelay = 15;
 int32_t passwordDelayIndex = 0;

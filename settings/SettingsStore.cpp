@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/SaverIdentity.h"
+#include "win/SaverIdentity.h"
 
 namespace {
 

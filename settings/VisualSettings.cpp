@@ -6,7 +6,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "settings/SettingsStore.h"
-#include "settings/SpeedTable.h"
+#include "scene/SpeedTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // platform look-ups it may need are passed in.
 #include <windows.h>
 
-#include "shell/SaverIdentity.h"
+#include "win/SaverIdentity.h"
 
 struct TCommandLine {
   SaverMode mode = ModeNone;

@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "resources/resource.h"
 #include "scene/Scene.h"
 #include "settings/DismissSettings.h"
-#include "settings/SpeedTable.h"
+#include "scene/SpeedTable.h"
 #include "shell/Password.h"
-#include "shell/SaverIdentity.h"
-#include "shell/SaverWindow.h"
-#include "shell/Trace.h"
+#include "win/SaverIdentity.h"
+#include "scene/SaverWindow.h"
+#include "win/Trace.h"
 #include "shell/WinSaverWindow.h"
 
 POINT startCursor = {0, 0};
@@ -125,7 +126,7 @@ bool MovedBeyondThreshold(POINT start, POINT now, int32_t threshold) {
 bool IsSaverWindow(HWND window) {
   char name[100] = "";
   if (GetClassNameA(window, name, sizeof name) == 0) return false;
-  return std::strncmp(name, "ScrClass", 8) == 0;
+  return std::strncmp(name, SAVER_WINDOW_CLASS, sizeof SAVER_WINDOW_CLASS - 1) == 0;
 }
 
 bool ApplyHiddenKey(WPARAM virtualKey) {

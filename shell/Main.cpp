@@ -8,14 +8,14 @@
 #include "install/Install.h"
 #include "scene/Scene.h"
 #include "settings/DismissSettings.h"
-#include "settings/SpeedTable.h"
+#include "scene/SpeedTable.h"
 #include "shell/CommandLine.h"
-#include "shell/GdiSurface.h"
+#include "win/GdiSurface.h"
 #include "shell/Password.h"
 #include "shell/PreviewHost.h"
-#include "shell/SaverIdentity.h"
+#include "win/SaverIdentity.h"
 #include "shell/SaverWindows.h"
-#include "shell/SystemLibrary.h"
+#include "win/SystemLibrary.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/Password.h"
 
-#include "shell/SystemLibrary.h"
-#include "shell/Trace.h"
+#include "win/SystemLibrary.h"
+#include "win/Trace.h"
 
 namespace {
 

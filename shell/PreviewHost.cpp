@@ -1,6 +1,6 @@
 #include "shell/PreviewHost.h"
 
-#include "shell/Trace.h"
+#include "win/Trace.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <boost/shared_ptr.hpp>
 
 #include "polytope/Polytope.h"
+#include "resources/resource.h"
 #include "scene/FrameTick.h"
 #include "shell/Dismissal.h"
-#include "shell/SaverIdentity.h"
-#include "shell/SaverWindow.h"
-#include "shell/SystemLibrary.h"
-#include "shell/Trace.h"
+#include "win/SaverIdentity.h"
+#include "scene/SaverWindow.h"
+#include "win/SystemLibrary.h"
+#include "win/Trace.h"
 #include "shell/WinSaverWindow.h"
 
 std::vector<RECT> monitorRects;
 
 namespace {
 
-constexpr char saverClass[] = "ScrClass";
 // Window extra memory: two 32-bit slots; slot 0 holds the monitor index.
 constexpr int windowExtraBytes = 8;
 constexpr int monitorIndexSlot = 0;
@@ -55,7 +55,7 @@ void FillMonitorRects(bool simulateMonitors) {
 HWND CreatePreviewWindow(HWND parent) {
   RECT host{};
   if (!GetWindowRect(parent, &host)) return nullptr;
-  return CreateWindowExA(0, saverClass, "", WS_CHILD | WS_VISIBLE, 0, 0, host.right - host.left,
+  return CreateWindowExA(0, SAVER_WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, host.right - host.left,
                          host.bottom - host.top, parent, nullptr, saverInstance,
                          const_cast<int32_t*>(&previewIndex));
 }
@@ -66,7 +66,7 @@ HWND CreateFullScreenWindows() {
   for (size_t i = 0; i < monitorRects.size(); ++i) {
     const RECT& r = monitorRects[i];
     int32_t index = static_cast<int32_t>(i);
-    HWND window = CreateWindowExA(WS_EX_TOPMOST, saverClass, "", WS_POPUP | WS_VISIBLE, r.left, r.top,
+    HWND window = CreateWindowExA(WS_EX_TOPMOST, SAVER_WINDOW_CLASS, "", WS_POPUP | WS_VISIBLE, r.left, r.top,
                                   r.right - r.left, r.bottom - r.top, first, nullptr, saverInstance, &index);
     if (i == 0) {
       first = window;
@@ -164,7 +164,7 @@ void RegisterSaverClass() {
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.hbrBackground = nullptr;
   wc.lpszMenuName = nullptr;
-  wc.lpszClassName = saverClass;
+  wc.lpszClassName = SAVER_WINDOW_CLASS;
   RegisterClassA(&wc);
 }
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "shell/GdiSurface.h"
-#include "shell/SaverWindow.h"
+#include "win/GdiSurface.h"
+#include "scene/SaverWindow.h"
 
 class TWinSaverWindow final : public TSaverWindow {
  public:

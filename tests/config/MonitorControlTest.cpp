@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/SaverIdentity.h"
+#include "win/SaverIdentity.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "LatticeTestSupport.h"
-#include "scene/Scene.h"
 
 using TEntries = std::vector<std::pair<uint32_t, int32_t>>;
 
@@ -57,14 +56,9 @@ TEST(Hypercube, BrickUsesGoldenRatioHalfEdges) {
   EXPECT_NEAR(SignedVolume(), 6.111456, 1e-6);
   ExpectSizes({16, 32, 24, 8, 1});
 
-  // Only the value 1 picks the Brick.
-  for (int shape : {0, 2, 7, -1}) {
-    scene.shape = shape;
-    BuildHypercube(1.0);
-    EXPECT_EQ(model.V[0].At(0), -1.0) << shape;
-    EXPECT_EQ(model.V[15].At(3), 1.0) << shape;
-  }
-  scene.shape = 0;
+  BuildHypercube(1.0, false);
+  EXPECT_EQ(model.V[0].At(0), -1.0);
+  EXPECT_EQ(model.V[15].At(3), 1.0);
 }
 
 TEST(Hypercube, EdgesRunAlongOneCoordinateFromNegativeToPositive) {
@@ -151,7 +145,6 @@ TEST(Lattice, RebuildsSwitchShapesInPlace) {
   BuildShape(2);
   ExpectSizes({5, 10, 10, 5, 1});
   EXPECT_EQ(NumFaces(projected, 3), 5u);
-  EXPECT_EQ(NumFaces(scene.projected2d, 1), 10u);
   BuildShape(0);
   ExpectSizes({16, 32, 24, 8, 1});
   EXPECT_EQ(NumFaces(projected, 2), 24u);

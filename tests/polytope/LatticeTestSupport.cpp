@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/Scene.h"
 
 std::vector<std::pair<uint32_t, int32_t>> Boundary(uint32_t k, uint32_t i) {
   std::vector<std::pair<uint32_t, int32_t>> entries;
@@ -53,14 +52,11 @@ std::string DescribeModel() {
 }
 
 void BuildShape(int shape) {
-  const int saved = scene.shape;
-  scene.shape = shape;
   if (shape == 2) {
     BuildSimplex(2.0);
   } else {
-    BuildHypercube(1.0);
+    BuildHypercube(1.0, shape == 1);
   }
-  scene.shape = saved;
 }
 
 TLogFile::TLogFile(const std::string& name) {

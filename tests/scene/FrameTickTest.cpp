@@ -6,7 +6,7 @@
 #include "linalg/PlaneRotation.h"
 #include "scene/FrameTick.h"
 #include "scene/Scene.h"
-#include "settings/SpeedTable.h"
+#include "scene/SpeedTable.h"
 
 namespace {
 

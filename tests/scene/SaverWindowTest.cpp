@@ -4,7 +4,7 @@
 
 #include "SceneFixture.h"
 #include "scene/Scene.h"
-#include "shell/SaverWindow.h"
+#include "scene/SaverWindow.h"
 
 namespace {
 

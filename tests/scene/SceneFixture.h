@@ -14,7 +14,7 @@
 #include "platform/Platform.h"
 #include "scene/RasterSurface.h"
 #include "scene/Surface.h"
-#include "shell/SaverWindow.h"
+#include "scene/SaverWindow.h"
 
 class TRecordingPlatform final : public TPlatformServices {
  public:

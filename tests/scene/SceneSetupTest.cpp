@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
+#include <cmath>
 #include <ctime>
 
 #include "SceneFixture.h"
@@ -45,14 +46,16 @@ struct ShapeCase {
   int shape;
   uint32_t edges, faces, facets;
   double firstWeight;
+  double firstCoordinate;  // of vertex 0: -1 for the Hypercube, -1/phi^2 for the Brick
 };
 
 TEST_F(SceneSetup, ResetsTheMotionLightAndColoursForEachShape) {
   const ShapeCase cases[] = {
-      {0, 32, 24, 8, 0.4},
-      {1, 32, 24, 8, 0.4},
-      {2, 10, 10, 5, 0.9},
-      {3, 10, 10, 5, 0.4},  // any other value builds the Simplex, but only 2 lightens facet 0
+      {0, 32, 24, 8, 0.4, -1.0},
+      {1, 32, 24, 8, 0.4, -0.3819660112501051},
+      {2, 10, 10, 5, 0.9, std::nan("")},
+      {3, 10, 10, 5, 0.4, std::nan("")},  // any other value builds the Simplex, but only 2 lightens facet 0
+      {-1, 10, 10, 5, 0.4, std::nan("")},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE("shape " + std::to_string(c.shape));
@@ -60,6 +63,7 @@ TEST_F(SceneSetup, ResetsTheMotionLightAndColoursForEachShape) {
     Setup(c.shape, false, true, 3.0);
 
     EXPECT_EQ(scene.edgeOrder.size(), c.edges);
+    if (!std::isnan(c.firstCoordinate)) EXPECT_NEAR(model.V[0].At(0), c.firstCoordinate, 1e-15);
     for (uint32_t i = 0; i < scene.edgeOrder.size(); ++i) EXPECT_EQ(scene.edgeOrder[i], i);
     EXPECT_EQ(scene.visibleEdge.size(), c.edges);
     EXPECT_EQ(scene.silhouetteEdge.size(), c.edges);
@@ -105,6 +109,15 @@ TEST_F(SceneSetup, ResetsTheMotionLightAndColoursForEachShape) {
     EXPECT_TRUE(scene.rotate3d);
     EXPECT_EQ(scene.speed, 3.0);
   }
+}
+
+// The scene is made at program start from the model in another file: its views must already share
+// the model's face lists then, not only after a setup.
+TEST(SceneAtStart, ViewsShareTheModelsFaceLists) {
+  EXPECT_EQ(scene.rotated4d.FL_, model.FL_);
+  EXPECT_EQ(scene.projected3d.FL_, model.FL_);
+  EXPECT_EQ(scene.projected2d.FL_, model.FL_);
+  EXPECT_EQ(scene.projected2d.parent, &scene.projected3d);
 }
 
 TEST_F(SceneSetup, TurnsOnlyANegativeSpeedIntoTwo) {

@@ -8,7 +8,7 @@
 
 #include "RegistryTestSupport.h"
 #include "settings/SettingsStore.h"
-#include "shell/SaverIdentity.h"
+#include "win/SaverIdentity.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "polytope/Polytope.h"
 #include "scene/Scene.h"
 #include "settings/VisualSettings.h"
-#include "shell/SaverIdentity.h"
+#include "win/SaverIdentity.h"
 
 // The only test of its program, so its first call is the first of the process: that one reads the
 // settings and sets up the scene; later calls (another window, the Visual page opened again) read

@@ -10,7 +10,7 @@
 #include "scene/Scene.h"
 #include "settings/SettingsStore.h"
 #include "settings/VisualSettings.h"
-#include "shell/SaverIdentity.h"
+#include "win/SaverIdentity.h"
 
 namespace {
 

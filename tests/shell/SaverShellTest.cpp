@@ -9,9 +9,9 @@
 
 #include "scene/Pens.h"
 #include "scene/Scene.h"
-#include "settings/SpeedTable.h"
+#include "scene/SpeedTable.h"
 #include "shell/Dismissal.h"
-#include "shell/GdiSurface.h"
+#include "win/GdiSurface.h"
 #include "shell/SaverWindows.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "scene/RasterWindow.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
-#include "settings/SpeedTable.h"
-#include "shell/SaverWindow.h"
+#include "scene/SpeedTable.h"
+#include "scene/SaverWindow.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "shell/SaverIdentity.h"
+#include "win/SaverIdentity.h"
+
+#include "resources/resource.h"
 
 HINSTANCE saverInstance = nullptr;
 std::string saverName;
@@ -7,7 +9,7 @@ SaverMode saverMode = ModeNone;
 bool LoadSaverName(HINSTANCE instance) {
   saverInstance = instance;
   char buffer[260] = "";
-  if (LoadStringA(instance, 1, buffer, sizeof buffer) == 0) {
+  if (LoadStringA(instance, IDS_SAVER_NAME, buffer, sizeof buffer) == 0) {
     MessageBoxA(nullptr, "Must store saver name as String Resource 1", "Saver", MB_ICONERROR);
     return false;
   }

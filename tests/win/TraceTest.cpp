@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DebugOutputCapture.h"
-#include "shell/Trace.h"
+#include "win/Trace.h"
 
 // Each call is one debugger line: the message and CR LF, nothing more, whatever the message holds.
 TEST(TraceLine, SendsTheMessageFollowedByCrLfAsOneDebuggerLine) {

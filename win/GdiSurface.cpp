@@ -1,4 +1,4 @@
-#include "shell/GdiSurface.h"
+#include "win/GdiSurface.h"
 
 #include "scene/Pens.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TestFiles.h"
-#include "shell/SystemLibrary.h"
+#include "win/SystemLibrary.h"
 
 // After the hardening even the ordinary LoadLibraryA no longer takes a library from the program's
 // folder or the current directory; the system directory still serves.

@@ -1,4 +1,4 @@
-#include "shell/SaverWindow.h"
+#include "scene/SaverWindow.h"
 
 #include "scene/Scene.h"
 

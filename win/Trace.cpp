@@ -1,4 +1,4 @@
-#include "shell/Trace.h"
+#include "win/Trace.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TestFiles.h"
-#include "shell/SystemLibrary.h"
+#include "win/SystemLibrary.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/SpeedTable.h"
+#include "scene/SpeedTable.h"
 
 // A full turn must come back to exactly 0 degrees, so every speed divides 360 without remainder,
 // and the table rises strictly from the standstill at index 0.

@@ -1,4 +1,4 @@
-#include "shell/SystemLibrary.h"
+#include "win/SystemLibrary.h"
 
 #include <cstring>
 

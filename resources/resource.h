@@ -1,0 +1,41 @@
+#pragma once
+// Every resource, control, command and window-class name of Vornix.scr, shared by the resource
+// scripts, the C++ code and the end-to-end tests (which read this file). Plain #defines only, so
+// the resource compiler and a line-by-line reader both understand it.
+
+// Window classes.
+#define SAVER_WINDOW_CLASS "ScrClass"
+#define MONITOR_CONTROL_CLASS "ScrMonitor"
+
+// String table.
+#define IDS_SAVER_NAME 1
+#define IDS_HELP_ADDRESS 2
+
+// Icon.
+#define IDI_SAVER 1
+
+// System-menu command of the configuration sheet that opens the About box.
+#define IDM_ABOUT 3500
+
+// General page ("DLG_GENERAL").
+#define IDC_DISMISS_GROUP 103
+#define IDC_SENSITIVITY_LABEL 104
+#define IDC_SENSITIVITY_LIST 105
+#define IDC_WAIT_LABEL 106
+#define IDC_DELAY_EDIT 107
+#define IDC_DELAY_UPDOWN 108
+#define IDC_DELAY_UNIT_LIST 109
+#define IDC_DELAY_LABEL 110
+
+// Visual page ("DLG_OPTIONS").
+#define IDC_MONITOR 101
+#define IDC_OPAQUE 102
+#define IDC_ROTATE3D 103
+#define IDC_HYPERCUBE 1000
+#define IDC_SIMPLEX 1001
+#define IDC_SPEED 1002
+#define IDC_BRICK 1003
+
+// About box ("DLG_ABOUT").
+#define IDC_ABOUT_NAME 101
+#define IDC_ABOUT_LINK 102

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Fails on any #include of a project header that points up the stack of folders.
+
+The stack (the same as the libraries of the top-level CMakeLists.txt), lowest first; a folder may
+include its own headers and those of lower levels, never those of its level's other folders or of
+a higher level. Test folders take the level of the folder they test.
+"""
+import pathlib
+import re
+import sys
+
+LEVELS = [
+    ["platform", "resources"],
+    ["linalg"],
+    ["polytope", "view"],
+    ["scene"],
+    ["win"],
+    ["settings"],
+    ["config", "install"],
+    ["shell"],
+    ["tools"],
+]
+LEVEL = {folder: n for n, folders in enumerate(LEVELS) for folder in folders}
+# Test programs that stand outside the stack and may use any of it.
+TOP = len(LEVELS)
+TEST_HARNESS = {"driver", "fixtures", "e2e", "support", "layout"}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SOURCES = {".h", ".cpp", ".rc"}
+
+
+def owner_of(path: pathlib.Path, root: pathlib.Path):
+    """The folder whose level applies to a source file, or None for files outside the stack."""
+    parts = path.relative_to(root).parts
+    if parts[0] == "tests" and len(parts) > 2:
+        return parts[1]
+    return parts[0] if len(parts) > 1 else None
+
+
+def level_of(folder):
+    if folder in TEST_HARNESS:
+        return TOP
+    return LEVEL.get(folder)
+
+
+def violations(root: pathlib.Path):
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in SOURCES or not path.is_file():
+            continue
+        relative = path.relative_to(root)
+        if relative.parts[0].startswith(".") or relative.parts[0].startswith("build"):
+            continue
+        owner = owner_of(path, root)
+        if owner is None:
+            continue
+        own_level = level_of(owner)
+        if own_level is None:
+            yield f"{relative}:1: folder '{owner}' is not in the stack"
+            continue
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match or "/" not in match.group(1):
+                continue  # a header beside the file, or a system header
+            target = match.group(1).split("/")[0]
+            if target == "tests":
+                continue
+            target_level = level_of(target)
+            if target_level is None:
+                yield f"{relative}:{number}: includes \"{match.group(1)}\" from unknown folder '{target}'"
+            elif target != owner and target_level >= own_level:
+                yield (f"{relative}:{number}: '{owner}' (level {own_level}) includes \"{match.group(1)}\" "
+                       f"from '{target}' (level {target_level})")
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parents[2]).resolve()
+    found = list(violations(root))
+    for line in found:
+        print(line)
+    if found:
+        print(f"{len(found)} include(s) point up the stack")
+        return 1
+    print("every include points down the stack")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
