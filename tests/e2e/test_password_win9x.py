@@ -2,12 +2,12 @@
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import platform_fixtures as pf  # noqa: E402
+import resource_ids as rid  # noqa: E402
 import saver_session as s  # noqa: E402
 import vornix_e2e as e2e  # noqa: E402
 
@@ -19,8 +19,8 @@ NO_EXPORT = "Unable to get VerifyPwProc address. Aborting"
 ABOUT_TO_CALL = "About to call VerifyPwProc"
 FAILED = "WM_CLOSE: but failed password, so doing nothing"
 DESTROY = "WM_CLOSE: doing a DestroyWindow"
-REJECTED = "VerifyScreenSavePwd(ScrClass) -> 0"
-ACCEPTED = "VerifyScreenSavePwd(ScrClass) -> 1"
+REJECTED = "VerifyScreenSavePwd(%s) -> 0" % rid.SAVER_WINDOW_CLASS
+ACCEPTED = "VerifyScreenSavePwd(%s) -> 1" % rid.SAVER_WINDOW_CLASS
 
 
 def after_prompt(run):
