@@ -121,6 +121,19 @@ class ConfigSheetTest(unittest.TestCase):
         self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
         self.assertEqual(visual_settings(), before)
 
+    def test_the_sheet_belongs_to_the_window_named_or_else_to_the_foreground_window(self):
+        with vx.Host(10, 10, 200, 150) as named, vx.Host(400, 10, 200, 150) as front:
+            for args, owner in ((["/c:%d" % named.hwnd], named), (["/c", named.hwnd], named), (["/c"], front)):
+                with self.subTest(args=args):
+                    # The other host is brought to the front each time: a sheet takes it away.
+                    vx.driver("activate", front.hwnd)
+                    self.assertEqual(vx.parse_window(vx.driver("foreground"))["hwnd"], front.hwnd)
+                    saver = vx.Saver(*args)
+                    self.addCleanup(saver.kill)
+                    sheet = dlg.Sheet(saver)
+                    self.assertEqual(sheet.window["owner"], owner.hwnd)
+                    self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
+
     def test_ok_without_the_general_page_leaves_the_framework_settings_alone(self):
         for name, value in FRAMEWORK_SENTINELS.items():
             vx.reg_add(vx.SCREEN_SAVERS_KEY, name, "REG_DWORD", value)

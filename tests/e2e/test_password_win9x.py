@@ -21,6 +21,7 @@ FAILED = "WM_CLOSE: but failed password, so doing nothing"
 DESTROY = "WM_CLOSE: doing a DestroyWindow"
 REJECTED = "VerifyScreenSavePwd(%s) -> 0" % rid.SAVER_WINDOW_CLASS
 ACCEPTED = "VerifyScreenSavePwd(%s) -> 1" % rid.SAVER_WINDOW_CLASS
+ARROW_DURING_PROMPT = "Cursor during VerifyScreenSavePwd: shown"
 
 
 def after_prompt(run):
@@ -98,6 +99,9 @@ class Windows9xPasswordTest(unittest.TestCase):
         asked = len(fixture_calls(run))
         self.assertGreaterEqual(asked, 1)
         self.assertEqual(set(fixture_calls(run)), {REJECTED})
+        # The arrow shows while the prompt asks, and hides again after it.
+        self.assertIn(ARROW_DURING_PROMPT, run.traces())
+        self.assertTrue(e2e.wait_until(lambda: e2e.cursor() == "none", 5))
 
         # The threshold now counts from where the cursor was when the prompt closed.
         e2e.mouse_move(x + 50, y - 50)

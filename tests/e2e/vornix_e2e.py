@@ -20,6 +20,7 @@ Pieces:
     windows(cls)         the windows of a class as dicts (hwnd, rect, client, visible, ...)
     wait_windows(cls, n) polls until n windows of the class exist; wait_gone(hwnd) until one has gone
     Host(x, y, w, h)     a host window for /p, from vxdriver's host command
+    cursor()             "shown" or "none": the cursor that the window under the pointer set
     mouse_move, click, key   real X input through xdotool
     screenshot()         the whole screen as an Image with .pixel(x, y) -> (r, g, b)
     wait_for_screenshot(predicate)   the first screenshot that shows what the predicate looks for
@@ -302,6 +303,11 @@ def wait_gone(hwnd, timeout=10.0):
     """True once the window no longer exists; False when it is still there after the time-out."""
     result = run_windows_program([DRIVER, "wait-gone", hwnd, int(scaled(timeout) * 1000)], timeout=timeout + 30)
     return result.returncode == 0
+
+
+def cursor():
+    """"shown" when the window under the pointer shows a cursor, "none" when it hid it."""
+    return parse_window(driver("cursor"))["cursor"]
 
 
 def wait_no_windows(cls, timeout=15.0):
