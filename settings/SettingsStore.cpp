@@ -4,37 +4,30 @@
 #include <cstring>
 #include <vector>
 
+#include "win/RegistryKey.h"
 #include "win/SaverIdentity.h"
 
 namespace {
 
 std::string KeyPath() { return "Software\\Lumasave\\" + saverName; }
 
-bool OpenForReading(HKEY* key) {
-  return RegOpenKeyExA(HKEY_CURRENT_USER, KeyPath().c_str(), 0, KEY_READ, key) == ERROR_SUCCESS;
-}
+TRegistryKey OpenForReading() { return OpenRegistryKey(HKEY_CURRENT_USER, KeyPath().c_str(), KEY_READ); }
 
 }  // namespace
 
 void StoreWriteRaw(const char* name, DWORD type, DWORD size, const void* data) {
-  HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, KeyPath().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
-  }
-  RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
-  RegCloseKey(key);
+  const TRegistryKey key = CreateRegistryKey(HKEY_CURRENT_USER, KeyPath().c_str());
+  if (key) RegSetValueExA(key.get(), name, 0, type, static_cast<const BYTE*>(data), size);
 }
 
 bool StoreReadDword(const char* name, uint32_t* destination) {
-  HKEY key;
-  if (!OpenForReading(&key)) return false;
+  const TRegistryKey key = OpenForReading();
+  if (!key) return false;
   // Read into a cleared word so that a value shorter than 4 bytes leaves no stale high bytes.
   uint32_t value = 0;
   DWORD size = sizeof value;
   const bool read =
-      RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS;
-  RegCloseKey(key);
+      RegQueryValueExA(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS;
   if (read && destination) *destination = value;
   return read;
 }
@@ -56,18 +49,18 @@ void StoreWriteString(const char* name, const std::string& text) {
 }
 
 std::string StoreReadString(const char* name, const std::string& defaultValue) {
-  HKEY key;
-  if (!OpenForReading(&key)) return defaultValue;
+  std::vector<char> buffer;
   DWORD size = 0;
-  if (RegQueryValueExA(key, name, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) {
-    RegCloseKey(key);
-    return defaultValue;
+  {
+    const TRegistryKey key = OpenForReading();
+    if (!key) return defaultValue;
+    if (RegQueryValueExA(key.get(), name, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) return defaultValue;
+    buffer.resize(size);
+    if (RegQueryValueExA(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &size) !=
+        ERROR_SUCCESS) {
+      return defaultValue;
+    }
   }
-  std::vector<char> buffer(size);
-  const bool read = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()),
-                                     &size) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  if (!read) return defaultValue;
   const size_t length = std::min<size_t>(size, buffer.size());
   if (length == 0) return std::string();
   const void* nul = std::memchr(buffer.data(), '\0', length);

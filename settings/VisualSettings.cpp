@@ -7,24 +7,15 @@
 #include "scene/SceneSetup.h"
 #include "settings/SettingsStore.h"
 #include "scene/SpeedTable.h"
+#include "win/TextCompare.h"
 
 namespace {
 
 uint32_t loadCount = 0;
 
-bool EqualsIgnoringCase(const std::string& text, const char* word) {
-  size_t i = 0;
-  for (; i < text.size() && word[i]; ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return i == text.size() && word[i] == '\0';
-}
-
 int32_t ShapeFromSetting(const std::string& name) {
-  if (EqualsIgnoringCase(name, "simplex")) return 2;
-  if (EqualsIgnoringCase(name, "brick")) return 1;
+  if (EqualsIgnoringAsciiCase(name, "simplex")) return 2;
+  if (EqualsIgnoringAsciiCase(name, "brick")) return 1;
   // Older versions kept only a cube/simplex switch.
   return StoreReadBool("cube", true) ? 0 : 2;
 }

@@ -4,16 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "win/TextCompare.h"
+
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(const char* text, const char* word) {
-  for (; *text && *word; ++text, ++word) {
-    if (LowerAscii(*text) != LowerAscii(*word)) return false;
-  }
-  return *text == *word;
-}
 
 const char* SkipProgramName(const char* p) {
   if (*p == '"') {
@@ -82,7 +75,7 @@ TCommandLine ParseCommandLine(const char* commandLine, bool moduleIsExecutable,
     case 'l':
     case 'L': {
       const char* rest = SkipSpacesAndColons(p + 1);
-      if (EqualsIgnoringCase(rest, "scrprev")) {
+      if (EqualsIgnoringAsciiCase(rest, "scrprev")) {
         result.parent = findPreviewHost ? findPreviewHost() : nullptr;
       } else {
         result.parent = WindowFromNumber(rest);
