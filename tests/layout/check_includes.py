@@ -14,6 +14,7 @@ LEVELS = [
     ["linalg"],
     ["polytope", "view"],
     ["scene"],
+    ["input"],
     ["win"],
     ["settings"],
     ["config", "install"],
