@@ -25,6 +25,12 @@ configure_and_build() {
 step "native build" configure_and_build "$build/native"
 step "native tests" ctest --test-dir "$build/native" --output-on-failure -j "$jobs"
 
+# The same tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+step "sanitize build" configure_and_build "$build/sanitize" -DVORNIX_SANITIZE=ON
+step "sanitize tests" ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs"
+
+step "fuzz smoke" scripts/fuzz.sh --runs 10000
+
 step "win32 build" configure_and_build "$build/win32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake
 step "win32 tests" scripts/with-wine.sh "$build/wine32" \
   ctest --test-dir "$build/win32" --output-on-failure -j "$jobs"
