@@ -3,6 +3,8 @@ no box, and never through the C runtime's abort, which on Windows can show a "Ru
 or start error reporting. The lattice stop still logs its reason and ends with status 0."""
 
 import os
+import re
+import subprocess
 import unittest
 
 import vornix_e2e as vx
@@ -40,6 +42,14 @@ class CheckedAccessTest(unittest.TestCase):
         self.assertFalse(RUNTIME_ABORT in log, "the C runtime's abort was called")
         with open(path, "rb") as f:
             self.assertEqual(f.read(), b"Hypercube Check failed\r\n")
+
+    def test_the_saver_takes_no_abort_from_the_c_runtime(self):
+        # The import table, as the cross binutils list it: "<hint>  <ordinal>  <name>" per function.
+        listing = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", vx.SCR], capture_output=True, text=True,
+                                 check=True).stdout
+        imported = re.findall(r"^\s+[0-9a-f]+\s+\d+\s+(\S+)$", listing, re.M)
+        self.assertIn("_exit", imported)
+        self.assertNotIn("abort", imported)
 
     @staticmethod
     def restore(path, kept):
