@@ -7,17 +7,17 @@
 # fails a target is written to build/fuzz/findings/<target>/ and the script fails. Prints the
 # number of executions of each target.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+cd "$root" || exit 1
 
 limit=(-max_total_time="${1:-180}")
 if [ "${1:-}" = "--runs" ]; then
   limit=(-runs="${2:?--runs needs a number}")
 fi
 
-build=${VORNIX_BUILD:-build}/fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVORNIX_TESTS=OFF -DVORNIX_FUZZ=ON >/dev/null || exit 1
-cmake --build "$build" -j "$(nproc)" --target vornix_fuzz || exit 1
+build_preset fuzz -j "$(nproc)" --target vornix_fuzz || exit 1
+build=$build/fuzz
 
 failed=()
 for target in command_line stored_settings dismiss_arithmetic; do
