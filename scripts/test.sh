@@ -16,6 +16,11 @@ step() {
   "$@" || failed+=("$name")
 }
 
+# The version in the top-level project() call, e.g. 1.0.0.
+project_version() {
+  sed -n 's/^project(Vornix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
 configure_and_build() {
   local dir=$1
   shift
@@ -32,6 +37,10 @@ step "win32 tests" scripts/with-wine.sh "$build/wine32" \
 step "win64 build" configure_and_build "$build/win64" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake -DVORNIX_TESTS=OFF
 if [ -f "$build/win64/shell/Vornix64.scr" ]; then
+  scr64=$build/win64/shell/Vornix64.scr
+  step "win64 resources" env VORNIX_PE_FILES="$scr64" VORNIX_VERSION="$(project_version)" \
+    python3 tests/pe/test_pe_resources.py
+  step "win64 imports" python3 tests/pe/check_imports.py x86_64-w64-mingw32-objdump tests/pe/floor-imports.txt "$scr64"
   step "win64 start" env WINEARCH=win64 scripts/with-wine.sh "$build/wine64" \
     python3 tests/e2e/smoke_start.py "$build/win64/shell/Vornix64.scr"
 fi
