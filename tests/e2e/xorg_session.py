@@ -18,6 +18,7 @@ import subprocess
 import time
 
 import vornix_e2e as e2e
+from own_prefix import OwnPrefix
 
 CONFIG = """
 Section "Monitor"
@@ -55,29 +56,15 @@ def available():
     return None
 
 
-class XorgSession:
+class XorgSession(OwnPrefix):
     def __init__(self):
-        self.state = os.path.join(os.environ.get("VORNIX_BUILD") or "/tmp", "wine32-xorg")
-        os.makedirs(self.state, exist_ok=True)
-        self.saved = {k: os.environ.get(k) for k in ("DISPLAY", "WINEPREFIX")}
+        super().__init__("wine32-xorg")
+        self.state = os.path.dirname(self.path)
+        self.saved_display = os.environ.get("DISPLAY")
         self.server = None
 
-    def __enter__(self):
-        try:
-            self._start_x()
-            os.environ["WINEPREFIX"] = os.path.join(self.state, "prefix")
-            self._start_wine()
-            self._prime_second_output()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
-
-    def _start_x(self):
+    def before_wine(self):
+        os.makedirs(self.state, exist_ok=True)
         config = os.path.join(self.state, "xorg.conf")
         with open(config, "w") as f:
             f.write(CONFIG)
@@ -100,19 +87,7 @@ class XorgSession:
             raise AssertionError("Xorg did not start; see %s/xorg.log" % self.state)
         os.environ["DISPLAY"] = ":" + number.decode().strip()
 
-    def _wine(self, *args):
-        subprocess.run(list(args), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, env=dict(os.environ, WINEDEBUG="-all"), timeout=120)
-
-    def _start_wine(self):
-        if not os.path.exists(os.path.join(os.environ["WINEPREFIX"], "system.reg")):
-            self._wine("wineboot", "-i")
-            self._wine("wineserver", "-w")
-        self._wine("wineserver", "-p")
-        self._wine("wineboot")
-        e2e.reg_add(r"HKCU\Software\Wine\X11 Driver", "Managed", "REG_SZ", "N")
-
-    def _prime_second_output(self):
+    def after_wine(self):
         self.xrandr("--addmode", "DUMMY1", "800x600")
         self.xrandr("--output", "DUMMY1", "--mode", "800x600", "--right-of", "DUMMY0")
         self.xrandr("--output", "DUMMY1", "--off")
@@ -138,8 +113,7 @@ class XorgSession:
         subprocess.run(["xrandr", "--query"], check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
 
     def close(self):
-        if os.environ.get("WINEPREFIX") != self.saved["WINEPREFIX"]:
-            self._wine("wineserver", "-k")
+        super().close()
         if self.server and self.server.poll() is None:
             self.server.terminate()
             try:
@@ -147,8 +121,7 @@ class XorgSession:
             except subprocess.TimeoutExpired:
                 self.server.kill()
                 self.server.wait()
-        for key, value in self.saved.items():
-            if value is None:
-                os.environ.pop(key, None)
-            else:
-                os.environ[key] = value
+        if self.saved_display is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.saved_display
