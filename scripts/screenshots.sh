@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program under Wine on a virtual display: the
-# configuration sheet, and the full-screen saver with opaque faces and as a wireframe. Writes
-# small PNGs into docs/. Usage: scripts/screenshots.sh  (VORNIX_BUILD picks the build folder)
+# configuration sheet's two pages in the visual style of Wine's "Light" theme (the saver asks for
+# common controls 6), and the full-screen saver with opaque faces and as a wireframe. Writes small
+# PNGs into docs/. Usage: scripts/screenshots.sh  (VORNIX_BUILD picks the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -54,6 +55,12 @@ class Frames:
         vx.reg_delete(dlg.X11_DRIVER_KEY, "Managed")
 
 
+# Visual styles: Wine's own theme, switched on in this script's prefix only.
+THEME_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
+for name, value in (("ThemeActive", "1"), ("DllName", r"C:\windows\resources\themes\light\light.msstyles"),
+                    ("ColorName", "Blue"), ("SizeName", "NormalSize")):
+    vx.reg_add(THEME_KEY, name, "REG_SZ", value)
+
 frames = Frames()
 try:
     vx.clean_saver_settings()
@@ -63,6 +70,9 @@ try:
         sheet.visual()
         time.sleep(1.5)
         save(os.path.join(docs, "config-sheet.png"), crop=sheet.window["rect"])
+        sheet.open_general()
+        time.sleep(0.5)
+        save(os.path.join(docs, "config-general.png"), crop=sheet.window["rect"])
         sheet.finish(dlg.IDCANCEL)
 
     for name, opaque in (("saver-opaque.png", 1), ("saver-wireframe.png", 0)):
