@@ -30,7 +30,8 @@ configure_and_build() {
 step "native build" configure_and_build "$build/native"
 step "native tests" ctest --test-dir "$build/native" --output-on-failure -j "$jobs"
 
-step "win32 build" configure_and_build "$build/win32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake
+step "win32 build" configure_and_build "$build/win32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
+  -DVORNIX_RELEASE_JOBS="$jobs"
 step "win32 tests" scripts/with-wine.sh "$build/wine32" \
   ctest --test-dir "$build/win32" --output-on-failure -j "$jobs"
 

@@ -132,13 +132,14 @@ void OnTimer(HWND window, TWinSaverWindow* object) {
 }
 
 // A new client size (a display change moved the window, or the host resized the preview): a back
-// buffer of the new size and the camera set up for it.
-void OnSize(TWinSaverWindow* object, LPARAM lParam) {
+// buffer of the new size and the camera set up for it. The size is measured, not taken from the
+// message, which any program can send.
+void OnSize(HWND window, TWinSaverWindow* object) {
   if (!object) return;
-  const int32_t newWidth = LOWORD(lParam);
-  const int32_t newHeight = HIWORD(lParam);
-  if (newWidth == object->width && newHeight == object->height) return;
-  object->Resize(newWidth, newHeight);
+  RECT client{};
+  GetClientRect(window, &client);
+  if (client.right == object->width && client.bottom == object->height) return;
+  object->Resize(client.right, client.bottom);
   SetUpWindowCamera(*object);
 }
 
@@ -252,7 +253,7 @@ LRESULT CALLBACK SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       OnTimer(window, object);
       break;
     case WM_SIZE:
-      OnSize(object, lParam);
+      OnSize(window, object);
       break;
     case WM_DISPLAYCHANGE:
       // Sent to every top-level window; the first one makes the windows follow.

@@ -19,6 +19,7 @@ import saver_session as s  # noqa: E402
 import vornix_e2e as e2e  # noqa: E402
 import xorg_session  # noqa: E402
 
+WM_SIZE = 0x0005
 WM_DISPLAYCHANGE = 0x7E
 
 
@@ -121,14 +122,19 @@ class DisplayChangeTest(unittest.TestCase):
             self.assertEqual(run.traces().count("WM_DESTROY."), 1)
             self.assertTrue(run.stays_running(1.0))
 
-            # A WM_DISPLAYCHANGE from another program with nonsense in it, and no change behind
-            # it: nothing moves, nothing is made or destroyed.
+            # WM_DISPLAYCHANGE and WM_SIZE from another program with nonsense in them, and no
+            # change behind them: nothing moves, nothing is made or destroyed, the picture stays.
             following = [t for t in run.traces() if t.startswith("WM_DISPLAYCHANGE")]
             e2e.driver("post", first, WM_DISPLAYCHANGE, 0xFFFFFFFF, 0x7FFF7FFF)
             e2e.driver("send", first, WM_DISPLAYCHANGE, 0, 0)
+            e2e.driver("send", first, WM_SIZE, 0, 0x7FFF7FFF)
+            e2e.driver("send", first, WM_SIZE, 0, 0)
             self.assertTrue(run.stays_running(1.0))
             self.assertEqual([(w["hwnd"], w["rect"]) for w in s.list_windows()], [(first, (0, 0, 1024, 768))])
             self.assertEqual([t for t in run.traces() if t.startswith("WM_DISPLAYCHANGE")], following)
+            e2e.driver("invalidate", first)
+            image = s.wait_for_still_picture()
+            self.assertTrue(region(image, 0, 0, 1024, 768) == start, "the picture changed")
 
             # The first window still owns closing.
             e2e.click(1)

@@ -1,4 +1,5 @@
-// Moving and sizing another program's window, as a host resizing its preview area would.
+// Moving, sizing and repainting another program's window, as a host resizing its preview area
+// would, or a window uncovering it.
 #include <windows.h>
 
 #include "DriverCommand.h"
@@ -15,5 +16,11 @@ int Move(int argc, char** argv) {
   return SetWindowPos(window, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE) ? 0 : 1;
 }
 TDriverCommand moveCommand("move", "HWND X Y W H   SetWindowPos without changing the z-order", Move);
+
+int Invalidate(int argc, char** argv) {
+  if (argc < 2) return 2;
+  return InvalidateRect(ParseWindow(argv[1]), nullptr, TRUE) ? 0 : 1;
+}
+TDriverCommand invalidateCommand("invalidate", "HWND   the whole window must be painted again", Invalidate);
 
 }  // namespace
