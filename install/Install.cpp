@@ -10,6 +10,7 @@
 #include "install/InstallTexts.h"
 #include "resources/resource.h"
 #include "win/SaverIdentity.h"
+#include "win/SystemLibrary.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ std::string WindowsDirectory() {
   char buffer[MAX_PATH] = "";
   GetWindowsDirectoryA(buffer, MAX_PATH);
   return buffer;
+}
+
+// Windows 9x has no MoveFileExA: there the file cannot be marked and the user is told so.
+bool DeleteAtRestart(const std::string& path) {
+  using TMoveFileEx = BOOL(WINAPI*)(LPCSTR, LPCSTR, DWORD);
+  const auto moveFileEx = LibraryFunction<TMoveFileEx>(GetModuleHandleA("kernel32.dll"), "MoveFileExA");
+  return moveFileEx && moveFileEx(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
 }
 
 std::string RunningFilePath() {
@@ -109,7 +117,7 @@ void UninstallSaver() {
   RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str());
   const std::string path = RunningFilePath();
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  const bool registered = MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
+  const bool registered = DeleteAtRestart(path);
   const std::string caption = saverName + " uninstaller";
   MessageBoxA(nullptr, UninstallResultText(registered, FileNameOfPath(path)).c_str(), caption.c_str(), MB_OK);
 }

@@ -17,17 +17,33 @@ TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex) : TSaverWindow
   GetClientRect(hwnd, &client);
   width = client.right;
   height = client.bottom;
+  CreateBackBuffer();
+}
+
+TWinSaverWindow::~TWinSaverWindow() {
+  KillTimer(hwnd, frameTimer);
+  DeleteBackBuffer();
+}
+
+void TWinSaverWindow::CreateBackBuffer() {
   HDC screen = GetDC(nullptr);
   backBuffer = CreateCompatibleBitmap(screen, width, height);
   ReleaseDC(nullptr, screen);
 }
 
-TWinSaverWindow::~TWinSaverWindow() {
-  KillTimer(hwnd, frameTimer);
+void TWinSaverWindow::DeleteBackBuffer() {
   if (backBuffer) {
     DeleteObject(backBuffer);
     backBuffer = nullptr;
   }
+}
+
+void TWinSaverWindow::Resize(int32_t newWidth, int32_t newHeight) {
+  DeleteBackBuffer();
+  width = newWidth;
+  height = newHeight;
+  // An empty bitmap would be a 1 x 1 monochrome one; without a back buffer the window shows black.
+  if (width > 0 && height > 0) CreateBackBuffer();
 }
 
 TIntRect TWinSaverWindow::QueryClientRect() const {

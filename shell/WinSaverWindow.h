@@ -20,6 +20,10 @@ class TWinSaverWindow final : public TSaverWindow {
   TSurface* BeginFrame() override;
   void EndFrame(TSurface* surface) override;
 
+  // Makes the back buffer again at a new client size (a display change, or a host that resized
+  // the preview) and records the size; no back buffer for an empty size.
+  void Resize(int32_t newWidth, int32_t newHeight);
+
   // Copies the back buffer to a paint device context, width x height from the top left.
   void CopyToScreen(HDC paintDc, int32_t width, int32_t height) const;
 
@@ -27,6 +31,9 @@ class TWinSaverWindow final : public TSaverWindow {
   HBITMAP backBuffer = nullptr;
 
  private:
+  void CreateBackBuffer();
+  void DeleteBackBuffer();
+
   TGdiSurface surface;
   HDC frameDc = nullptr;
   HGDIOBJ frameOldBitmap = nullptr;
