@@ -29,6 +29,8 @@ step "win32 build" configure_and_build "$build/win32" -DCMAKE_TOOLCHAIN_FILE=cma
 step "win32 tests" scripts/with-wine.sh "$build/wine32" \
   ctest --test-dir "$build/win32" --output-on-failure -j "$jobs"
 
+step "soak (2 minutes)" env VORNIX_BUILD="$build" scripts/soak.sh 2
+
 step "win64 build" configure_and_build "$build/win64" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake -DVORNIX_TESTS=OFF
 if [ -f "$build/win64/shell/Vornix64.scr" ]; then
