@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "win/PlatformCalls.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -11,18 +12,18 @@ namespace {
 std::string KeyPath() { return "Software\\Lumasave\\" + saverName; }
 
 bool OpenForReading(HKEY* key) {
-  return RegOpenKeyExA(HKEY_CURRENT_USER, KeyPath().c_str(), 0, KEY_READ, key) == ERROR_SUCCESS;
+  return platformCalls.regOpenKeyEx(HKEY_CURRENT_USER, KeyPath().c_str(), 0, KEY_READ, key) == ERROR_SUCCESS;
 }
 
 }  // namespace
 
 void StoreWriteRaw(const char* name, DWORD type, DWORD size, const void* data) {
   HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, KeyPath().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+  if (platformCalls.regCreateKeyEx(HKEY_CURRENT_USER, KeyPath().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                   KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
     return;
   }
-  RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
+  platformCalls.regSetValueEx(key, name, 0, type, static_cast<const BYTE*>(data), size);
   RegCloseKey(key);
 }
 
