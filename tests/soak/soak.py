@@ -95,6 +95,9 @@ def saver_phase(seconds, writer):
     vx.reg_add(vx.SAVER_KEY, "shape", "REG_SZ", random.choice(["cube", "simplex", "brick"]))
     s.store_dismissal(threshold=999999)
     s.park_mouse(400, 300)
+    # A new prefix's desktop may still be describing its monitors when the first program starts.
+    if not vx.wait_until(lambda: "monitors=2" in vx.driver("screen"), timeout=30, interval=0.5):
+        raise SoakFailure("Wine sees %s, not two monitors" % vx.driver("screen").strip())
     run, found = s.start_saver("/s", windows=2)
     with run:
         rects = sorted(w["rect"] for w in found)
