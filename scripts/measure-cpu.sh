@@ -5,14 +5,14 @@
 # process, the X server (which receives every copied frame) and the Wine server.
 # Usage: scripts/measure-cpu.sh [SECONDS_PER_RUN]   (default 10)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+cd "$root"
 
 if [ "${1:-}" != "--inside" ]; then
   seconds=${1:-10}
   bash scripts/setup.sh
-  build=$(realpath -m "${VORNIX_BUILD:-build}")
-  cmake -S . -B "$build/win32" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake >/dev/null
-  cmake --build "$build/win32" --target Vornix
+  build_preset win32 --target Vornix
   VORNIX_SCREEN=1024x768x24 exec scripts/with-wine.sh "$build/wine-cpu" \
     bash scripts/measure-cpu.sh --inside "$build/win32/shell/Vornix.scr" "$seconds"
 fi
@@ -61,7 +61,7 @@ measure() {
     return 1
   fi
   printf '%-28s %s %s %s\n' "$label" "$(percent $((s1 - s0)))" "$(percent $((x1 - x0)))" "$(percent $((w1 - w0)))"
-  xdotool key Escape
+  timeout 15 xdotool key Escape || echo "$label: xdotool did not answer" >&2
   wait "$pid" || true
 }
 

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <iterator>
+
+#include "input/StoredSettings.h"
+#include "settings/RegistryValue.h"
 #include "win/SystemLibrary.h"
 
 int32_t passwordDelay = 15;
@@ -39,22 +43,23 @@ void NotifySystemAgent() {
 }  // namespace
 
 void LoadDismissSettings() {
-  passwordDelay = 15;
-  passwordDelayIndex = 0;
-  mouseThreshold = 50;
+  const TDismissSettings defaults;
+  passwordDelay = defaults.passwordDelay;
+  passwordDelayIndex = defaults.passwordDelayIndex;
+  mouseThreshold = defaults.mouseThreshold;
   passwordPromptOpen = false;
   HKEY key;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, screenSaversKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
-  for (const TDismissValue& value : dismissValues) {
-    // Cleared for every value, so that a value shorter than 4 bytes takes nothing from the one before.
-    int32_t buffer = 0;
-    DWORD size = sizeof buffer;
-    if (RegQueryValueExA(key, value.name, nullptr, nullptr, reinterpret_cast<BYTE*>(&buffer), &size) ==
-        ERROR_SUCCESS) {
-      *value.variable = buffer;
-    }
-  }
+  TStoredDismiss stored;
+  TStoredValue* const slots[] = {&stored.passwordDelay, &stored.passwordDelayIndex, &stored.mouseThreshold,
+                                 &stored.mouseThresholdIndex};
+  for (size_t i = 0; i < std::size(dismissValues); ++i) *slots[i] = QueryStoredValue(key, dismissValues[i].name, storedWordSize);
   RegCloseKey(key);
+  const TDismissSettings settings = DecodeDismissSettings(stored, mouseThresholdIndex);
+  passwordDelay = settings.passwordDelay;
+  passwordDelayIndex = settings.passwordDelayIndex;
+  mouseThreshold = settings.mouseThreshold;
+  mouseThresholdIndex = settings.mouseThresholdIndex;
 }
 
 void SaveDismissSettings() {
@@ -69,17 +74,4 @@ void SaveDismissSettings() {
   }
   RegCloseKey(key);
   NotifySystemAgent();
-}
-
-int32_t ThresholdForSensitivity(int32_t index) {
-  switch (index) {
-    case 0:
-      return 0;
-    case 1:
-      return 200;
-    case 2:
-      return 400;
-    default:
-      return 999999;
-  }
 }

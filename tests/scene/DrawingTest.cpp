@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "polytope/Polytope.h"
@@ -297,11 +300,24 @@ TEST_F(Drawing, OpaquePassFillsTheVisibleFacesOfTheStartPosition) {
   EXPECT_EQ(sorted,
             (std::vector<std::string>{"CreateSolidBrush(7a7a7a)", "CreateSolidBrush(9f9f9f)",
                                       "CreateSolidBrush(e0e0e0)"}));
-  // Each polygon's points lie in this frame's box.
-  EXPECT_EQ(std::count_if(window.surface.calls.begin(), window.surface.calls.end(),
-                          [](const std::string& c) { return c.rfind("Polygon", 0) == 0; }),
-            3);
-  EXPECT_LT(window.dirtyRect.left, window.dirtyRect.right);
+  // Each polygon's points lie in this frame's box, and together they reach each of its sides.
+  const TIntRect& box = window.dirtyRect;
+  int polygons = 0;
+  TIntRect reached{800, 600, 0, 0};
+  for (const std::string& c : window.surface.calls) {
+    if (c.rfind("Polygon(", 0) != 0) continue;
+    ++polygons;
+    std::istringstream points(c.substr(8));
+    int x = 0, y = 0;
+    char comma = 0;
+    while (points >> x >> comma >> y) {
+      EXPECT_TRUE(box.left <= x && x <= box.right && box.top <= y && y <= box.bottom) << c;
+      GrowDirtyRect(reached, {x, y});
+    }
+  }
+  EXPECT_EQ(polygons, 3);
+  EXPECT_EQ(std::vector<int>({reached.left, reached.top, reached.right, reached.bottom}),
+            std::vector<int>({box.left, box.top, box.right, box.bottom}));
 }
 
 }  // namespace

@@ -172,6 +172,33 @@ TEST_F(SettingsStoreTest, ValuesOfEveryTypeAndLengthAreReadAsSpecifiedAndLeftAlo
   }
 }
 
+// A text larger than the bound is never allocated: it reads as the default, whatever its type.
+TEST_F(SettingsStoreTest, TextsLargerThanTheBoundReadAsTheDefault) {
+  TBytes largest(maxStoredTextSize, 'b');
+  largest.back() = 0;
+  StoreWriteRaw("shape", REG_BINARY, static_cast<DWORD>(largest.size()), largest.data());
+  EXPECT_EQ(StoreReadString("shape", "cube"), std::string(maxStoredTextSize - 1, 'b'));
+
+  for (const DWORD type : {DWORD(REG_BINARY), DWORD(REG_SZ)}) {
+    TBytes tooLarge(maxStoredTextSize + 1, 'b');
+    tooLarge[5] = 0;
+    tooLarge.back() = 0;
+    StoreWriteRaw("shape", type, static_cast<DWORD>(tooLarge.size()), tooLarge.data());
+    EXPECT_EQ(StoreReadString("shape", "cube"), "cube") << "type " << type;
+  }
+  // The reader itself stops at its limit, before any buffer for the data is made.
+  for (const size_t length : {size_t(10), size_t(11)}) {
+    const TBytes data(length, 'b');
+    StoreWriteRaw("shape", REG_BINARY, static_cast<DWORD>(length), data.data());
+    const TStoredValue value = StoreReadValue("shape", 10);
+    EXPECT_EQ(value.present, length <= 10) << length << " bytes";
+    EXPECT_EQ(value.data, length <= 10 ? data : TBytes{}) << length << " bytes";
+  }
+  const TBytes huge(16 * 1024 * 1024, 'b');
+  StoreWriteRaw("shape", REG_BINARY, static_cast<DWORD>(huge.size()), huge.data());
+  EXPECT_EQ(StoreReadString("shape", "cube"), "cube");
+}
+
 TEST_F(SettingsStoreTest, AKeyThatCannotBeOpenedReadsAsTheDefaults) {
   StoreWriteInt("speed", 9);
   StoreWriteBool("opaque", true);

@@ -23,15 +23,14 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
+import resource_ids as rid  # noqa: E402
 import saver_session as s  # noqa: E402
 import vornix_dialogs as dlg  # noqa: E402
 import vornix_e2e as vx  # noqa: E402
 
 # The steering keys of the full-screen saver (xdotool names); "o" switches the opaque mode.
 STEERING_KEYS = ["3", "b", "c", "d", "f", "h", "l", "o", "r", "s", "u"]
-SHAPE_BUTTONS = [1000, 1001, 1003]  # Hypercube, Simplex, Brick on the Visual page
-OPAQUE_BOX = 102
-GENERAL_PAGE_CONTROL = 105
+SHAPE_BUTTONS = [rid.IDC_HYPERCUBE, rid.IDC_SIMPLEX, rid.IDC_BRICK]
 # Growth allowed over the first minute's figures. A sample may land inside a frame, which holds
 # a memory DC and a brush for a moment; the heap may round up to a new block now and then.
 ALLOWANCE = {"gdi": 8, "user": 0, "private": 2 * 1024 * 1024}
@@ -128,7 +127,7 @@ def saver_phase(seconds, writer):
 
 
 def about_cycle(sheet):
-    dlg.post(sheet.hwnd, dlg.WM_SYSCOMMAND, dlg.ABOUT_COMMAND)
+    dlg.post(sheet.hwnd, dlg.WM_SYSCOMMAND, rid.IDM_ABOUT)
     found = vx.wait_windows("#32770", 1, caption=dlg.ABOUT_CAPTION)
     if not found:
         raise SoakFailure("the About box did not open")
@@ -157,7 +156,7 @@ def sheet_phase(seconds, writer):
             elif action == "shape":
                 dlg.send(controls[random.choice(SHAPE_BUTTONS)], dlg.BM_CLICK)
             elif action == "opaque":
-                dlg.send(controls[OPAQUE_BOX], dlg.BM_CLICK)
+                dlg.send(controls[rid.IDC_OPAQUE], dlg.BM_CLICK)
             else:
                 sheet.open_general()
                 dlg.send(sheet.hwnd, dlg.PSM_SETCURSEL, 1, 0)
