@@ -9,6 +9,7 @@
 
 #include "install/InstallTexts.h"
 #include "resources/resource.h"
+#include "win/PlatformCalls.h"
 #include "win/SaverIdentity.h"
 #include "win/SystemLibrary.h"
 
@@ -79,6 +80,21 @@ bool OpenInstalledSaver(const std::string& targetPath) {
   return true;
 }
 
+// The copy goes to a temporary file beside the target and takes the target's place only once it
+// is complete, so a copy that fails half way (a full disk) leaves no broken saver behind and an
+// installed version as it was. On failure the last error is the failing call's.
+bool CopyIntoPlace(const std::string& source, const std::string& target, const std::string& directory) {
+  char temporary[MAX_PATH] = "";
+  if (GetTempFileNameA(directory.c_str(), "vnx", 0, temporary) == 0) return false;
+  if (platformCalls.copyFile(source.c_str(), temporary, FALSE) &&
+      MoveFileExA(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING))
+    return true;
+  const DWORD error = GetLastError();
+  DeleteFileA(temporary);
+  SetLastError(error);
+  return false;
+}
+
 void ShowArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
 
 }  // namespace
@@ -98,7 +114,7 @@ void InstallSaver() {
 
   const std::string sourcePath = RunningFilePath();
   SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (!CopyFileA(sourcePath.c_str(), targetPath.c_str(), FALSE)) {
+  if (!CopyIntoPlace(sourcePath, targetPath, windowsDirectory)) {
     const std::string text = InstallFailureText(FormatLastError());
     MessageBoxA(nullptr, text.c_str(), installCaption, MB_ICONERROR);
     ShowArrowCursor();

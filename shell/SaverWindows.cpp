@@ -148,11 +148,9 @@ void OnPaint(HWND window, const TWinSaverWindow* object) {
   HDC dc = BeginPaint(window, &paint);
   RECT client{};
   GetClientRect(window, &client);
-  if (object && object->backBuffer) {
-    object->CopyToScreen(dc, client.right, client.bottom);
-  } else if (object) {
+  // Without a back buffer, or a DC to copy it through, the window shows black.
+  if (object && !object->CopyToScreen(dc, client.right, client.bottom))
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  }
   EndPaint(window, &paint);
 }
 
