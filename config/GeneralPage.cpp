@@ -3,17 +3,13 @@
 
 #include <commctrl.h>
 
-#include <cstdlib>
 #include <initializer_list>
-#include <limits>
 
 #include "resources/resource.h"
 #include "settings/DismissSettings.h"
 #include "win/WindowsVersion.h"
 
 namespace {
-
-constexpr int32_t minutesIndex = 1;
 
 void AddItem(HWND page, int list, const char* text) {
   SendDlgItemMessageA(page, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
@@ -55,21 +51,6 @@ BOOL OnApply(HWND page) {
 }
 
 }  // namespace
-
-int32_t ShownPasswordDelay(int32_t delaySeconds, int32_t unitIndex) {
-  return unitIndex == minutesIndex ? delaySeconds / 60 : delaySeconds;
-}
-
-int32_t TypedPasswordDelay(const char* text, int32_t unitIndex) {
-  // strtol saturates where atoi would overflow; a text without digits gives 0 either way.
-  long long n = std::strtol(text, nullptr, 10);
-  if (n > std::numeric_limits<int32_t>::max()) n = std::numeric_limits<int32_t>::max();
-  if (n < std::numeric_limits<int32_t>::min()) n = std::numeric_limits<int32_t>::min();
-  if (unitIndex == minutesIndex) n *= 60;
-  if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (n < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(n);
-}
 
 INT_PTR CALLBACK GeneralPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {

@@ -3,6 +3,7 @@
 #include "config/MonitorControl.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "resources/resource.h"
 #include "win/MemoryDc.h"
@@ -19,11 +20,47 @@ HBITMAP monitorPicture = nullptr;
 // The creation parameter a preview child expects: a pointer to its monitor index.
 const int32_t previewIndex = -1;
 
+// The screen-area request writes through its lParam, so it is answered only when this thread sent
+// it directly. Another thread's send shows in InSendMessageEx; a posted request (which anyone may
+// post) is turned into WM_NULL by a hook on this thread's queue while any control lives.
+HHOOK postedRequestHook = nullptr;
+int liveControls = 0;
+
+bool IsMonitorControl(HWND window) {
+  char name[sizeof MONITOR_CONTROL_CLASS + 1] = "";
+  GetClassNameA(window, name, sizeof name);
+  return std::strcmp(name, MONITOR_CONTROL_CLASS) == 0;
+}
+
+LRESULT CALLBACK DropPostedRequests(int code, WPARAM removal, LPARAM lParam) {
+  if (code == HC_ACTION) {
+    auto* message = reinterpret_cast<MSG*>(lParam);
+    if (message->message == monitorGetScreenArea && IsMonitorControl(message->hwnd)) message->message = WM_NULL;
+  }
+  return CallNextHookEx(postedRequestHook, code, removal, lParam);
+}
+
+void ControlMade() {
+  if (liveControls++ == 0) {
+    postedRequestHook = SetWindowsHookExA(WH_GETMESSAGE, DropPostedRequests, nullptr, GetCurrentThreadId());
+  }
+}
+
+void ControlGone() {
+  if (--liveControls == 0 && postedRequestHook) {
+    UnhookWindowsHookEx(postedRequestHook);
+    postedRequestHook = nullptr;
+  }
+}
+
+bool RequestFromOwnThread() { return InSendMessageEx(nullptr) == ISMEX_NOSEND; }
+
 void EnsureMonitorPicture() {
   if (!monitorPicture) monitorPicture = LoadBitmapA(saverInstance, "Monitor");
 }
 
 LRESULT OnCreate(HWND control) {
+  ControlMade();
   char text[5] = "";
   if (GetWindowTextA(control, text, sizeof text) > 0) return 0;
   RECT area{};
@@ -83,13 +120,14 @@ LRESULT OnPaint(HWND control) {
 LRESULT OnDestroy(HWND control) {
   auto bitmap = reinterpret_cast<HBITMAP>(SetWindowLongPtrA(control, GWLP_USERDATA, 0));
   if (bitmap) DeleteObject(bitmap);
+  ControlGone();
   return 0;
 }
 
 LRESULT CALLBACK MonitorWindowProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_APP:
-      if (wParam == 0 && lParam) {
+      if (wParam == 0 && lParam && RequestFromOwnThread()) {
         RECT client{};
         GetClientRect(control, &client);
         *reinterpret_cast<RECT*>(lParam) = MonitorScreenArea(client.right, client.bottom);

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <iterator>
+
+#include "input/StoredSettings.h"
+#include "settings/RegistryValue.h"
 #include "win/LibraryHandle.h"
 #include "win/RegistryKey.h"
 #include "win/SystemLibrary.h"
@@ -40,21 +44,25 @@ void NotifySystemAgent() {
 }  // namespace
 
 void LoadDismissSettings() {
-  passwordDelay = 15;
-  passwordDelayIndex = 0;
-  mouseThreshold = 50;
+  const TDismissSettings defaults;
+  passwordDelay = defaults.passwordDelay;
+  passwordDelayIndex = defaults.passwordDelayIndex;
+  mouseThreshold = defaults.mouseThreshold;
   passwordPromptOpen = false;
-  const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, screenSaversKey, KEY_READ);
-  if (!key) return;
-  for (const TDismissValue& value : dismissValues) {
-    // Cleared for every value, so that a value shorter than 4 bytes takes nothing from the one before.
-    int32_t buffer = 0;
-    DWORD size = sizeof buffer;
-    if (RegQueryValueExA(key.get(), value.name, nullptr, nullptr, reinterpret_cast<BYTE*>(&buffer), &size) ==
-        ERROR_SUCCESS) {
-      *value.variable = buffer;
-    }
+  TStoredDismiss stored;
+  {
+    const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, screenSaversKey, KEY_READ);
+    if (!key) return;
+    TStoredValue* const slots[] = {&stored.passwordDelay, &stored.passwordDelayIndex, &stored.mouseThreshold,
+                                   &stored.mouseThresholdIndex};
+    for (size_t i = 0; i < std::size(dismissValues); ++i)
+      *slots[i] = QueryStoredValue(key.get(), dismissValues[i].name, storedWordSize);
   }
+  const TDismissSettings settings = DecodeDismissSettings(stored, mouseThresholdIndex);
+  passwordDelay = settings.passwordDelay;
+  passwordDelayIndex = settings.passwordDelayIndex;
+  mouseThreshold = settings.mouseThreshold;
+  mouseThresholdIndex = settings.mouseThresholdIndex;
 }
 
 void SaveDismissSettings() {
@@ -68,17 +76,4 @@ void SaveDismissSettings() {
   }
   // The key is closed before the System Agent hears of the change.
   NotifySystemAgent();
-}
-
-int32_t ThresholdForSensitivity(int32_t index) {
-  switch (index) {
-    case 0:
-      return 0;
-    case 1:
-      return 200;
-    case 2:
-      return 400;
-    default:
-      return 999999;
-  }
 }

@@ -1,9 +1,7 @@
 #include "settings/SettingsStore.h"
 
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
+#include "settings/RegistryValue.h"
+#include "win/PlatformCalls.h"
 #include "win/RegistryKey.h"
 #include "win/SaverIdentity.h"
 
@@ -11,58 +9,41 @@ namespace {
 
 std::string KeyPath() { return "Software\\Lumasave\\" + saverName; }
 
-TRegistryKey OpenForReading() { return OpenRegistryKey(HKEY_CURRENT_USER, KeyPath().c_str(), KEY_READ); }
-
 }  // namespace
 
 void StoreWriteRaw(const char* name, DWORD type, DWORD size, const void* data) {
   const TRegistryKey key = CreateRegistryKey(HKEY_CURRENT_USER, KeyPath().c_str());
-  if (key) RegSetValueExA(key.get(), name, 0, type, static_cast<const BYTE*>(data), size);
+  if (key) platformCalls.regSetValueEx(key.get(), name, 0, type, static_cast<const BYTE*>(data), size);
+}
+
+TStoredValue StoreReadValue(const char* name, uint32_t limit) {
+  const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, KeyPath().c_str(), KEY_READ);
+  if (!key) return {};
+  return QueryStoredValue(key.get(), name, limit);
 }
 
 bool StoreReadDword(const char* name, uint32_t* destination) {
-  const TRegistryKey key = OpenForReading();
-  if (!key) return false;
-  // Read into a cleared word so that a value shorter than 4 bytes leaves no stale high bytes.
-  uint32_t value = 0;
-  DWORD size = sizeof value;
-  const bool read =
-      RegQueryValueExA(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS;
-  if (read && destination) *destination = value;
-  return read;
+  const std::optional<uint32_t> word = StoredWord(StoreReadValue(name, storedWordSize));
+  if (word && destination) *destination = *word;
+  return word.has_value();
 }
 
 void StoreWriteInt(const char* name, int32_t value) { StoreWriteRaw(name, REG_DWORD, sizeof value, &value); }
 
 int32_t StoreReadInt(const char* name, int32_t defaultValue) {
-  uint32_t value = 0;
-  if (!StoreReadDword(name, &value)) return defaultValue;
-  return static_cast<int32_t>(value);
+  return DecodeStoredInt(StoreReadValue(name, storedWordSize), defaultValue);
 }
 
 void StoreWriteBool(const char* name, bool value) { StoreWriteInt(name, value ? 1 : 0); }
 
-bool StoreReadBool(const char* name, bool defaultValue) { return StoreReadInt(name, defaultValue ? 1 : 0) != 0; }
+bool StoreReadBool(const char* name, bool defaultValue) {
+  return DecodeStoredBool(StoreReadValue(name, storedWordSize), defaultValue);
+}
 
 void StoreWriteString(const char* name, const std::string& text) {
   StoreWriteRaw(name, REG_SZ, static_cast<DWORD>(text.size() + 1), text.c_str());
 }
 
 std::string StoreReadString(const char* name, const std::string& defaultValue) {
-  std::vector<char> buffer;
-  DWORD size = 0;
-  {
-    const TRegistryKey key = OpenForReading();
-    if (!key) return defaultValue;
-    if (RegQueryValueExA(key.get(), name, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) return defaultValue;
-    buffer.resize(size);
-    if (RegQueryValueExA(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &size) !=
-        ERROR_SUCCESS) {
-      return defaultValue;
-    }
-  }
-  const size_t length = std::min<size_t>(size, buffer.size());
-  if (length == 0) return std::string();
-  const void* nul = std::memchr(buffer.data(), '\0', length);
-  return std::string(buffer.data(), nul ? static_cast<const char*>(nul) - buffer.data() : length);
+  return DecodeStoredString(StoreReadValue(name, maxStoredTextSize), defaultValue);
 }

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-TMemoryDc::TMemoryDc(HDC like) : dc_(CreateCompatibleDC(like)) {}
+#include "win/PlatformCalls.h"
+
+TMemoryDc::TMemoryDc(HDC like) : dc_(platformCalls.createCompatibleDC(like)) {}
 
 TMemoryDc::~TMemoryDc() {
   if (!dc_) return;

@@ -6,7 +6,8 @@
 
 class TMemoryDc {
  public:
-  // A memory DC compatible with `like` (null: with the screen). get() is null when it failed.
+  // A memory DC compatible with `like` (null: with the screen), made through platformCalls.
+  // get() is null when it failed; Select then does nothing.
   explicit TMemoryDc(HDC like);
   ~TMemoryDc();
   TMemoryDc(const TMemoryDc&) = delete;

@@ -6,6 +6,7 @@
 
 using TRegistryKey = TOwnedHandle<HKEY, &RegCloseKey>;
 
+// Both go through platformCalls, so a test can make them fail.
 // root\path opened with `access` (RegOpenKeyExA); an empty holder when it cannot be opened.
 TRegistryKey OpenRegistryKey(HKEY root, const char* path, REGSAM access);
 // root\path opened, or made when missing, as a lasting key with all access (RegCreateKeyExA); an

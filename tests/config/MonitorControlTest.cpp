@@ -34,6 +34,18 @@ RECT AreaOf(HWND control) {
   return area;
 }
 
+struct TAreaSend {
+  HWND control;
+  RECT* area;
+  LRESULT result;
+};
+
+DWORD WINAPI SendFromThisThread(void* data) {
+  auto* send = static_cast<TAreaSend*>(data);
+  send->result = SendMessageA(send->control, monitorGetScreenArea, 0, reinterpret_cast<LPARAM>(send->area));
+  return 0;
+}
+
 SIZE BitmapSize(HBITMAP bitmap) {
   BITMAP info{};
   GetObjectA(bitmap, sizeof info, &info);
@@ -114,6 +126,30 @@ TEST_F(MonitorControlTest, ReportsTheScreenAreaOfItsCurrentSize) {
   area = AreaOf(control);
   EXPECT_EQ(area.left, 16);
   EXPECT_EQ(area.bottom, 130);
+}
+
+// The request writes through its lParam: only this thread's own send is answered.
+TEST_F(MonitorControlTest, AnswersTheScreenAreaRequestOnlyWhenItsOwnThreadSendsIt) {
+  HWND control = Control(0, 246, 210);
+  RECT area{-1, -1, -1, -1};
+  TAreaSend send{control, &area, -1};
+  HANDLE other = CreateThread(nullptr, 0, SendFromThisThread, &send, 0, nullptr);
+  ASSERT_TRUE(other);
+  // The other thread's send is delivered while this thread waits for messages.
+  while (MsgWaitForMultipleObjects(1, &other, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+  CloseHandle(other);
+  EXPECT_EQ(send.result, 0);
+  EXPECT_EQ(area.left, -1);
+
+  ASSERT_TRUE(PostMessageA(control, monitorGetScreenArea, 0, reinterpret_cast<LPARAM>(&area)));
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  EXPECT_EQ(area.left, -1);
+
+  EXPECT_EQ(AreaOf(control).left, 21);
 }
 
 TEST_F(MonitorControlTest, WithoutTextHostsAPreviewSaverWindowInTheScreenArea) {

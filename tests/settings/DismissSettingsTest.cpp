@@ -117,14 +117,6 @@ TEST_F(DismissSettingsTest, ValuesOfOddTypesAndLengthsAreReadAsFourByteWordsOrLe
   }
 }
 
-TEST(ThresholdForSensitivity, GivesTheThresholdOfEachListEntry) {
-  const struct {
-    int32_t index;
-    int32_t threshold;
-  } cases[] = {{0, 0}, {1, 200}, {2, 400}, {3, 999999}, {-1, 999999}, {4, 999999}, {INT32_MAX, 999999}};
-  for (const auto& c : cases) EXPECT_EQ(ThresholdForSensitivity(c.index), c.threshold) << c.index;
-}
-
 // The System Agent is told after the values are written, under either of its names, and only
 // from the system directory.
 TEST_F(DismissSettingsTest, SavingTellsTheSystemAgentFromTheSystemDirectoryOnly) {

@@ -1,4 +1,4 @@
-#include "win/TextCompare.h"
+#include "input/TextCompare.h"
 
 #include <cstddef>
 

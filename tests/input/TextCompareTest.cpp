@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "win/TextCompare.h"
+#include "input/TextCompare.h"
 
 using namespace std::string_view_literals;
 
