@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <iterator>
-
 #include "input/StoredSettings.h"
 #include "settings/RegistryValue.h"
 #include "win/SystemLibrary.h"
@@ -18,16 +16,21 @@ namespace {
 
 const char screenSaversKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers";
 
+// Each value with its variable, its place among the stored values and in the decoded settings.
 struct TDismissValue {
   const char* name;
   int32_t* variable;
+  TStoredValue TStoredDismiss::*stored;
+  int32_t TDismissSettings::*decoded;
 };
 
 const TDismissValue dismissValues[] = {
-    {"Password Delay", &passwordDelay},
-    {"Password Delay Index", &passwordDelayIndex},
-    {"Mouse Threshold", &mouseThreshold},
-    {"Mouse Threshold Index", &mouseThresholdIndex},
+    {"Password Delay", &passwordDelay, &TStoredDismiss::passwordDelay, &TDismissSettings::passwordDelay},
+    {"Password Delay Index", &passwordDelayIndex, &TStoredDismiss::passwordDelayIndex,
+     &TDismissSettings::passwordDelayIndex},
+    {"Mouse Threshold", &mouseThreshold, &TStoredDismiss::mouseThreshold, &TDismissSettings::mouseThreshold},
+    {"Mouse Threshold Index", &mouseThresholdIndex, &TStoredDismiss::mouseThresholdIndex,
+     &TDismissSettings::mouseThresholdIndex},
 };
 
 // Tells the Plus! System Agent, when it is installed, that the saver's settings changed.
@@ -51,15 +54,12 @@ void LoadDismissSettings() {
   HKEY key;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, screenSaversKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
   TStoredDismiss stored;
-  TStoredValue* const slots[] = {&stored.passwordDelay, &stored.passwordDelayIndex, &stored.mouseThreshold,
-                                 &stored.mouseThresholdIndex};
-  for (size_t i = 0; i < std::size(dismissValues); ++i) *slots[i] = QueryStoredValue(key, dismissValues[i].name, storedWordSize);
+  for (const TDismissValue& value : dismissValues) {
+    stored.*value.stored = QueryStoredValue(key, value.name, storedWordSize);
+  }
   RegCloseKey(key);
   const TDismissSettings settings = DecodeDismissSettings(stored, mouseThresholdIndex);
-  passwordDelay = settings.passwordDelay;
-  passwordDelayIndex = settings.passwordDelayIndex;
-  mouseThreshold = settings.mouseThreshold;
-  mouseThresholdIndex = settings.mouseThresholdIndex;
+  for (const TDismissValue& value : dismissValues) *value.variable = settings.*value.decoded;
 }
 
 void SaveDismissSettings() {
