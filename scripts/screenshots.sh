@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program under Wine on a virtual display: the
-# configuration sheet, and the full-screen saver with opaque faces and as a wireframe. Writes
-# small PNGs into docs/. Usage: scripts/screenshots.sh  (VORNIX_BUILD picks the build folder)
+# configuration sheet's two pages in the visual style of Wine's "Light" theme (the saver asks for
+# common controls 6), and the full-screen saver with opaque faces and as a wireframe. Writes small
+# PNGs into docs/. Usage: scripts/screenshots.sh  (VORNIX_BUILD picks the build folder)
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
@@ -44,6 +45,11 @@ def save(image_path, crop=None, scale=None):
 
 
 vx.reg_add(dlg.X11_DRIVER_KEY, "Managed", "REG_SZ", "N")
+# Visual styles: Wine's own theme, switched on in this script's prefix only.
+THEME_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
+for name, value in (("ThemeActive", "1"), ("DllName", r"C:\windows\resources\themes\light\light.msstyles"),
+                    ("ColorName", "Blue"), ("SizeName", "NormalSize")):
+    vx.reg_add(THEME_KEY, name, "REG_SZ", value)
 try:
     vx.clean_saver_settings()
     vx.mouse_move(1000, 740)
@@ -54,6 +60,9 @@ try:
         preview = dlg.preview_rect()
         vx.wait_for_screenshot(lambda shot: dlg.lit_pixels(shot, preview) > 0)
         save(os.path.join(docs, "config-sheet.png"), crop=sheet.window["rect"])
+        general = sheet.open_general()
+        vx.wait_until(lambda: any(p["hwnd"] == general["hwnd"] and p["visible"] for p in sheet.pages()))
+        save(os.path.join(docs, "config-general.png"), crop=sheet.window["rect"])
         sheet.finish(dlg.IDCANCEL)
 
     for name, opaque in (("saver-opaque.png", 1), ("saver-wireframe.png", 0)):

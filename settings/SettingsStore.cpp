@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "settings/RegistryValue.h"
+#include "win/PlatformCalls.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -11,17 +12,18 @@ std::string KeyPath() { return "Software\\Lumasave\\" + saverName; }
 
 void StoreWriteRaw(const char* name, DWORD type, DWORD size, const void* data) {
   HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, KeyPath().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+  if (platformCalls.regCreateKeyEx(HKEY_CURRENT_USER, KeyPath().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                   KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
     return;
   }
-  RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
+  platformCalls.regSetValueEx(key, name, 0, type, static_cast<const BYTE*>(data), size);
   RegCloseKey(key);
 }
 
 TStoredValue StoreReadValue(const char* name, uint32_t limit) {
   HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, KeyPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return {};
+  if (platformCalls.regOpenKeyEx(HKEY_CURRENT_USER, KeyPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return {};
   TStoredValue value = QueryStoredValue(key, name, limit);
   RegCloseKey(key);
   return value;
