@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "resources/resource.h"
+#include "win/MemoryDc.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -98,21 +99,20 @@ LRESULT OnPaint(HWND control) {
   HDC paintDC = BeginPaint(control, &paint);
 
   HBITMAP cached = CachedBitmap(control, paintDC, width, height);
-  HDC composeDC = CreateCompatibleDC(paintDC);
-  HGDIOBJ composeOld = SelectObject(composeDC, cached);
-  // What lies under the control becomes the background around the monitor.
-  BitBlt(composeDC, 0, 0, width, height, paintDC, 0, 0, SRCCOPY);
-
-  HDC pictureDC = CreateCompatibleDC(paintDC);
-  HGDIOBJ pictureOld = SelectObject(pictureDC, monitorPicture);
-  StretchBlt(composeDC, 0, 0, width, height, pictureDC, 0, 0, pictureWidth, pictureHeight, SRCAND);
-  StretchBlt(composeDC, 0, 0, width, height, pictureDC, pictureWidth, 0, pictureWidth, pictureHeight, SRCINVERT);
-  SelectObject(pictureDC, pictureOld);
-  DeleteDC(pictureDC);
-
-  BitBlt(paintDC, 0, 0, width, height, composeDC, 0, 0, SRCCOPY);
-  SelectObject(composeDC, composeOld);
-  DeleteDC(composeDC);
+  {
+    TMemoryDc compose(paintDC);
+    compose.Select(cached);
+    // What lies under the control becomes the background around the monitor.
+    BitBlt(compose.get(), 0, 0, width, height, paintDC, 0, 0, SRCCOPY);
+    {
+      TMemoryDc picture(paintDC);
+      picture.Select(monitorPicture);
+      StretchBlt(compose.get(), 0, 0, width, height, picture.get(), 0, 0, pictureWidth, pictureHeight, SRCAND);
+      StretchBlt(compose.get(), 0, 0, width, height, picture.get(), pictureWidth, 0, pictureWidth, pictureHeight,
+                 SRCINVERT);
+    }
+    BitBlt(paintDC, 0, 0, width, height, compose.get(), 0, 0, SRCCOPY);
+  }
   EndPaint(control, &paint);
   return 0;
 }

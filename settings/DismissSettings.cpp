@@ -4,6 +4,8 @@
 
 #include "input/StoredSettings.h"
 #include "settings/RegistryValue.h"
+#include "win/LibraryHandle.h"
+#include "win/RegistryKey.h"
 #include "win/SystemLibrary.h"
 
 int32_t passwordDelay = 15;
@@ -35,12 +37,11 @@ const TDismissValue dismissValues[] = {
 
 // Tells the Plus! System Agent, when it is installed, that the saver's settings changed.
 void NotifySystemAgent() {
-  HMODULE agent = LoadSystemLibrary("sage.dll");
-  if (!agent) agent = LoadSystemLibrary("scrhots.dll");
+  TLibraryHandle agent(LoadSystemLibrary("sage.dll"));
+  if (!agent) agent.Reset(LoadSystemLibrary("scrhots.dll"));
   if (!agent) return;
   using TScreenSaverChanged = void(WINAPI*)();
-  if (const auto changed = LibraryFunction<TScreenSaverChanged>(agent, "Screen_Saver_Changed")) changed();
-  FreeLibrary(agent);
+  if (const auto changed = LibraryFunction<TScreenSaverChanged>(agent.get(), "Screen_Saver_Changed")) changed();
 }
 
 }  // namespace
@@ -51,27 +52,27 @@ void LoadDismissSettings() {
   passwordDelayIndex = defaults.passwordDelayIndex;
   mouseThreshold = defaults.mouseThreshold;
   passwordPromptOpen = false;
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, screenSaversKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
   TStoredDismiss stored;
-  for (const TDismissValue& value : dismissValues) {
-    stored.*value.stored = QueryStoredValue(key, value.name, storedWordSize);
+  {
+    const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, screenSaversKey, KEY_READ);
+    if (!key) return;
+    for (const TDismissValue& value : dismissValues) {
+      stored.*value.stored = QueryStoredValue(key.get(), value.name, storedWordSize);
+    }
   }
-  RegCloseKey(key);
   const TDismissSettings settings = DecodeDismissSettings(stored, mouseThresholdIndex);
   for (const TDismissValue& value : dismissValues) *value.variable = settings.*value.decoded;
 }
 
 void SaveDismissSettings() {
-  HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, screenSaversKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                      nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
+  {
+    const TRegistryKey key = CreateRegistryKey(HKEY_CURRENT_USER, screenSaversKey);
+    if (!key) return;
+    for (const TDismissValue& value : dismissValues) {
+      RegSetValueExA(key.get(), value.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(value.variable),
+                     sizeof *value.variable);
+    }
   }
-  for (const TDismissValue& value : dismissValues) {
-    RegSetValueExA(key, value.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(value.variable),
-                   sizeof *value.variable);
-  }
-  RegCloseKey(key);
+  // The key is closed before the System Agent hears of the change.
   NotifySystemAgent();
 }

@@ -13,6 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import resource_ids as rid  # noqa: E402
 import saver_session as s  # noqa: E402
 import vornix_dialogs as dlg  # noqa: E402
 import vornix_e2e as e2e  # noqa: E402
@@ -84,7 +85,7 @@ class DpiTest(unittest.TestCase):
         layout["preview"] = dlg.preview_rect()
         self.assertTrue(inside(layout["preview"], layout["monitor"]), (dpi, layout))
 
-        dlg.post(sheet.hwnd, dlg.WM_SYSCOMMAND, dlg.ABOUT_COMMAND)
+        dlg.post(sheet.hwnd, dlg.WM_SYSCOMMAND, rid.IDM_ABOUT)
         found = e2e.wait_windows("#32770", 1, caption=dlg.ABOUT_CAPTION)
         self.assertTrue(found, "the About box did not open")
         about = found[0]
