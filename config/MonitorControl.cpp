@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "resources/resource.h"
+#include "win/PlatformCalls.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -82,10 +83,22 @@ HBITMAP CachedBitmap(HWND control, HDC paintDC, int width, int height) {
     }
   }
   if (!bitmap) {
-    bitmap = CreateCompatibleBitmap(paintDC, width, height);
+    bitmap = platformCalls.createCompatibleBitmap(paintDC, width, height);
     SetWindowLongPtrA(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));
   }
   return bitmap;
+}
+
+// The monitor over what target holds: the mask clears the monitor's pixels, the image sets them.
+// Without a DC for the picture nothing of it is drawn and what lies behind stays.
+void DrawPictureOver(HDC target, HDC paintDC, int width, int height) {
+  HDC pictureDC = platformCalls.createCompatibleDC(paintDC);
+  if (!pictureDC) return;
+  HGDIOBJ pictureOld = SelectObject(pictureDC, monitorPicture);
+  StretchBlt(target, 0, 0, width, height, pictureDC, 0, 0, pictureWidth, pictureHeight, SRCAND);
+  StretchBlt(target, 0, 0, width, height, pictureDC, pictureWidth, 0, pictureWidth, pictureHeight, SRCINVERT);
+  SelectObject(pictureDC, pictureOld);
+  DeleteDC(pictureDC);
 }
 
 LRESULT OnPaint(HWND control) {
@@ -98,18 +111,18 @@ LRESULT OnPaint(HWND control) {
   HDC paintDC = BeginPaint(control, &paint);
 
   HBITMAP cached = CachedBitmap(control, paintDC, width, height);
-  HDC composeDC = CreateCompatibleDC(paintDC);
+  HDC composeDC = cached ? platformCalls.createCompatibleDC(paintDC) : nullptr;
+  if (!composeDC) {
+    // No off-screen bitmap to compose in (GDI memory used up): the picture goes straight onto
+    // the screen over what is there, at the cost of a flicker.
+    DrawPictureOver(paintDC, paintDC, width, height);
+    EndPaint(control, &paint);
+    return 0;
+  }
   HGDIOBJ composeOld = SelectObject(composeDC, cached);
   // What lies under the control becomes the background around the monitor.
   BitBlt(composeDC, 0, 0, width, height, paintDC, 0, 0, SRCCOPY);
-
-  HDC pictureDC = CreateCompatibleDC(paintDC);
-  HGDIOBJ pictureOld = SelectObject(pictureDC, monitorPicture);
-  StretchBlt(composeDC, 0, 0, width, height, pictureDC, 0, 0, pictureWidth, pictureHeight, SRCAND);
-  StretchBlt(composeDC, 0, 0, width, height, pictureDC, pictureWidth, 0, pictureWidth, pictureHeight, SRCINVERT);
-  SelectObject(pictureDC, pictureOld);
-  DeleteDC(pictureDC);
-
+  DrawPictureOver(composeDC, paintDC, width, height);
   BitBlt(paintDC, 0, 0, width, height, composeDC, 0, 0, SRCCOPY);
   SelectObject(composeDC, composeOld);
   DeleteDC(composeDC);
