@@ -24,11 +24,23 @@ std::string WindowsDirectory() {
   return buffer;
 }
 
-// Windows 9x has no MoveFileExA: there the file cannot be marked and the user is told so.
+// Windows 9x has no MoveFileExA, so it is looked up; null there.
+using TMoveFileEx = BOOL(WINAPI*)(LPCSTR, LPCSTR, DWORD);
+TMoveFileEx MoveFileExFunction() {
+  return LibraryFunction<TMoveFileEx>(GetModuleHandleA("kernel32.dll"), "MoveFileExA");
+}
+
+// Without MoveFileExA the file cannot be marked and the user is told so.
 bool DeleteAtRestart(const std::string& path) {
-  using TMoveFileEx = BOOL(WINAPI*)(LPCSTR, LPCSTR, DWORD);
-  const auto moveFileEx = LibraryFunction<TMoveFileEx>(GetModuleHandleA("kernel32.dll"), "MoveFileExA");
+  const TMoveFileEx moveFileEx = MoveFileExFunction();
   return moveFileEx && moveFileEx(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
+}
+
+// Moves a file over another; without MoveFileExA (Windows 9x) the old file is deleted first.
+bool MoveOver(const char* from, const char* to) {
+  if (const TMoveFileEx moveFileEx = MoveFileExFunction()) return moveFileEx(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
+  DeleteFileA(to);
+  return MoveFileA(from, to) != 0;
 }
 
 std::string RunningFilePath() {
@@ -85,7 +97,7 @@ bool CopyIntoPlace(const std::string& source, const std::string& target, const s
   char temporary[MAX_PATH] = "";
   if (GetTempFileNameA(directory.c_str(), "vnx", 0, temporary) == 0) return false;
   if (platformCalls.copyFile(source.c_str(), temporary, FALSE) &&
-      MoveFileExA(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING))
+      MoveOver(temporary, target.c_str()))
     return true;
   const DWORD error = GetLastError();
   DeleteFileA(temporary);

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <iterator>
-
 #include "input/StoredSettings.h"
 #include "settings/RegistryValue.h"
 #include "win/LibraryHandle.h"
@@ -20,16 +18,21 @@ namespace {
 
 const char screenSaversKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers";
 
+// Each value with its variable, its place among the stored values and in the decoded settings.
 struct TDismissValue {
   const char* name;
   int32_t* variable;
+  TStoredValue TStoredDismiss::*stored;
+  int32_t TDismissSettings::*decoded;
 };
 
 const TDismissValue dismissValues[] = {
-    {"Password Delay", &passwordDelay},
-    {"Password Delay Index", &passwordDelayIndex},
-    {"Mouse Threshold", &mouseThreshold},
-    {"Mouse Threshold Index", &mouseThresholdIndex},
+    {"Password Delay", &passwordDelay, &TStoredDismiss::passwordDelay, &TDismissSettings::passwordDelay},
+    {"Password Delay Index", &passwordDelayIndex, &TStoredDismiss::passwordDelayIndex,
+     &TDismissSettings::passwordDelayIndex},
+    {"Mouse Threshold", &mouseThreshold, &TStoredDismiss::mouseThreshold, &TDismissSettings::mouseThreshold},
+    {"Mouse Threshold Index", &mouseThresholdIndex, &TStoredDismiss::mouseThresholdIndex,
+     &TDismissSettings::mouseThresholdIndex},
 };
 
 // Tells the Plus! System Agent, when it is installed, that the saver's settings changed.
@@ -53,16 +56,12 @@ void LoadDismissSettings() {
   {
     const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, screenSaversKey, KEY_READ);
     if (!key) return;
-    TStoredValue* const slots[] = {&stored.passwordDelay, &stored.passwordDelayIndex, &stored.mouseThreshold,
-                                   &stored.mouseThresholdIndex};
-    for (size_t i = 0; i < std::size(dismissValues); ++i)
-      *slots[i] = QueryStoredValue(key.get(), dismissValues[i].name, storedWordSize);
+    for (const TDismissValue& value : dismissValues) {
+      stored.*value.stored = QueryStoredValue(key.get(), value.name, storedWordSize);
+    }
   }
   const TDismissSettings settings = DecodeDismissSettings(stored, mouseThresholdIndex);
-  passwordDelay = settings.passwordDelay;
-  passwordDelayIndex = settings.passwordDelayIndex;
-  mouseThreshold = settings.mouseThreshold;
-  mouseThresholdIndex = settings.mouseThresholdIndex;
+  for (const TDismissValue& value : dismissValues) *value.variable = settings.*value.decoded;
 }
 
 void SaveDismissSettings() {

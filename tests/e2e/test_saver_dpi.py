@@ -81,7 +81,7 @@ class DpiTest(unittest.TestCase):
                 self.assertTrue(inside(control["rect"], page["rect"]), (dpi, control, page["rect"]))
             self.assertTrue(inside(page["rect"], sheet.window["rect"]), (dpi, page))
             layout[name] = page["rect"]
-        layout["monitor"] = dlg.child(sheet.visual()["hwnd"], 101)["rect"]
+        layout["monitor"] = dlg.child(sheet.visual()["hwnd"], rid.IDC_MONITOR)["rect"]
         layout["preview"] = dlg.preview_rect()
         self.assertTrue(inside(layout["preview"], layout["monitor"]), (dpi, layout))
 
