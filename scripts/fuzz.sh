@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (coverage, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each in turn, starting from the committed seeds in tests/fuzz/corpus.
-#   scripts/fuzz.sh [SECONDS]    each target for SECONDS (default 120)
+#   scripts/fuzz.sh [SECONDS]    each target for SECONDS (default 180)
 #   scripts/fuzz.sh --runs N     each target for N executions (the short run of scripts/test.sh)
 # What a run finds new goes to build/fuzz/corpus/<target> (kept for the next run); an input that
 # fails a target is written to build/fuzz/findings/<target>/ and the script fails. Prints the
@@ -11,7 +11,7 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$root" || exit 1
 
-limit=(-max_total_time="${1:-120}")
+limit=(-max_total_time="${1:-180}")
 if [ "${1:-}" = "--runs" ]; then
   limit=(-runs="${2:?--runs needs a number}")
 fi

@@ -38,6 +38,8 @@ step "win32 build" build_preset win32 -j "$jobs"
 step "win32 tests" scripts/with-wine.sh "$build/wine32" \
   ctest --test-dir "$build/win32" --output-on-failure -j "$jobs"
 
+step "soak (2 minutes)" scripts/soak.sh 2
+
 step "win64 build" build_preset win64 -j "$jobs"
 if [ -f "$build/win64/shell/Vornix64.scr" ]; then
   scr64=$build/win64/shell/Vornix64.scr

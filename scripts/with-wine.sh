@@ -31,6 +31,8 @@ export WINEARCH=$arch
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
 screen=${VORNIX_SCREEN:-1024x768x24}
+# More Xvfb arguments, as words: e.g. a second screen for a run on two monitors.
+read -r -a xvfb_extra <<<"${VORNIX_XVFB_ARGS:-}"
 # Written into every prefix made here; a prefix without it belongs to someone else.
 marker=$WINEPREFIX/.made-by-vornix-with-wine
 
@@ -62,7 +64,7 @@ if [ "$real_display" = 0 ]; then
   # Xvfb picks a free display itself and tells its number through a pipe; -noreset keeps the
   # server (and the pointer position) as it is when its last client disconnects between programs.
   rm -f "$state/display"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$state/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" "${xvfb_extra[@]}" -nolisten tcp -noreset 3>"$state/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$state/display" ] && break

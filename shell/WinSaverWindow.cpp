@@ -1,6 +1,7 @@
 #include "shell/WinSaverWindow.h"
 
 #include "settings/VisualSettings.h"
+#include "win/PlatformCalls.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ constexpr UINT frameMilliseconds = 20;
 TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex) : TSaverWindow(monitorIndex), hwnd(hwnd) {
   needsRedraw = false;
   LoadVisualSettings();
-  SetTimer(hwnd, frameTimer, frameMilliseconds, nullptr);
+  // Without a timer the window never draws; it stays black and still closes on input.
+  platformCalls.setTimer(hwnd, frameTimer, frameMilliseconds, nullptr);
   RECT client{};
   GetClientRect(hwnd, &client);
   width = client.right;
@@ -27,7 +29,7 @@ TWinSaverWindow::~TWinSaverWindow() {
 
 void TWinSaverWindow::CreateBackBuffer() {
   HDC screen = GetDC(nullptr);
-  backBuffer = CreateCompatibleBitmap(screen, width, height);
+  backBuffer = platformCalls.createCompatibleBitmap(screen, width, height);
   ReleaseDC(nullptr, screen);
 }
 
@@ -43,7 +45,7 @@ void TWinSaverWindow::Resize(int32_t newWidth, int32_t newHeight) {
   width = newWidth;
   height = newHeight;
   // An empty bitmap would be a 1 x 1 monochrome one; without a back buffer the window shows black.
-  if (width > 0 && height > 0) CreateBackBuffer();
+  if (HasArea()) CreateBackBuffer();
 }
 
 TIntRect TWinSaverWindow::QueryClientRect() const {
@@ -53,9 +55,11 @@ TIntRect TWinSaverWindow::QueryClientRect() const {
 }
 
 TSurface* TWinSaverWindow::BeginFrame() {
+  // A back buffer that could not be made (GDI memory used up) is tried again at every frame.
+  if (!backBuffer && HasArea()) CreateBackBuffer();
   if (!backBuffer) return nullptr;
   HDC windowDc = GetDC(hwnd);
-  frameDc = CreateCompatibleDC(windowDc);
+  frameDc = platformCalls.createCompatibleDC(windowDc);
   ReleaseDC(hwnd, windowDc);
   if (!frameDc) return nullptr;
   frameOldBitmap = SelectObject(frameDc, backBuffer);
@@ -73,12 +77,15 @@ void TWinSaverWindow::EndFrame(TSurface*) {
   frameOldBitmap = nullptr;
 }
 
-void TWinSaverWindow::CopyToScreen(HDC paintDc, int32_t copyWidth, int32_t copyHeight) const {
-  HDC memory = CreateCompatibleDC(paintDc);
+bool TWinSaverWindow::CopyToScreen(HDC paintDc, int32_t copyWidth, int32_t copyHeight) const {
+  if (!backBuffer) return false;
+  HDC memory = platformCalls.createCompatibleDC(paintDc);
+  if (!memory) return false;
   HGDIOBJ old = SelectObject(memory, backBuffer);
   BitBlt(paintDc, 0, 0, copyWidth, copyHeight, memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
+  return true;
 }
 
 TWinSaverWindow* SaverWindowObject(HWND window) {

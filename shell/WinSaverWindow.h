@@ -17,6 +17,7 @@ class TWinSaverWindow final : public TSaverWindow {
 
   TIntRect QueryClientRect() const override;
   // A surface on a memory device context holding the back buffer; null without a back buffer.
+  // A back buffer that could not be made is tried again here.
   TSurface* BeginFrame() override;
   void EndFrame(TSurface* surface) override;
 
@@ -24,8 +25,9 @@ class TWinSaverWindow final : public TSaverWindow {
   // the preview) and records the size; no back buffer for an empty size.
   void Resize(int32_t newWidth, int32_t newHeight);
 
-  // Copies the back buffer to a paint device context, width x height from the top left.
-  void CopyToScreen(HDC paintDc, int32_t width, int32_t height) const;
+  // Copies the back buffer to a paint device context, width x height from the top left; false
+  // when there is no back buffer or no memory DC to copy it through.
+  bool CopyToScreen(HDC paintDc, int32_t width, int32_t height) const;
 
   HWND hwnd;
   HBITMAP backBuffer = nullptr;
@@ -33,6 +35,7 @@ class TWinSaverWindow final : public TSaverWindow {
  private:
   void CreateBackBuffer();
   void DeleteBackBuffer();
+  bool HasArea() const { return width > 0 && height > 0; }
 
   TGdiSurface surface;
   HDC frameDc = nullptr;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "PlatformFaults.h"
+#include "win/MemoryDc.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -49,6 +51,27 @@ SIZE BitmapSize(HBITMAP bitmap) {
   BITMAP info{};
   GetObjectA(bitmap, sizeof info, &info);
   return {info.bmWidth, info.bmHeight};
+}
+
+// Creations of memory DCs and bitmaps that fail before the system's functions are called again.
+int failuresLeft = 0;
+
+HDC WINAPI DcFails(HDC dc) {
+  if (failuresLeft > 0) {
+    --failuresLeft;
+    return nullptr;
+  }
+  return CreateCompatibleDC(dc);
+}
+
+HBITMAP WINAPI BitmapFails(HDC, int, int) { return nullptr; }
+
+// The three picture points of the drawing test as the control shows them on the screen.
+std::vector<COLORREF> ShownPoints(HWND control) {
+  HDC dc = GetDC(control);
+  std::vector<COLORREF> points = {GetPixel(dc, 2, 2), GetPixel(dc, 184, 22), GetPixel(dc, 184, 140)};
+  ReleaseDC(control, dc);
+  return points;
 }
 
 HBITMAP CachedBitmapOf(HWND control) {
@@ -174,14 +197,39 @@ TEST_F(MonitorControlTest, DrawsTheMonitorOverWhatLiesBehindIt) {
   Paint();
   HBITMAP cached = CachedBitmapOf(control);
   ASSERT_TRUE(cached);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, cached);
+  TMemoryDc dc(nullptr);
+  dc.Select(cached);
   // Picture points doubled: a corner outside the monitor, the bezel, the screen glass.
-  EXPECT_EQ(GetPixel(dc, 2, 2), RGB(255, 255, 255));
-  EXPECT_EQ(GetPixel(dc, 184, 22), RGB(192, 192, 192));
-  EXPECT_EQ(GetPixel(dc, 184, 140), RGB(0, 0, 0));
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  EXPECT_EQ(GetPixel(dc.get(), 2, 2), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc.get(), 184, 22), RGB(192, 192, 192));
+  EXPECT_EQ(GetPixel(dc.get(), 184, 140), RGB(0, 0, 0));
+}
+
+// Without an off-screen bitmap, or a DC to compose in, the monitor goes straight onto the
+// screen; without a DC for the picture only the background shows.
+TEST_F(MonitorControlTest, DrawsWhatItCanWhenItsBitmapOrDCsCannotBeMade) {
+  const COLORREF white = RGB(255, 255, 255);
+  const std::vector<COLORREF> drawn = {white, RGB(192, 192, 192), RGB(0, 0, 0)};
+  const struct {
+    const char* what;
+    void (*fail)();
+    std::vector<COLORREF> shown;
+  } cases[] = {
+      {"nothing fails", [] {}, drawn},
+      {"no off-screen bitmap", [] { platformCalls.createCompatibleBitmap = BitmapFails; }, drawn},
+      {"no DC to compose in", [] { failuresLeft = 1; platformCalls.createCompatibleDC = DcFails; }, drawn},
+      {"no DC at all", [] { failuresLeft = 1 << 30; platformCalls.createCompatibleDC = DcFails; },
+       {white, white, white}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPlatformCallsRestorer restorer;
+    c.fail();
+    HWND control = Control(0, 368, 340);
+    Paint();
+    EXPECT_EQ(ShownPoints(control), c.shown);
+    DestroyWindow(control);
+  }
 }
 
 TEST_F(MonitorControlTest, CachedBitmapFollowsTheControlsSize) {

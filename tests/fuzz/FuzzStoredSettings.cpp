@@ -79,7 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TVisualSettings s = DecodeVisualSettings(visual);
   Check(s.opaque == (IntOr(visual.opaque, 1) != 0));
   Check(s.rotate3d == (IntOr(visual.rotate3d, 1) != 0));
-  const std::string name = Lower(TextOr(visual.shape, "cube"));
+  // The text rule once, for both the stored text itself and the shape it names.
+  const std::string text = TextOr(visual.shape, "cube");
+  Check(DecodeStoredString(visual.shape, "cube") == text && text.size() <= maxStoredTextSize);
+  const std::string name = Lower(text);
   const int32_t shape = name == "simplex" ? 2 : name == "brick" ? 1 : IntOr(visual.cube, 1) != 0 ? 0 : 2;
   Check(s.shape == shape);
   const int32_t speed = IntOr(visual.speed, 6);
@@ -91,8 +94,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(d.passwordDelayIndex == IntOr(dismiss.passwordDelayIndex, 0));
   Check(d.mouseThreshold == IntOr(dismiss.mouseThreshold, 50));
   Check(d.mouseThresholdIndex == IntOr(dismiss.mouseThresholdIndex, previousIndex));
-
-  const std::string text = DecodeStoredString(visual.shape, "default");
-  Check(text == TextOr(visual.shape, "default") && text.size() <= maxStoredTextSize);
   return 0;
 }

@@ -26,6 +26,16 @@ std::vector<std::string> From(const std::vector<std::string>& calls, const std::
   return {it, calls.end()};
 }
 
+// One wireframe edge drawn with the red pen from device (10, 20) to (30, 5) on an 800 x 600 window.
+void SetUpOneBackEdge(TRecordingWindow& window) {
+  SetUpWindowCamera(window);
+  UseLattice(2, {{0, 1}});
+  scene.opaque = false;
+  scene.edgePen[0] = penBack;
+  SetImage(0, 10, 600 - 20);
+  SetImage(1, 30, 600 - 5);
+}
+
 TEST_F(Drawing, DevicePointsAreFlippedIntoTheClientRectangle) {
   TRecordingWindow window(0);
   SetUpWindowCamera(window);
@@ -43,12 +53,7 @@ TEST_F(Drawing, DevicePointsAreFlippedIntoTheClientRectangle) {
 
 TEST_F(Drawing, EachFrameErasesTheLastFramesBoxGrownByOne) {
   TRecordingWindow window(0);
-  SetUpWindowCamera(window);
-  UseLattice(2, {{0, 1}});
-  scene.opaque = false;
-  scene.edgePen[0] = penBack;
-  SetImage(0, 10, 600 - 20);
-  SetImage(1, 30, 600 - 5);
+  SetUpOneBackEdge(window);
 
   DrawFrame(window);  // the first frame erases the whole window
   EXPECT_EQ(window.surface.calls,
@@ -78,6 +83,30 @@ TEST_F(Drawing, EachFrameErasesTheLastFramesBoxGrownByOne) {
   DrawFrame(window);
   EXPECT_EQ(window.surface.calls.at(0), "FillBlack(799,599,1,1)");
   EXPECT_EQ(window.invalidations, 3);
+}
+
+TEST_F(Drawing, AFrameWithoutASurfaceIsOwedAndDrawnOnceTheSurfaceReturns) {
+  TRecordingWindow window(0);
+  SetUpOneBackEdge(window);
+  DrawFrame(window);
+  window.surface.calls.clear();
+
+  // No surface (no back buffer or no memory DC): nothing drawn or invalidated, the box kept.
+  window.draws = false;
+  window.needsRedraw = true;
+  DrawFrame(window);
+  EXPECT_TRUE(window.surface.calls.empty());
+  EXPECT_TRUE(window.needsRedraw);
+  EXPECT_EQ(window.invalidations, 1);
+  EXPECT_EQ(window.dirtyRect.left, 10);
+  EXPECT_EQ(window.dirtyRect.bottom, 20);
+
+  // The owed frame erases what the last drawn frame left.
+  window.draws = true;
+  DrawFrame(window);
+  EXPECT_EQ(window.surface.calls.at(0), "FillBlack(9,4,31,21)");
+  EXPECT_FALSE(window.needsRedraw);
+  EXPECT_EQ(window.invalidations, 2);
 }
 
 TEST_F(Drawing, DirtyRectangleGrowsOnBothAxes) {
