@@ -64,7 +64,9 @@ TEST_F(SceneSetup, ResetsTheMotionLightAndColoursForEachShape) {
     Setup(c.shape, false, true, 3.0);
 
     EXPECT_EQ(scene.edgeOrder.size(), c.edges);
-    if (!std::isnan(c.firstCoordinate)) EXPECT_NEAR(model.V[0].At(0), c.firstCoordinate, 1e-15);
+    if (!std::isnan(c.firstCoordinate)) {
+      EXPECT_NEAR(model.V[0].At(0), c.firstCoordinate, 1e-15);
+    }
     for (uint32_t i = 0; i < scene.edgeOrder.size(); ++i) EXPECT_EQ(scene.edgeOrder[i], i);
     EXPECT_EQ(scene.visibleEdge.size(), c.edges);
     EXPECT_EQ(scene.silhouetteEdge.size(), c.edges);
