@@ -7,18 +7,12 @@
 
 #include "resources/resource.h"
 #include "settings/DismissSettings.h"
+#include "win/WindowsVersion.h"
 
 namespace {
 
 void AddItem(HWND page, int list, const char* text) {
   SendDlgItemMessageA(page, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-}
-
-bool IsWindows9x() {
-  OSVERSIONINFOA version{};
-  version.dwOSVersionInfoSize = 148;
-  GetVersionExA(&version);
-  return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
 }
 
 BOOL OnInitDialog(HWND page) {
@@ -38,7 +32,7 @@ BOOL OnInitDialog(HWND page) {
   SendDlgItemMessageA(page, IDC_SENSITIVITY_LIST, CB_SETCURSEL, mouseThresholdIndex, 0);
 
   // Only the Windows 9x family asks for the screen-saver password itself.
-  if (!IsWindows9x()) {
+  if (!IsWindows9xFamily()) {
     for (int id : {IDC_WAIT_LABEL, IDC_DELAY_EDIT, IDC_DELAY_UPDOWN, IDC_DELAY_UNIT_LIST, IDC_DELAY_LABEL}) ShowWindow(GetDlgItem(page, id), SW_HIDE);
   }
   return TRUE;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "resources/resource.h"
+#include "win/MemoryDc.h"
 #include "win/PlatformCalls.h"
 #include "win/SaverIdentity.h"
 
@@ -92,13 +93,24 @@ HBITMAP CachedBitmap(HWND control, HDC paintDC, int width, int height) {
 // The monitor over what target holds: the mask clears the monitor's pixels, the image sets them.
 // Without a DC for the picture nothing of it is drawn and what lies behind stays.
 void DrawPictureOver(HDC target, HDC paintDC, int width, int height) {
-  HDC pictureDC = platformCalls.createCompatibleDC(paintDC);
-  if (!pictureDC) return;
-  HGDIOBJ pictureOld = SelectObject(pictureDC, monitorPicture);
-  StretchBlt(target, 0, 0, width, height, pictureDC, 0, 0, pictureWidth, pictureHeight, SRCAND);
-  StretchBlt(target, 0, 0, width, height, pictureDC, pictureWidth, 0, pictureWidth, pictureHeight, SRCINVERT);
-  SelectObject(pictureDC, pictureOld);
-  DeleteDC(pictureDC);
+  TMemoryDc picture(paintDC);
+  if (!picture.get()) return;
+  picture.Select(monitorPicture);
+  StretchBlt(target, 0, 0, width, height, picture.get(), 0, 0, pictureWidth, pictureHeight, SRCAND);
+  StretchBlt(target, 0, 0, width, height, picture.get(), pictureWidth, 0, pictureWidth, pictureHeight, SRCINVERT);
+}
+
+// Composes the picture over what lies under the control in the cached bitmap and copies it to the
+// screen in one piece; false when there is no DC to compose in.
+bool DrawComposed(HDC paintDC, HBITMAP cached, int width, int height) {
+  TMemoryDc compose(paintDC);
+  if (!compose.get()) return false;
+  compose.Select(cached);
+  // What lies under the control becomes the background around the monitor.
+  BitBlt(compose.get(), 0, 0, width, height, paintDC, 0, 0, SRCCOPY);
+  DrawPictureOver(compose.get(), paintDC, width, height);
+  BitBlt(paintDC, 0, 0, width, height, compose.get(), 0, 0, SRCCOPY);
+  return true;
 }
 
 LRESULT OnPaint(HWND control) {
@@ -111,21 +123,9 @@ LRESULT OnPaint(HWND control) {
   HDC paintDC = BeginPaint(control, &paint);
 
   HBITMAP cached = CachedBitmap(control, paintDC, width, height);
-  HDC composeDC = cached ? platformCalls.createCompatibleDC(paintDC) : nullptr;
-  if (!composeDC) {
-    // No off-screen bitmap to compose in (GDI memory used up): the picture goes straight onto
-    // the screen over what is there, at the cost of a flicker.
-    DrawPictureOver(paintDC, paintDC, width, height);
-    EndPaint(control, &paint);
-    return 0;
-  }
-  HGDIOBJ composeOld = SelectObject(composeDC, cached);
-  // What lies under the control becomes the background around the monitor.
-  BitBlt(composeDC, 0, 0, width, height, paintDC, 0, 0, SRCCOPY);
-  DrawPictureOver(composeDC, paintDC, width, height);
-  BitBlt(paintDC, 0, 0, width, height, composeDC, 0, 0, SRCCOPY);
-  SelectObject(composeDC, composeOld);
-  DeleteDC(composeDC);
+  // Without the off-screen bitmap or a DC to compose in (GDI memory used up), the picture goes
+  // straight onto the screen over what is there, at the cost of a flicker.
+  if (!cached || !DrawComposed(paintDC, cached, width, height)) DrawPictureOver(paintDC, paintDC, width, height);
   EndPaint(control, &paint);
   return 0;
 }

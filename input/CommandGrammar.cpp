@@ -3,16 +3,9 @@
 #include <climits>
 #include <cstring>
 
+#include "input/TextCompare.h"
+
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(const char* text, const char* word) {
-  for (; *text && *word; ++text, ++word) {
-    if (LowerAscii(*text) != LowerAscii(*word)) return false;
-  }
-  return *text == *word;
-}
 
 const char* SkipProgramName(const char* p) {
   if (*p == '"') {
@@ -81,7 +74,7 @@ TCommandSwitches ParseCommandSwitches(const char* commandLine, bool moduleIsExec
     case 'l':
     case 'L': {
       const char* rest = SkipSpacesAndColons(p + 1);
-      if (EqualsIgnoringCase(rest, "scrprev")) {
+      if (EqualsIgnoringAsciiCase(rest, "scrprev")) {
         result.parentSource = TParentSource::PreviewHost;
       } else {
         SetWindowNumber(&result, rest);

@@ -2,27 +2,18 @@
 
 #include <string>
 
+#include "input/TextCompare.h"
 #include "scene/SpeedTable.h"
 
 namespace {
 
 constexpr int32_t defaultSpeedIndex = 6;
 
-bool EqualsIgnoringCase(const std::string& text, const char* word) {
-  size_t i = 0;
-  for (; i < text.size() && word[i]; ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return i == text.size() && word[i] == '\0';
-}
-
 }  // namespace
 
 int32_t ShapeFromName(const std::string& name, bool cube) {
-  if (EqualsIgnoringCase(name, "simplex")) return 2;
-  if (EqualsIgnoringCase(name, "brick")) return 1;
+  if (EqualsIgnoringAsciiCase(name, "simplex")) return 2;
+  if (EqualsIgnoringAsciiCase(name, "brick")) return 1;
   // Older versions kept only a cube/simplex switch.
   return cube ? 0 : 2;
 }

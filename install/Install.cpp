@@ -10,6 +10,7 @@
 #include "install/InstallTexts.h"
 #include "resources/resource.h"
 #include "win/PlatformCalls.h"
+#include "win/RegistryKey.h"
 #include "win/SaverIdentity.h"
 #include "win/SystemLibrary.h"
 
@@ -65,15 +66,12 @@ std::string HelpPageAddress() {
 }
 
 void WriteUninstallEntry(const std::string& targetPath) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
+  const TRegistryKey key = CreateRegistryKey(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str());
+  if (!key) return;
   for (const auto& value : UninstallValues(saverName, targetPath, HelpPageAddress())) {
-    RegSetValueExA(key, value.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.second.c_str()),
+    RegSetValueExA(key.get(), value.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.second.c_str()),
                    static_cast<DWORD>(value.second.size() + 1));
   }
-  RegCloseKey(key);
 }
 
 // The platform's "install" verb on a screen-saver file opens its settings with the saver chosen.

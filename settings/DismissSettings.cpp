@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include <iterator>
-
 #include "input/StoredSettings.h"
 #include "settings/RegistryValue.h"
+#include "win/LibraryHandle.h"
+#include "win/RegistryKey.h"
 #include "win/SystemLibrary.h"
 
 int32_t passwordDelay = 15;
@@ -18,26 +18,30 @@ namespace {
 
 const char screenSaversKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers";
 
+// Each value with its variable, its place among the stored values and in the decoded settings.
 struct TDismissValue {
   const char* name;
   int32_t* variable;
+  TStoredValue TStoredDismiss::*stored;
+  int32_t TDismissSettings::*decoded;
 };
 
 const TDismissValue dismissValues[] = {
-    {"Password Delay", &passwordDelay},
-    {"Password Delay Index", &passwordDelayIndex},
-    {"Mouse Threshold", &mouseThreshold},
-    {"Mouse Threshold Index", &mouseThresholdIndex},
+    {"Password Delay", &passwordDelay, &TStoredDismiss::passwordDelay, &TDismissSettings::passwordDelay},
+    {"Password Delay Index", &passwordDelayIndex, &TStoredDismiss::passwordDelayIndex,
+     &TDismissSettings::passwordDelayIndex},
+    {"Mouse Threshold", &mouseThreshold, &TStoredDismiss::mouseThreshold, &TDismissSettings::mouseThreshold},
+    {"Mouse Threshold Index", &mouseThresholdIndex, &TStoredDismiss::mouseThresholdIndex,
+     &TDismissSettings::mouseThresholdIndex},
 };
 
 // Tells the Plus! System Agent, when it is installed, that the saver's settings changed.
 void NotifySystemAgent() {
-  HMODULE agent = LoadSystemLibrary("sage.dll");
-  if (!agent) agent = LoadSystemLibrary("scrhots.dll");
+  TLibraryHandle agent(LoadSystemLibrary("sage.dll"));
+  if (!agent) agent.Reset(LoadSystemLibrary("scrhots.dll"));
   if (!agent) return;
   using TScreenSaverChanged = void(WINAPI*)();
-  if (const auto changed = LibraryFunction<TScreenSaverChanged>(agent, "Screen_Saver_Changed")) changed();
-  FreeLibrary(agent);
+  if (const auto changed = LibraryFunction<TScreenSaverChanged>(agent.get(), "Screen_Saver_Changed")) changed();
 }
 
 }  // namespace
@@ -48,30 +52,27 @@ void LoadDismissSettings() {
   passwordDelayIndex = defaults.passwordDelayIndex;
   mouseThreshold = defaults.mouseThreshold;
   passwordPromptOpen = false;
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, screenSaversKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
   TStoredDismiss stored;
-  TStoredValue* const slots[] = {&stored.passwordDelay, &stored.passwordDelayIndex, &stored.mouseThreshold,
-                                 &stored.mouseThresholdIndex};
-  for (size_t i = 0; i < std::size(dismissValues); ++i) *slots[i] = QueryStoredValue(key, dismissValues[i].name, storedWordSize);
-  RegCloseKey(key);
+  {
+    const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, screenSaversKey, KEY_READ);
+    if (!key) return;
+    for (const TDismissValue& value : dismissValues) {
+      stored.*value.stored = QueryStoredValue(key.get(), value.name, storedWordSize);
+    }
+  }
   const TDismissSettings settings = DecodeDismissSettings(stored, mouseThresholdIndex);
-  passwordDelay = settings.passwordDelay;
-  passwordDelayIndex = settings.passwordDelayIndex;
-  mouseThreshold = settings.mouseThreshold;
-  mouseThresholdIndex = settings.mouseThresholdIndex;
+  for (const TDismissValue& value : dismissValues) *value.variable = settings.*value.decoded;
 }
 
 void SaveDismissSettings() {
-  HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, screenSaversKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                      nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
+  {
+    const TRegistryKey key = CreateRegistryKey(HKEY_CURRENT_USER, screenSaversKey);
+    if (!key) return;
+    for (const TDismissValue& value : dismissValues) {
+      RegSetValueExA(key.get(), value.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(value.variable),
+                     sizeof *value.variable);
+    }
   }
-  for (const TDismissValue& value : dismissValues) {
-    RegSetValueExA(key, value.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(value.variable),
-                   sizeof *value.variable);
-  }
-  RegCloseKey(key);
+  // The key is closed before the System Agent hears of the change.
   NotifySystemAgent();
 }

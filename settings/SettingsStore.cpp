@@ -2,6 +2,7 @@
 
 #include "settings/RegistryValue.h"
 #include "win/PlatformCalls.h"
+#include "win/RegistryKey.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -11,22 +12,14 @@ std::string KeyPath() { return "Software\\Lumasave\\" + saverName; }
 }  // namespace
 
 void StoreWriteRaw(const char* name, DWORD type, DWORD size, const void* data) {
-  HKEY key;
-  if (platformCalls.regCreateKeyEx(HKEY_CURRENT_USER, KeyPath().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                   KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
-  }
-  platformCalls.regSetValueEx(key, name, 0, type, static_cast<const BYTE*>(data), size);
-  RegCloseKey(key);
+  const TRegistryKey key = CreateRegistryKey(HKEY_CURRENT_USER, KeyPath().c_str());
+  if (key) platformCalls.regSetValueEx(key.get(), name, 0, type, static_cast<const BYTE*>(data), size);
 }
 
 TStoredValue StoreReadValue(const char* name, uint32_t limit) {
-  HKEY key;
-  if (platformCalls.regOpenKeyEx(HKEY_CURRENT_USER, KeyPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return {};
-  TStoredValue value = QueryStoredValue(key, name, limit);
-  RegCloseKey(key);
-  return value;
+  const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, KeyPath().c_str(), KEY_READ);
+  if (!key) return {};
+  return QueryStoredValue(key.get(), name, limit);
 }
 
 bool StoreReadDword(const char* name, uint32_t* destination) {

@@ -9,6 +9,7 @@
 #include "scene/FrameTick.h"
 #include "shell/DisplayChange.h"
 #include "shell/Dismissal.h"
+#include "win/LibraryHandle.h"
 #include "win/SaverIdentity.h"
 #include "scene/SaverWindow.h"
 #include "win/SystemLibrary.h"
@@ -42,12 +43,10 @@ BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT monitor, LPARAM) {
 
 void EnumerateMonitors() {
   if (GetSystemMetrics(SM_CMONITORS) <= 1) return;
-  HMODULE user32 = LoadSystemLibrary("user32.dll");
+  const TLibraryHandle user32(LoadSystemLibrary("user32.dll"));
   if (!user32) return;
-  auto enumerate = reinterpret_cast<TEnumDisplayMonitors>(
-      reinterpret_cast<void*>(GetProcAddress(user32, "EnumDisplayMonitors")));
-  if (enumerate) enumerate(nullptr, nullptr, CollectMonitor, 0);
-  FreeLibrary(user32);
+  if (const auto enumerate = LibraryFunction<TEnumDisplayMonitors>(user32.get(), "EnumDisplayMonitors"))
+    enumerate(nullptr, nullptr, CollectMonitor, 0);
 }
 
 void FillMonitorRects(bool simulateMonitors) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlatformFaults.h"
+#include "win/MemoryDc.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -196,14 +197,12 @@ TEST_F(MonitorControlTest, DrawsTheMonitorOverWhatLiesBehindIt) {
   Paint();
   HBITMAP cached = CachedBitmapOf(control);
   ASSERT_TRUE(cached);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, cached);
+  TMemoryDc dc(nullptr);
+  dc.Select(cached);
   // Picture points doubled: a corner outside the monitor, the bezel, the screen glass.
-  EXPECT_EQ(GetPixel(dc, 2, 2), RGB(255, 255, 255));
-  EXPECT_EQ(GetPixel(dc, 184, 22), RGB(192, 192, 192));
-  EXPECT_EQ(GetPixel(dc, 184, 140), RGB(0, 0, 0));
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  EXPECT_EQ(GetPixel(dc.get(), 2, 2), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc.get(), 184, 22), RGB(192, 192, 192));
+  EXPECT_EQ(GetPixel(dc.get(), 184, 140), RGB(0, 0, 0));
 }
 
 // Without an off-screen bitmap, or a DC to compose in, the monitor goes straight onto the

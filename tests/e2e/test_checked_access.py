@@ -4,7 +4,6 @@ or start error reporting. The lattice stop still logs its reason and ends with s
 
 import os
 import re
-import subprocess
 import unittest
 
 import vornix_e2e as vx
@@ -45,8 +44,7 @@ class CheckedAccessTest(unittest.TestCase):
 
     def test_the_saver_takes_no_abort_from_the_c_runtime(self):
         # The import table, as the cross binutils list it: "<hint>  <ordinal>  <name>" per function.
-        listing = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", vx.SCR], capture_output=True, text=True,
-                                 check=True).stdout
+        listing = vx.run(["x86_64-w64-mingw32-objdump", "-p", vx.SCR]).stdout.decode("latin-1")
         imported = re.findall(r"^\s+[0-9a-f]+\s+\d+\s+(\S+)$", listing, re.M)
         self.assertIn("_exit", imported)
         self.assertNotIn("abort", imported)

@@ -4,11 +4,11 @@ request gets the default processing and writes nothing."""
 
 import unittest
 
+import resource_ids as rid
 import vornix_e2e as vx
 import vornix_dialogs as dlg
 
 WM_APP = 0x8000
-MONITOR_ID = 101
 # Addresses no program has mapped: a RECT written there ends the sheet with an access violation.
 UNMAPPED = (0x10, 0x7FFF0000)
 
@@ -23,13 +23,13 @@ class MonitorMessagesTest(unittest.TestCase):
         self.sheet = dlg.Sheet(self.saver)
 
     def monitor(self):
-        return dlg.child(self.sheet.visual()["hwnd"], MONITOR_ID)
+        return dlg.child(self.sheet.visual()["hwnd"], rid.IDC_MONITOR)
 
     def assert_sheet_alive(self):
         # A message the sheet must still answer, after every request before it has been handled.
         self.assertEqual(dlg.send(self.sheet.hwnd, 0), 0)  # WM_NULL
         self.assertTrue(self.saver.running(), "the sheet ended")
-        self.assertEqual(len(vx.windows("ScrClass")), 1, "the preview is gone")
+        self.assertEqual(len(vx.windows(rid.SAVER_WINDOW_CLASS)), 1, "the preview is gone")
         faults = [line for line in self.saver.stderr_text().splitlines() if "c0000005" in line]
         self.assertEqual(faults, [], "the request was answered through its lParam")
 

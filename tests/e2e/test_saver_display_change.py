@@ -10,7 +10,6 @@ so the test driver then sends the WM_DISPLAYCHANGE that Windows would (vxdriver 
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,11 +33,13 @@ def simulated_rects(width):
 
 def wait_layout(expected, timeout=15.0):
     """The saver windows once their rectangles are `expected` (sorted); the last list otherwise."""
-    deadline = time.monotonic() + timeout
-    found = s.list_windows()
-    while rects(found) != sorted(expected) and time.monotonic() < deadline:
-        time.sleep(0.1)
-        found = s.list_windows()
+    found = []
+
+    def laid_out():
+        found[:] = s.list_windows()
+        return rects(found) == sorted(expected)
+
+    e2e.wait_until(laid_out, timeout, interval=0.1)
     return found
 
 
@@ -177,9 +178,7 @@ class DisplayChangeTest(unittest.TestCase):
             with run:
                 self.assertEqual(found[0]["client"], (320, 240))
                 e2e.driver("move", host.hwnd, 60, 40, 480, 360)
-                deadline = time.monotonic() + 10
-                while s.list_windows()[0]["client"] != (480, 360) and time.monotonic() < deadline:
-                    time.sleep(0.1)
+                e2e.wait_until(lambda: s.list_windows()[0]["client"] == (480, 360), 10, interval=0.1)
                 child = s.list_windows()[0]
                 self.assertEqual(child["client"], (480, 360))
                 self.assertEqual(child["rect"], (60, 40, 540, 400))

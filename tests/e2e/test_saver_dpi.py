@@ -13,6 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import resource_ids as rid  # noqa: E402
 import saver_session as s  # noqa: E402
 import vornix_dialogs as dlg  # noqa: E402
 import vornix_e2e as e2e  # noqa: E402
@@ -80,11 +81,11 @@ class DpiTest(unittest.TestCase):
                 self.assertTrue(inside(control["rect"], page["rect"]), (dpi, control, page["rect"]))
             self.assertTrue(inside(page["rect"], sheet.window["rect"]), (dpi, page))
             layout[name] = page["rect"]
-        layout["monitor"] = dlg.child(sheet.visual()["hwnd"], 101)["rect"]
+        layout["monitor"] = dlg.child(sheet.visual()["hwnd"], rid.IDC_MONITOR)["rect"]
         layout["preview"] = dlg.preview_rect()
         self.assertTrue(inside(layout["preview"], layout["monitor"]), (dpi, layout))
 
-        dlg.post(sheet.hwnd, dlg.WM_SYSCOMMAND, dlg.ABOUT_COMMAND)
+        dlg.post(sheet.hwnd, dlg.WM_SYSCOMMAND, rid.IDM_ABOUT)
         found = e2e.wait_windows("#32770", 1, caption=dlg.ABOUT_CAPTION)
         self.assertTrue(found, "the About box did not open")
         about = found[0]

@@ -99,25 +99,20 @@ class XorgSession(OwnPrefix):
         return int(e2e.driver("screen").split("monitors=")[1])
 
     def wait_monitors(self, count, timeout=15.0):
-        deadline = time.monotonic() + timeout
-        while self.monitors() != count:
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.2)
-        return True
+        return e2e.wait_until(lambda: self.monitors() == count, timeout, interval=0.2)
 
     def xrandr(self, *args):
         """Changes the screen; then a full query, which has the server probe its outputs again
         (Wine asks only for the current state, which a change alone leaves stale)."""
-        subprocess.run(["xrandr"] + list(args), check=True, stdin=subprocess.DEVNULL)
-        subprocess.run(["xrandr", "--query"], check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        e2e.run(["xrandr"] + list(args))
+        e2e.run(["xrandr", "--query"])
 
     def close(self):
         super().close()
         if self.server and self.server.poll() is None:
             self.server.terminate()
             try:
-                self.server.wait(timeout=10)
+                self.server.wait(timeout=e2e.scaled(10))
             except subprocess.TimeoutExpired:
                 self.server.kill()
                 self.server.wait()

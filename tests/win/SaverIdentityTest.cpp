@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "TestFiles.h"
+#include "win/LibraryHandle.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -45,8 +46,8 @@ TSeenBox AnswerSaverBox() {
 }  // namespace
 
 TEST(SaverIdentity, TheNameIsStringResourceOneAndItsLackIsTold) {
-  HMODULE withoutStrings = LoadLibraryA((FixtureFolder() + "system-agent\\sage.dll").c_str());
-  ASSERT_NE(withoutStrings, nullptr);
+  const TLibraryHandle withoutStrings(LoadLibraryA((FixtureFolder() + "system-agent\\sage.dll").c_str()));
+  ASSERT_TRUE(withoutStrings);
   const struct {
     const char* name;
     HINSTANCE module;
@@ -54,7 +55,7 @@ TEST(SaverIdentity, TheNameIsStringResourceOneAndItsLackIsTold) {
     std::string saverName;  // afterwards
   } cases[] = {
       {"this program, with the saver's strings", GetModuleHandleA(nullptr), true, "Vornix"},
-      {"a library without strings", withoutStrings, false, "Vornix"},
+      {"a library without strings", withoutStrings.get(), false, "Vornix"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,5 +72,4 @@ TEST(SaverIdentity, TheNameIsStringResourceOneAndItsLackIsTold) {
       EXPECT_TRUE(seen.errorIcon);
     }
   }
-  FreeLibrary(withoutStrings);
 }
