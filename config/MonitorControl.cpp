@@ -100,9 +100,9 @@ void DrawPictureOver(HDC target, HDC paintDC, int width, int height) {
   StretchBlt(target, 0, 0, width, height, picture.get(), pictureWidth, 0, pictureWidth, pictureHeight, SRCINVERT);
 }
 
-// Composes the picture over what lies under the control in the cached bitmap and copies it to the
-// screen in one piece; false when there is no DC to compose in.
-bool DrawComposed(HDC paintDC, HBITMAP cached, int width, int height) {
+// Composes background and monitor in the cached bitmap and copies it to the screen in one go, so
+// the picture does not flicker; false when there is no DC to compose in.
+bool ComposeOffScreen(HDC paintDC, HBITMAP cached, int width, int height) {
   TMemoryDc compose(paintDC);
   if (!compose.get()) return false;
   compose.Select(cached);
@@ -123,9 +123,9 @@ LRESULT OnPaint(HWND control) {
   HDC paintDC = BeginPaint(control, &paint);
 
   HBITMAP cached = CachedBitmap(control, paintDC, width, height);
-  // Without the off-screen bitmap or a DC to compose in (GDI memory used up), the picture goes
+  // Without an off-screen bitmap or a DC to compose in (GDI memory used up) the picture goes
   // straight onto the screen over what is there, at the cost of a flicker.
-  if (!cached || !DrawComposed(paintDC, cached, width, height)) DrawPictureOver(paintDC, paintDC, width, height);
+  if (!cached || !ComposeOffScreen(paintDC, cached, width, height)) DrawPictureOver(paintDC, paintDC, width, height);
   EndPaint(control, &paint);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlatformFaults.h"
+#include "resources/resource.h"
 #include "win/MemoryDc.h"
 #include "win/SaverIdentity.h"
 
@@ -86,7 +87,7 @@ class MonitorControlTest : public ::testing::Test {
     WNDCLASSA saver{};
     saver.lpfnWndProc = FakeSaverProc;
     saver.hInstance = saverInstance;
-    saver.lpszClassName = "ScrClass";
+    saver.lpszClassName = SAVER_WINDOW_CLASS;
     RegisterClassA(&saver);
     WNDCLASSA pageClass{};
     pageClass.lpfnWndProc = DefWindowProcA;
@@ -109,7 +110,7 @@ class MonitorControlTest : public ::testing::Test {
   }
   // A text on the control keeps it from making a preview.
   HWND Control(int x, int width, int height, const char* text = "x") {
-    return CreateWindowExA(0, "ScrMonitor", text, WS_CHILD | WS_VISIBLE, x, 0, width, height, page, nullptr,
+    return CreateWindowExA(0, MONITOR_CONTROL_CLASS, text, WS_CHILD | WS_VISIBLE, x, 0, width, height, page, nullptr,
                            saverInstance, nullptr);
   }
   void Paint() { RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN); }

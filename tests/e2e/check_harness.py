@@ -1,5 +1,6 @@
 """The harness's own guards, without Wine or a display: a program that hangs ends the test with a
-message naming it, the time-out scale stretches every wait, and resource_ids reads the header.
+message naming it, the time-out scale stretches every wait, a prefix the tests did not make is
+left alone, and resource_ids reads the header.
 """
 
 import os
@@ -48,6 +49,29 @@ class HarnessTest(unittest.TestCase):
     def test_wait_until_gives_the_first_true_value(self):
         values = iter([None, 0, "found", "later"])
         self.assertEqual(e2e.wait_until(lambda: next(values), timeout=5, interval=0), "found")
+
+    def test_a_prefix_these_tests_did_not_make_is_left_alone(self):
+        from own_prefix import MARKER, OwnPrefix
+        with tempfile.TemporaryDirectory() as build:
+            foreign = os.path.join(build, "theirs", "prefix")
+            os.makedirs(foreign)
+            with open(os.path.join(foreign, "user.reg"), "w") as f:
+                f.write("someone's settings")
+            other_arch = os.path.join(build, "other-arch", "prefix")
+            os.makedirs(other_arch)
+            with open(os.path.join(other_arch, MARKER), "w") as f:
+                f.write("win64\n")
+            with mock.patch.dict(os.environ, {"VORNIX_BUILD": build, "WINEARCH": "win32", "WINEPREFIX": "/mine"}):
+                for name, says in (("theirs", "was not made by these tests"), ("other-arch", "win64 prefix")):
+                    with self.subTest(name=name):
+                        with self.assertRaises(AssertionError) as refused:
+                            OwnPrefix(name).__enter__()
+                        self.assertIn(says, str(refused.exception))
+                        self.assertEqual(os.environ["WINEPREFIX"], "/mine")
+            self.assertEqual(sorted(os.listdir(foreign)), ["user.reg"])
+        with mock.patch.dict(os.environ, {"VORNIX_BUILD": ""}):
+            with self.assertRaises(AssertionError):
+                OwnPrefix("anywhere")
 
     def test_resource_ids_come_from_the_header(self):
         self.assertEqual(resource_ids.IDC_SPEED, 1002)

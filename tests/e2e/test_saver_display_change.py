@@ -6,6 +6,7 @@ from EnumDisplayMonitors. A mode change is made with ChangeDisplaySettingsExA (v
 display-mode), after which Wine itself sends WM_DISPLAYCHANGE to every window. Outputs turned on
 or off with xrandr reach Wine's monitor list but this Wine's desktop sends no message for them,
 so the test driver then sends the WM_DISPLAYCHANGE that Windows would (vxdriver display-changed).
+With every output off, Windows programs see no monitor at all: the change that cannot be followed.
 """
 
 import os
@@ -141,6 +142,31 @@ class DisplayChangeTest(unittest.TestCase):
             e2e.click(1)
             self.assertEqual(run.wait_exit(), 0)
             self.assertEqual(run.traces().count("WM_DESTROY."), 2)
+
+    def test_a_change_that_leaves_no_monitor_keeps_every_window_and_the_run(self):
+        run, found = s.start_saver("/s")
+        with run:
+            first = found[0]["hwnd"]
+            start = region(s.wait_for_still_picture(), 0, 0, 1024, 768)
+            # Every output off: Windows programs see no monitor and a 0 x 0 screen. Nothing can
+            # be covered, and the saver, which may be guarding a locked desktop, does not end.
+            self.session.xrandr("--output", "DUMMY0", "--off")
+            self.assertTrue(self.session.wait_monitors(0))
+            e2e.driver("display-changed")
+            self.assertTrue(run.wait_trace("WM_DISPLAYCHANGE: no monitor to follow, windows kept"))
+            self.assertTrue(run.stays_running(1.0))
+            self.assertEqual([(w["hwnd"], w["rect"]) for w in s.list_windows()], [(first, (0, 0, 1024, 768))])
+            # The output back as it was: the same window, with its picture.
+            self.session.xrandr("--output", "DUMMY0", "--mode", "1024x768")
+            self.assertTrue(self.session.wait_monitors(1))
+            e2e.driver("display-changed")
+            e2e.driver("invalidate", first)
+            image = s.wait_for_picture(lambda im: region(im, 0, 0, 1024, 768) == start)
+            self.assertTrue(region(image, 0, 0, 1024, 768) == start, "not the start picture")
+            self.assertEqual([(w["hwnd"], w["rect"]) for w in s.list_windows()], [(first, (0, 0, 1024, 768))])
+            e2e.click(1)
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.traces().count("WM_DESTROY."), 1)
 
     def test_simulated_monitors_are_laid_out_again_for_a_new_screen_width(self):
         def close(run):
