@@ -109,13 +109,11 @@ void OnTimer(TWinSaverWindow* object) {
 void OnPaint(HWND window, const TWinSaverWindow* object) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
+  // The paint context is clipped to the invalid part of the window: only that is copied.
   RECT client{};
   GetClientRect(window, &client);
-  if (object && object->backBuffer) {
-    object->CopyToScreen(dc, client.right, client.bottom);
-  } else if (object) {
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  }
+  RECT area{};
+  if (object && IntersectRect(&area, &paint.rcPaint, &client)) object->CopyToScreen(dc, area);
   EndPaint(window, &paint);
 }
 

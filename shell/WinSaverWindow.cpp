@@ -1,6 +1,7 @@
 #include "shell/WinSaverWindow.h"
 
 #include "settings/VisualSettings.h"
+#include "win/GdiRegion.h"
 
 namespace {
 
@@ -17,13 +18,33 @@ TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex) : TSaverWindow
   GetClientRect(hwnd, &client);
   width = client.right;
   height = client.bottom;
-  HDC screen = GetDC(nullptr);
-  backBuffer = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
+  CreateDeviceResources();
 }
 
 TWinSaverWindow::~TWinSaverWindow() {
   KillTimer(hwnd, frameTimer);
+  DiscardDeviceResources();
+}
+
+void TWinSaverWindow::CreateDeviceResources() {
+  HDC screen = GetDC(nullptr);
+  backBuffer = CreateCompatibleBitmap(screen, width, height);
+  if (backBuffer) memoryDc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  if (!memoryDc) return;
+  memoryOldBitmap = SelectObject(memoryDc, backBuffer);
+  surface.Bind(memoryDc);
+}
+
+void TWinSaverWindow::DiscardDeviceResources() {
+  surface.Unbind();
+  surface.ReleaseBrushes();
+  if (memoryDc) {
+    SelectObject(memoryDc, memoryOldBitmap);
+    DeleteDC(memoryDc);
+    memoryDc = nullptr;
+    memoryOldBitmap = nullptr;
+  }
   if (backBuffer) {
     DeleteObject(backBuffer);
     backBuffer = nullptr;
@@ -36,33 +57,34 @@ TIntRect TWinSaverWindow::QueryClientRect() const {
   return {client.left, client.top, client.right, client.bottom};
 }
 
-TSurface* TWinSaverWindow::BeginFrame() {
-  if (!backBuffer) return nullptr;
-  HDC windowDc = GetDC(hwnd);
-  frameDc = CreateCompatibleDC(windowDc);
-  ReleaseDC(hwnd, windowDc);
-  if (!frameDc) return nullptr;
-  frameOldBitmap = SelectObject(frameDc, backBuffer);
-  surface.Bind(frameDc);
-  return &surface;
+TSurface* TWinSaverWindow::BeginFrame() { return memoryDc ? &surface : nullptr; }
+
+void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) { InvalidateTiles(changed); }
+
+// One region for the whole change, so that the frame costs one paint that copies only it.
+void TWinSaverWindow::InvalidateTiles(const TTileMask& changed) {
+  if (changed.All()) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return;
+  }
+  const std::vector<TIntRect>& rects = changed.Rects();
+  if (rects.empty()) return;
+  HRGN region = CreateRectsRegion(rects.data(), rects.size(), regionData);
+  if (!region) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return;
+  }
+  InvalidateRgn(hwnd, region, TRUE);
+  DeleteObject(region);
 }
 
-void TWinSaverWindow::EndFrame(TSurface*) {
-  InvalidateRect(hwnd, nullptr, TRUE);
-  if (!frameDc) return;
-  surface.Unbind();
-  SelectObject(frameDc, frameOldBitmap);
-  DeleteDC(frameDc);
-  frameDc = nullptr;
-  frameOldBitmap = nullptr;
-}
-
-void TWinSaverWindow::CopyToScreen(HDC paintDc, int32_t copyWidth, int32_t copyHeight) const {
-  HDC memory = CreateCompatibleDC(paintDc);
-  HGDIOBJ old = SelectObject(memory, backBuffer);
-  BitBlt(paintDc, 0, 0, copyWidth, copyHeight, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
+void TWinSaverWindow::CopyToScreen(HDC paintDc, const RECT& area) const {
+  if (!memoryDc) {
+    FillRect(paintDc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    return;
+  }
+  BitBlt(paintDc, area.left, area.top, area.right - area.left, area.bottom - area.top, memoryDc, area.left,
+         area.top, SRCCOPY);
 }
 
 TWinSaverWindow* SaverWindowObject(HWND window) {

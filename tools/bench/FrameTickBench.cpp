@@ -21,7 +21,7 @@ class TComputeOnlyWindow final : public TSaverWindow {
   }
   TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
   TSurface* BeginFrame() override { return nullptr; }
-  void EndFrame(TSurface*) override {}
+  void EndFrame(TSurface*, const TTileMask&) override {}
 };
 
 TRasterPenFactory& Pens() {
