@@ -58,6 +58,6 @@ class TTileMask {
   mutable std::vector<TRun> open, next;
 };
 
-// The tile size for a client rectangle: 16 pixels, or more on a large screen, so that a mask has
-// at most about 64 tiles across.
+// The tile size for a client rectangle: 16 pixels at every size. Smaller tiles fit a wireframe
+// more tightly but give many more rectangles to invalidate and erase; 16 measured best here.
 int32_t TileSizeFor(const TIntRect& client);
