@@ -35,7 +35,7 @@ bool ClipToBand(const TDevicePoint& a, const TDevicePoint& b, double low, double
 
 }  // namespace
 
-int32_t TileSizeFor(const TIntRect&) { return 16; }
+int32_t TileSizeFor(const TIntRect&) { return 32; }
 
 void TTileMask::Reset(const TIntRect& area, int32_t size) {
   client = area;

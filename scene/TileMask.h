@@ -58,6 +58,7 @@ class TTileMask {
   mutable std::vector<TRun> open, next;
 };
 
-// The tile size for a client rectangle: 16 pixels at every size. Smaller tiles fit a wireframe
-// more tightly but give many more rectangles to invalidate and erase; 16 measured best here.
+// The tile size for a client rectangle: 32 pixels at every size. Smaller tiles fit a wireframe
+// more tightly, but the many more rectangles they give cost GDI more to invalidate, erase and
+// copy than the pixels they save (measured under Wine from 1024x768 to 3840x2160).
 int32_t TileSizeFor(const TIntRect& client);
