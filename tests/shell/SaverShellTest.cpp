@@ -229,6 +229,16 @@ class GdiSurfaceTest : public ::testing::Test {
     DeleteDC(dc);
   }
   COLORREF Pixel(int x, int y) { return GetPixel(dc, x, y); }
+  // The bitmap is black inside the rectangles and white everywhere else.
+  void ExpectBlackExactlyIn(const std::vector<TIntRect>& rects) {
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        bool inside = false;
+        for (const TIntRect& r : rects) inside |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        ASSERT_EQ(Pixel(x, y), inside ? RGB(0, 0, 0) : RGB(255, 255, 255)) << x << "," << y;
+      }
+    }
+  }
 
   HDC dc = nullptr;
   HBITMAP bitmap = nullptr;
@@ -312,12 +322,17 @@ TEST_F(GdiSurfaceTest, BlackFillsOfRectanglesAndOfInvertedOnes) {
   EXPECT_EQ(Pixel(20, 10), RGB(255, 255, 255));
   const TIntRect rects[] = {{0, 0, 10, 4}, {5, 4, 12, 9}, {30, 20, 40, 30}};
   surface.FillBlackRects(rects, 3);
-  for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      bool inside = false;
-      for (const TIntRect& r : rects) inside |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-      ASSERT_EQ(Pixel(x, y), inside ? RGB(0, 0, 0) : RGB(255, 255, 255)) << x << "," << y;
-    }
+  ExpectBlackExactlyIn(std::vector<TIntRect>(rects, rects + 3));
+
+  // Many rectangles, as a wireframe's tiles give: the region is made in parts and united.
+  const RECT all = {0, 0, 40, 30};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  std::vector<TIntRect> cells;
+  for (int y = 0; y < 30; y += 3) {
+    for (int x = (y / 3) % 2; x < 40; x += 3) cells.push_back({x, y, x + 2, y + 2});
   }
+  ASSERT_GT(cells.size(), 100u);
+  surface.FillBlackRects(cells.data(), cells.size());
+  ExpectBlackExactlyIn(cells);
   surface.Unbind();
 }
