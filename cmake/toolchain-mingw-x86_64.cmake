@@ -1,13 +1,4 @@
-# 64-bit Windows cross build with mingw-w64; built to show the code is pointer-width safe.
-set(CMAKE_SYSTEM_NAME Windows)
+# 64-bit Windows cross build with mingw-w64; the thread model as in MingwThreadModel.cmake.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+set(VORNIX_MINGW x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/MingwThreadModel.cmake)

@@ -3,26 +3,16 @@
 
 #include <commctrl.h>
 
-#include <cstdlib>
 #include <initializer_list>
-#include <limits>
 
 #include "resources/resource.h"
 #include "settings/DismissSettings.h"
+#include "win/WindowsVersion.h"
 
 namespace {
 
-constexpr int32_t minutesIndex = 1;
-
 void AddItem(HWND page, int list, const char* text) {
   SendDlgItemMessageA(page, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-}
-
-bool IsWindows9x() {
-  OSVERSIONINFOA version{};
-  version.dwOSVersionInfoSize = 148;
-  GetVersionExA(&version);
-  return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
 }
 
 BOOL OnInitDialog(HWND page) {
@@ -42,7 +32,7 @@ BOOL OnInitDialog(HWND page) {
   SendDlgItemMessageA(page, IDC_SENSITIVITY_LIST, CB_SETCURSEL, mouseThresholdIndex, 0);
 
   // Only the Windows 9x family asks for the screen-saver password itself.
-  if (!IsWindows9x()) {
+  if (!IsWindows9xFamily()) {
     for (int id : {IDC_WAIT_LABEL, IDC_DELAY_EDIT, IDC_DELAY_UPDOWN, IDC_DELAY_UNIT_LIST, IDC_DELAY_LABEL}) ShowWindow(GetDlgItem(page, id), SW_HIDE);
   }
   return TRUE;
@@ -61,21 +51,6 @@ BOOL OnApply(HWND page) {
 }
 
 }  // namespace
-
-int32_t ShownPasswordDelay(int32_t delaySeconds, int32_t unitIndex) {
-  return unitIndex == minutesIndex ? delaySeconds / 60 : delaySeconds;
-}
-
-int32_t TypedPasswordDelay(const char* text, int32_t unitIndex) {
-  // strtol saturates where atoi would overflow; a text without digits gives 0 either way.
-  long long n = std::strtol(text, nullptr, 10);
-  if (n > std::numeric_limits<int32_t>::max()) n = std::numeric_limits<int32_t>::max();
-  if (n < std::numeric_limits<int32_t>::min()) n = std::numeric_limits<int32_t>::min();
-  if (unitIndex == minutesIndex) n *= 60;
-  if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (n < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(n);
-}
 
 INT_PTR CALLBACK GeneralPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {

@@ -9,7 +9,10 @@
 
 #include "install/InstallTexts.h"
 #include "resources/resource.h"
+#include "win/PlatformCalls.h"
+#include "win/RegistryKey.h"
 #include "win/SaverIdentity.h"
+#include "win/SystemLibrary.h"
 
 namespace {
 
@@ -19,6 +22,25 @@ std::string WindowsDirectory() {
   char buffer[MAX_PATH] = "";
   GetWindowsDirectoryA(buffer, MAX_PATH);
   return buffer;
+}
+
+// Windows 9x has no MoveFileExA, so it is looked up; null there.
+using TMoveFileEx = BOOL(WINAPI*)(LPCSTR, LPCSTR, DWORD);
+TMoveFileEx MoveFileExFunction() {
+  return LibraryFunction<TMoveFileEx>(GetModuleHandleA("kernel32.dll"), "MoveFileExA");
+}
+
+// Without MoveFileExA the file cannot be marked and the user is told so.
+bool DeleteAtRestart(const std::string& path) {
+  const TMoveFileEx moveFileEx = MoveFileExFunction();
+  return moveFileEx && moveFileEx(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
+}
+
+// Moves a file over another; without MoveFileExA (Windows 9x) the old file is deleted first.
+bool MoveOver(const char* from, const char* to) {
+  if (const TMoveFileEx moveFileEx = MoveFileExFunction()) return moveFileEx(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
+  DeleteFileA(to);
+  return MoveFileA(from, to) != 0;
 }
 
 std::string RunningFilePath() {
@@ -44,15 +66,12 @@ std::string HelpPageAddress() {
 }
 
 void WriteUninstallEntry(const std::string& targetPath) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
+  const TRegistryKey key = CreateRegistryKey(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str());
+  if (!key) return;
   for (const auto& value : UninstallValues(saverName, targetPath, HelpPageAddress())) {
-    RegSetValueExA(key, value.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.second.c_str()),
+    RegSetValueExA(key.get(), value.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.second.c_str()),
                    static_cast<DWORD>(value.second.size() + 1));
   }
-  RegCloseKey(key);
 }
 
 // The platform's "install" verb on a screen-saver file opens its settings with the saver chosen.
@@ -69,6 +88,21 @@ bool OpenInstalledSaver(const std::string& targetPath) {
     CloseHandle(request.hProcess);
   }
   return true;
+}
+
+// The copy goes to a temporary file beside the target and takes the target's place only once it
+// is complete, so a copy that fails half way (a full disk) leaves no broken saver behind and an
+// installed version as it was. On failure the last error is the failing call's.
+bool CopyIntoPlace(const std::string& source, const std::string& target, const std::string& directory) {
+  char temporary[MAX_PATH] = "";
+  if (GetTempFileNameA(directory.c_str(), "vnx", 0, temporary) == 0) return false;
+  if (platformCalls.copyFile(source.c_str(), temporary, FALSE) &&
+      MoveOver(temporary, target.c_str()))
+    return true;
+  const DWORD error = GetLastError();
+  DeleteFileA(temporary);
+  SetLastError(error);
+  return false;
 }
 
 void ShowArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
@@ -90,7 +124,7 @@ void InstallSaver() {
 
   const std::string sourcePath = RunningFilePath();
   SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (!CopyFileA(sourcePath.c_str(), targetPath.c_str(), FALSE)) {
+  if (!CopyIntoPlace(sourcePath, targetPath, windowsDirectory)) {
     const std::string text = InstallFailureText(FormatLastError());
     MessageBoxA(nullptr, text.c_str(), installCaption, MB_ICONERROR);
     ShowArrowCursor();
@@ -109,7 +143,7 @@ void UninstallSaver() {
   RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str());
   const std::string path = RunningFilePath();
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  const bool registered = MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
+  const bool registered = DeleteAtRestart(path);
   const std::string caption = saverName + " uninstaller";
   MessageBoxA(nullptr, UninstallResultText(registered, FileNameOfPath(path)).c_str(), caption.c_str(), MB_OK);
 }

@@ -168,8 +168,8 @@ void DrawFrame(TSaverWindow& window) {
 
   TSurface* surface = window.BeginFrame();
   if (!surface) {
-    // No back buffer to draw into: nothing is erased or drawn, and the last box stays valid.
-    window.needsRedraw = false;
+    // No back buffer to draw into: nothing is erased or drawn, the last box stays valid, and the
+    // frame is still owed, so a later tick draws it once the surface can be had again.
     return;
   }
 

@@ -16,7 +16,9 @@
 #   defaults 1024x768 and 10; ROW_PATTERN (an extended regular expression) picks rows by label.
 #   VORNIX_SAVER=path/to/Vornix.scr measures that binary instead of building one.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+cd "$root"
 
 if [ "${1:-}" != "--inside" ]; then
   size=${1:-1024x768}
@@ -24,9 +26,7 @@ if [ "${1:-}" != "--inside" ]; then
   pattern=${3:-.}
   [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "usage: $0 [WIDTHxHEIGHT] [SECONDS] [ROW_PATTERN]" >&2; exit 2; }
   bash scripts/setup.sh
-  build=$(realpath -m "${VORNIX_BUILD:-build}")
-  cmake -S . -B "$build/win32" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake >/dev/null
-  cmake --build "$build/win32" --target Vornix vxdriver
+  build_preset win32 --target Vornix vxdriver
   saver=$(realpath "${VORNIX_SAVER:-$build/win32/shell/Vornix.scr}")
   VORNIX_SCREEN=${size}x24 exec scripts/with-wine.sh "$build/wine-cpu" \
     bash scripts/measure-cpu.sh --inside "$saver" "$build/win32/tests/driver/vxdriver.exe" \
@@ -138,7 +138,7 @@ measure() {
   if [ -n "$host_pid" ]; then
     wait_gone "$host_pid"
   else
-    xdotool key Escape
+    timeout 15 xdotool key Escape || echo "$label: xdotool did not answer" >&2
   fi
   wait_gone "$pid"
 }

@@ -3,10 +3,9 @@
 # Usage: scripts/render.sh [vornix-render options]   (see scripts/render.sh --help)
 # Frames go to out/frames below the current folder unless --out names another.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${VORNIX_BUILD:-$root/build}/native
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target vornix-render >/dev/null
-exec "$build/tools/render/vornix-render" "$@"
+build_preset native --target vornix-render >/dev/null
+exec "$build/native/tools/render/vornix-render" "$@"

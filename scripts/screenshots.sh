@@ -1,34 +1,34 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program under Wine on a virtual display: the
-# configuration sheet, and the full-screen saver with opaque faces and as a wireframe. Writes
-# small PNGs into docs/. Usage: scripts/screenshots.sh  (VORNIX_BUILD picks the build folder)
+# configuration sheet's two pages in the visual style of Wine's "Light" theme (the saver asks for
+# common controls 6), and the full-screen saver with opaque faces and as a wireframe. Writes small
+# PNGs into docs/. Usage: scripts/screenshots.sh  (VORNIX_BUILD picks the build folder)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$(pwd)
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+cd "$root"
 bash scripts/setup.sh
 
-build=${VORNIX_BUILD:-build}
-mkdir -p "$build"
-build=$(cd "$build" && pwd)
-win32="$build/win32"
-cmake -S . -B "$win32" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake >/dev/null
-cmake --build "$win32" --target Vornix vxdriver >/dev/null
+build_preset win32 --target Vornix vxdriver >/dev/null
 mkdir -p docs
 
-export VORNIX_SCR="$win32/shell/Vornix.scr"
-export VXDRIVER="$win32/tests/driver/vxdriver.exe"
+export VORNIX_SCR="$build/win32/shell/Vornix.scr"
+export VXDRIVER="$build/win32/tests/driver/vxdriver.exe"
 export VORNIX_DOCS="$root/docs"
 export PYTHONPATH="$root/tests/e2e"
 # A prefix of its own, so that the pictures show the default settings whatever the tests left.
-scripts/with-wine.sh "$build/wine32-screenshots" python3 - <<'EOF'
+scripts/with-wine.sh "$build/wine32-screenshots" python3 - <<'PYEOF'
 import os
-import subprocess
 import time
 
+import resource_ids as rid
+import saver_session as s
 import vornix_e2e as vx
 import vornix_dialogs as dlg
 
 docs = os.environ["VORNIX_DOCS"]
+# How long the saver turns from its first frame before its picture is taken: a pose, not a wait.
+TURNING_SECONDS = 3.7
 
 
 def save(image_path, crop=None, scale=None):
@@ -40,41 +40,42 @@ def save(image_path, crop=None, scale=None):
     if scale:
         args += ["-resize", scale]
     args += ["-strip", "-colors", "128", image_path]
-    subprocess.run(args, check=True)
+    vx.run(args)
     os.unlink(shot.path)
 
 
-class Frames:
-    """Wine's own window frames: there is no window manager on the virtual display."""
-
-    def __init__(self):
-        vx.reg_add(dlg.X11_DRIVER_KEY, "Managed", "REG_SZ", "N")
-
-    def close(self):
-        vx.reg_delete(dlg.X11_DRIVER_KEY, "Managed")
-
-
-frames = Frames()
+vx.reg_add(dlg.X11_DRIVER_KEY, "Managed", "REG_SZ", "N")
+# Visual styles: Wine's own theme, switched on in this script's prefix only.
+THEME_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
+for name, value in (("ThemeActive", "1"), ("DllName", r"C:\windows\resources\themes\light\light.msstyles"),
+                    ("ColorName", "Blue"), ("SizeName", "NormalSize")):
+    vx.reg_add(THEME_KEY, name, "REG_SZ", value)
 try:
     vx.clean_saver_settings()
     vx.mouse_move(1000, 740)
     with vx.Saver("/c") as saver:
         sheet = dlg.Sheet(saver)
         sheet.visual()
-        time.sleep(1.5)
+        # The sheet is ready once its preview has drawn the shape.
+        preview = dlg.preview_rect()
+        vx.wait_for_screenshot(lambda shot: dlg.lit_pixels(shot, preview) > 0)
         save(os.path.join(docs, "config-sheet.png"), crop=sheet.window["rect"])
+        general = sheet.open_general()
+        vx.wait_until(lambda: any(p["hwnd"] == general["hwnd"] and p["visible"] for p in sheet.pages()))
+        save(os.path.join(docs, "config-general.png"), crop=sheet.window["rect"])
         sheet.finish(dlg.IDCANCEL)
 
     for name, opaque in (("saver-opaque.png", 1), ("saver-wireframe.png", 0)):
         vx.reg_add(vx.SAVER_KEY, "opaque", "REG_DWORD", opaque)
         with vx.Saver("/s") as saver:
-            if not vx.wait_windows("ScrClass", 1):
+            if not vx.wait_windows(rid.SAVER_WINDOW_CLASS, 1):
                 raise SystemExit("the saver did not start")
-            time.sleep(3.7)
+            s.wait_for_picture()
+            time.sleep(TURNING_SECONDS)
             save(os.path.join(docs, name), scale="50%")
     vx.clean_saver_settings()
 finally:
-    frames.close()
+    vx.reg_delete(dlg.X11_DRIVER_KEY, "Managed")
 print("Pictures written to", docs)
-EOF
+PYEOF
 ls -l docs/*.png

@@ -5,9 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  clang libclang-rt-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   wine wine32:i386 wine64
   xvfb xauth xdotool imagemagick
+  # Monitors that come, go and change size: Xorg's dummy driver with RandR, and the 32-bit X
+  # libraries through which Wine sees them.
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils libxrandr2:i386 libxinerama1:i386
   libboost-dev googletest libgtest-dev libbenchmark-dev libpng-dev
   python3
 )

@@ -2,11 +2,12 @@
 # Installs what is needed, builds Vornix natively and for Windows (32 and 64 bit) and runs every
 # test: the native tests directly, the Windows tests under Wine on a virtual display.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+cd "$root" || exit 1
 bash scripts/setup.sh || exit 1
 
 jobs=$(nproc)
-build=${VORNIX_BUILD:-build}
 failed=()
 
 step() {
@@ -16,23 +17,36 @@ step() {
   "$@" || failed+=("$name")
 }
 
-configure_and_build() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null && cmake --build "$dir" -j "$jobs"
+# The version in the top-level project() call, e.g. 1.0.0.
+project_version() {
+  sed -n 's/^project(Vornix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 }
 
-step "native build" configure_and_build "$build/native"
+step "native build" build_preset native -j "$jobs"
 step "native tests" ctest --test-dir "$build/native" --output-on-failure -j "$jobs"
 
-step "win32 build" configure_and_build "$build/win32" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake
+# The same tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+step "sanitize build" build_preset sanitize -j "$jobs"
+step "sanitize tests" ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs"
+
+step "fuzz smoke" scripts/fuzz.sh --runs 10000
+
+# The shipped saver comes from a sub-build of the win32 tree (shell/CMakeLists.txt), which takes
+# its job count from the configure step.
+cmake -S "$root" --preset win32 -B "$build/win32" -DVORNIX_RELEASE_JOBS="$jobs" >/dev/null
+step "win32 build" build_preset win32 -j "$jobs"
 step "win32 tests" scripts/with-wine.sh "$build/wine32" \
   ctest --test-dir "$build/win32" --output-on-failure -j "$jobs"
 
-step "win64 build" configure_and_build "$build/win64" \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake -DVORNIX_TESTS=OFF
+step "soak (2 minutes)" scripts/soak.sh 2
+
+step "win64 build" build_preset win64 -j "$jobs"
 if [ -f "$build/win64/shell/Vornix64.scr" ]; then
-  step "win64 start" env WINEARCH=win64 scripts/with-wine.sh "$build/wine64" \
+  scr64=$build/win64/shell/Vornix64.scr
+  step "win64 resources" env VORNIX_PE_FILES="$scr64" VORNIX_VERSION="$(project_version)" \
+    python3 tests/pe/test_pe_resources.py
+  step "win64 imports" python3 tests/pe/check_imports.py x86_64-w64-mingw32-objdump tests/pe/floor-imports.txt "$scr64"
+  step "win64 start" scripts/with-wine.sh --arch win64 "$build/wine64" \
     python3 tests/e2e/smoke_start.py "$build/win64/shell/Vornix64.scr"
 fi
 

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include "input/StoredSettings.h"
+#include "settings/RegistryValue.h"
+#include "win/LibraryHandle.h"
+#include "win/RegistryKey.h"
 #include "win/SystemLibrary.h"
 
 int32_t passwordDelay = 15;
@@ -14,72 +18,61 @@ namespace {
 
 const char screenSaversKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Screen Savers";
 
+// Each value with its variable, its place among the stored values and in the decoded settings.
 struct TDismissValue {
   const char* name;
   int32_t* variable;
+  TStoredValue TStoredDismiss::*stored;
+  int32_t TDismissSettings::*decoded;
 };
 
 const TDismissValue dismissValues[] = {
-    {"Password Delay", &passwordDelay},
-    {"Password Delay Index", &passwordDelayIndex},
-    {"Mouse Threshold", &mouseThreshold},
-    {"Mouse Threshold Index", &mouseThresholdIndex},
+    {"Password Delay", &passwordDelay, &TStoredDismiss::passwordDelay, &TDismissSettings::passwordDelay},
+    {"Password Delay Index", &passwordDelayIndex, &TStoredDismiss::passwordDelayIndex,
+     &TDismissSettings::passwordDelayIndex},
+    {"Mouse Threshold", &mouseThreshold, &TStoredDismiss::mouseThreshold, &TDismissSettings::mouseThreshold},
+    {"Mouse Threshold Index", &mouseThresholdIndex, &TStoredDismiss::mouseThresholdIndex,
+     &TDismissSettings::mouseThresholdIndex},
 };
 
 // Tells the Plus! System Agent, when it is installed, that the saver's settings changed.
 void NotifySystemAgent() {
-  HMODULE agent = LoadSystemLibrary("sage.dll");
-  if (!agent) agent = LoadSystemLibrary("scrhots.dll");
+  TLibraryHandle agent(LoadSystemLibrary("sage.dll"));
+  if (!agent) agent.Reset(LoadSystemLibrary("scrhots.dll"));
   if (!agent) return;
   using TScreenSaverChanged = void(WINAPI*)();
-  if (const auto changed = LibraryFunction<TScreenSaverChanged>(agent, "Screen_Saver_Changed")) changed();
-  FreeLibrary(agent);
+  if (const auto changed = LibraryFunction<TScreenSaverChanged>(agent.get(), "Screen_Saver_Changed")) changed();
 }
 
 }  // namespace
 
 void LoadDismissSettings() {
-  passwordDelay = 15;
-  passwordDelayIndex = 0;
-  mouseThreshold = 50;
+  const TDismissSettings defaults;
+  passwordDelay = defaults.passwordDelay;
+  passwordDelayIndex = defaults.passwordDelayIndex;
+  mouseThreshold = defaults.mouseThreshold;
   passwordPromptOpen = false;
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, screenSaversKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
-  for (const TDismissValue& value : dismissValues) {
-    // Cleared for every value, so that a value shorter than 4 bytes takes nothing from the one before.
-    int32_t buffer = 0;
-    DWORD size = sizeof buffer;
-    if (RegQueryValueExA(key, value.name, nullptr, nullptr, reinterpret_cast<BYTE*>(&buffer), &size) ==
-        ERROR_SUCCESS) {
-      *value.variable = buffer;
+  TStoredDismiss stored;
+  {
+    const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, screenSaversKey, KEY_READ);
+    if (!key) return;
+    for (const TDismissValue& value : dismissValues) {
+      stored.*value.stored = QueryStoredValue(key.get(), value.name, storedWordSize);
     }
   }
-  RegCloseKey(key);
+  const TDismissSettings settings = DecodeDismissSettings(stored, mouseThresholdIndex);
+  for (const TDismissValue& value : dismissValues) *value.variable = settings.*value.decoded;
 }
 
 void SaveDismissSettings() {
-  HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, screenSaversKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                      nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
+  {
+    const TRegistryKey key = CreateRegistryKey(HKEY_CURRENT_USER, screenSaversKey);
+    if (!key) return;
+    for (const TDismissValue& value : dismissValues) {
+      RegSetValueExA(key.get(), value.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(value.variable),
+                     sizeof *value.variable);
+    }
   }
-  for (const TDismissValue& value : dismissValues) {
-    RegSetValueExA(key, value.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(value.variable),
-                   sizeof *value.variable);
-  }
-  RegCloseKey(key);
+  // The key is closed before the System Agent hears of the change.
   NotifySystemAgent();
-}
-
-int32_t ThresholdForSensitivity(int32_t index) {
-  switch (index) {
-    case 0:
-      return 0;
-    case 1:
-      return 200;
-    case 2:
-      return 400;
-    default:
-      return 999999;
-  }
 }

@@ -2,6 +2,8 @@
 // How the full-screen saver is dismissed; stored under the platform's shared screen-saver key.
 #include <cstdint>
 
+#include "input/DismissArithmetic.h"
+
 extern int32_t passwordDelay;        // seconds
 extern int32_t passwordDelayIndex;   // 0 seconds, 1 minutes
 extern int32_t mouseThreshold;       // pixels
@@ -11,5 +13,3 @@ extern bool passwordPromptOpen;
 
 void LoadDismissSettings();
 void SaveDismissSettings();
-// The threshold stored for an entry of the sensitivity list (any other index: keyboard only).
-int32_t ThresholdForSensitivity(int32_t index);

@@ -6,11 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "input/StoredValue.h"
+
 void StoreWriteRaw(const char* name, DWORD type, DWORD size, const void* data);
+// The value's type and bytes, absent when it is missing or longer than limit bytes.
+TStoredValue StoreReadValue(const char* name, uint32_t limit);
 bool StoreReadDword(const char* name, uint32_t* destination);
 void StoreWriteInt(const char* name, int32_t value);
 int32_t StoreReadInt(const char* name, int32_t defaultValue);
 void StoreWriteBool(const char* name, bool value);
 bool StoreReadBool(const char* name, bool defaultValue);
 void StoreWriteString(const char* name, const std::string& text);
+// A text larger than maxStoredTextSize bytes reads as the default.
 std::string StoreReadString(const char* name, const std::string& defaultValue);

@@ -1,117 +1,30 @@
 #include "shell/CommandLine.h"
 
-#include <climits>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(const char* text, const char* word) {
-  for (; *text && *word; ++text, ++word) {
-    if (LowerAscii(*text) != LowerAscii(*word)) return false;
-  }
-  return *text == *word;
-}
-
-const char* SkipProgramName(const char* p) {
-  if (*p == '"') {
-    ++p;
-    while (*p && *p != '"') ++p;
-    if (*p == '"') ++p;
-    return p;
-  }
-  while (*p && *p != ' ') ++p;
-  return p;
-}
-
-const char* SkipSpaces(const char* p) {
-  while (*p == ' ') ++p;
-  return p;
-}
-
-const char* SkipSpacesAndColons(const char* p) {
-  while (*p == ' ' || *p == ':') ++p;
-  return p;
-}
-
-bool IsAtoiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// atoi's reading, but saturating where atoi's result would be undefined.
-int ReadNumber(const char* p) {
-  while (IsAtoiSpace(*p)) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  int64_t value = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    if (value <= static_cast<int64_t>(INT_MAX) + 1) value = value * 10 + (*p - '0');
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-HWND WindowFromNumber(const char* p) {
-  return reinterpret_cast<HWND>(static_cast<intptr_t>(ReadNumber(p)));
-}
+HWND LookUp(HWND (*lookUp)()) { return lookUp ? lookUp() : nullptr; }
 
 }  // namespace
 
-bool ModuleIsExecutable(const char* modulePath) {
-  if (!modulePath) return false;
-  return std::strstr(modulePath, ".exe") || std::strstr(modulePath, ".EXE");
-}
-
 TCommandLine ParseCommandLine(const char* commandLine, bool moduleIsExecutable,
                               HWND (*findPreviewHost)(), HWND (*foregroundWindow)()) {
+  const TCommandSwitches switches = ParseCommandSwitches(commandLine, moduleIsExecutable);
   TCommandLine result;
-  const char* p = SkipSpaces(SkipProgramName(commandLine ? commandLine : ""));
-  if (*p == '\0') {
-    result.mode = moduleIsExecutable ? ModeInstall : ModeConfigure;
-    return result;
-  }
-  if (*p == '-' || *p == '/') ++p;
-  const char c = *p;
-  if (c == 'u' || c == 'U') result.mode = ModeUninstall;
-
-  switch (c) {
-    case 'p':
-    case 'P':
-    case 'l':
-    case 'L': {
-      const char* rest = SkipSpacesAndColons(p + 1);
-      if (EqualsIgnoringCase(rest, "scrprev")) {
-        result.parent = findPreviewHost ? findPreviewHost() : nullptr;
-      } else {
-        result.parent = WindowFromNumber(rest);
-      }
-      result.mode = ModePreview;
+  result.mode = switches.mode;
+  result.simulateMonitors = switches.simulateMonitors;
+  switch (switches.parentSource) {
+    case TParentSource::Number:
+      result.parent = reinterpret_cast<HWND>(static_cast<intptr_t>(switches.windowNumber));
       break;
-    }
-    case 's':
-    case 'S':
-      result.mode = ModeFullScreen;
-      result.simulateMonitors = p[1] == 'm' || p[1] == 'M';
+    case TParentSource::PreviewHost:
+      result.parent = LookUp(findPreviewHost);
       break;
-    case 'c':
-    case 'C': {
-      const char* rest = SkipSpacesAndColons(p + 1);
-      if (*rest == '\0') {
-        result.parent = foregroundWindow ? foregroundWindow() : nullptr;
-      } else {
-        result.parent = WindowFromNumber(rest);
-      }
-      result.mode = ModeConfigure;
+    case TParentSource::Foreground:
+      result.parent = LookUp(foregroundWindow);
       break;
-    }
-    case 'a':
-    case 'A':
-      result.parent = WindowFromNumber(SkipSpacesAndColons(p + 1));
-      result.mode = ModeChangePassword;
-      break;
-    default:
+    case TParentSource::None:
       break;
   }
   return result;

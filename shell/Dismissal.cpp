@@ -1,6 +1,5 @@
 #include "shell/Dismissal.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "resources/resource.h"
@@ -85,8 +84,7 @@ void OnSetCursor() { SetCursor(InputFree() ? nullptr : LoadCursorA(nullptr, IDC_
 
 // True lets the first window close: no password is due yet, or the user gave it.
 bool PasswordAllowsClose(HWND window) {
-  const DWORD elapsed = GetTickCount() - startTicks;
-  if (elapsed <= static_cast<DWORD>(passwordDelay) * 1000u) return true;
+  if (!PasswordDue(GetTickCount() - startTicks, passwordDelay)) return true;
   passwordPromptOpen = true;
   SendMessageA(window, WM_SETCURSOR, 0, 0);
   const bool ok = CheckSaverPassword(window);
@@ -118,9 +116,7 @@ void RecordDismissalStart() {
 }
 
 bool MovedBeyondThreshold(POINT start, POINT now, int32_t threshold) {
-  const long long dx = std::llabs(static_cast<long long>(now.x) - start.x);
-  const long long dy = std::llabs(static_cast<long long>(now.y) - start.y);
-  return dx > threshold || dy > threshold;
+  return MovedBeyond(start.x, start.y, now.x, now.y, threshold);
 }
 
 bool IsSaverWindow(HWND window) {

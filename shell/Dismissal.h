@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-extern POINT startCursor;  // screen pixels; renewed after every password prompt
+extern POINT startCursor;  // screen pixels; renewed after every password prompt and display change
 extern DWORD startTicks;   // GetTickCount at the start of the run
 extern bool closeRequested;
 

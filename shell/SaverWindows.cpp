@@ -7,7 +7,9 @@
 #include "polytope/Polytope.h"
 #include "resources/resource.h"
 #include "scene/FrameTick.h"
+#include "shell/DisplayChange.h"
 #include "shell/Dismissal.h"
+#include "win/LibraryHandle.h"
 #include "win/SaverIdentity.h"
 #include "scene/SaverWindow.h"
 #include "win/SystemLibrary.h"
@@ -16,6 +18,11 @@
 
 std::vector<RECT> monitorRects;
 
+// Windows 8.1 and later send it to per-monitor aware windows; older headers lack the name.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 namespace {
 
 // Window extra memory: two 32-bit slots; slot 0 holds the monitor index.
@@ -23,6 +30,9 @@ constexpr int windowExtraBytes = 8;
 constexpr int monitorIndexSlot = 0;
 
 const int32_t previewIndex = -1;
+
+// The monitor-simulation flag of the run, for monitor lists made again after a display change.
+bool runSimulatesMonitors = false;
 
 using TEnumDisplayMonitors = BOOL(WINAPI*)(HDC, LPCRECT, MONITORENUMPROC, LPARAM);
 
@@ -33,12 +43,10 @@ BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT monitor, LPARAM) {
 
 void EnumerateMonitors() {
   if (GetSystemMetrics(SM_CMONITORS) <= 1) return;
-  HMODULE user32 = LoadSystemLibrary("user32.dll");
+  const TLibraryHandle user32(LoadSystemLibrary("user32.dll"));
   if (!user32) return;
-  auto enumerate = reinterpret_cast<TEnumDisplayMonitors>(
-      reinterpret_cast<void*>(GetProcAddress(user32, "EnumDisplayMonitors")));
-  if (enumerate) enumerate(nullptr, nullptr, CollectMonitor, 0);
-  FreeLibrary(user32);
+  if (const auto enumerate = LibraryFunction<TEnumDisplayMonitors>(user32.get(), "EnumDisplayMonitors"))
+    enumerate(nullptr, nullptr, CollectMonitor, 0);
 }
 
 void FillMonitorRects(bool simulateMonitors) {
@@ -52,6 +60,13 @@ void FillMonitorRects(bool simulateMonitors) {
     monitorRects.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }
 
+// The host's size, as the preview child was made with.
+SIZE HostSize(HWND parent) {
+  RECT host{};
+  if (!GetWindowRect(parent, &host)) return {0, 0};
+  return {host.right - host.left, host.bottom - host.top};
+}
+
 HWND CreatePreviewWindow(HWND parent) {
   RECT host{};
   if (!GetWindowRect(parent, &host)) return nullptr;
@@ -60,14 +75,22 @@ HWND CreatePreviewWindow(HWND parent) {
                          const_cast<int32_t*>(&previewIndex));
 }
 
+// A preview child has no message of its own when the host changes size: it looks at every tick.
+void FollowHostSize(HWND window) {
+  HWND host = GetParent(window);
+  if (!host) return;
+  const SIZE size = HostSize(host);
+  RECT client{};
+  GetClientRect(window, &client);
+  if (size.cx != client.right || size.cy != client.bottom)
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
 HWND CreateFullScreenWindows() {
   RecordDismissalStart();
   HWND first = nullptr;
   for (size_t i = 0; i < monitorRects.size(); ++i) {
-    const RECT& r = monitorRects[i];
-    int32_t index = static_cast<int32_t>(i);
-    HWND window = CreateWindowExA(WS_EX_TOPMOST, SAVER_WINDOW_CLASS, "", WS_POPUP | WS_VISIBLE, r.left, r.top,
-                                  r.right - r.left, r.bottom - r.top, first, nullptr, saverInstance, &index);
+    HWND window = CreateFullScreenWindow(monitorRects[i], static_cast<int32_t>(i), first);
     if (i == 0) {
       first = window;
       if (!first) break;
@@ -102,8 +125,21 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA& create) {
   return 0;
 }
 
-void OnTimer(TWinSaverWindow* object) {
+void OnTimer(HWND window, TWinSaverWindow* object) {
+  if (object && saverMode == ModePreview && object->monitorIndex == previewIndex) FollowHostSize(window);
   if (object && !haltAnimation) FrameTick(*object);
+}
+
+// A new client size (a display change moved the window, or the host resized the preview): a back
+// buffer of the new size and the camera set up for it. The size is measured, not taken from the
+// message, which any program can send.
+void OnSize(HWND window, TWinSaverWindow* object) {
+  if (!object) return;
+  RECT client{};
+  GetClientRect(window, &client);
+  if (client.right == object->width && client.bottom == object->height) return;
+  object->Resize(client.right, client.bottom);
+  SetUpWindowCamera(*object);
 }
 
 void OnPaint(HWND window, const TWinSaverWindow* object) {
@@ -113,7 +149,9 @@ void OnPaint(HWND window, const TWinSaverWindow* object) {
   RECT client{};
   GetClientRect(window, &client);
   RECT area{};
-  if (object && IntersectRect(&area, &paint.rcPaint, &client)) object->CopyToScreen(dc, area);
+  // Without a back buffer, or a DC to copy it through, the window shows black.
+  if (object && IntersectRect(&area, &paint.rcPaint, &client) && !object->CopyToScreen(dc, area))
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   EndPaint(window, &paint);
 }
 
@@ -135,6 +173,24 @@ void OnDestroy(HWND window, TWinSaverWindow* object, int32_t monitorIndex) {
 }
 
 }  // namespace
+
+std::vector<RECT> CurrentMonitorRects(bool simulateMonitors) {
+  const std::vector<RECT> running = monitorRects;
+  FillMonitorRects(simulateMonitors);
+  std::vector<RECT> current = monitorRects;
+  monitorRects = running;
+  return current;
+}
+
+HWND CreateFullScreenWindow(const RECT& r, int32_t index, HWND owner) {
+  return CreateWindowExA(WS_EX_TOPMOST, SAVER_WINDOW_CLASS, "", WS_POPUP | WS_VISIBLE, r.left, r.top,
+                         r.right - r.left, r.bottom - r.top, owner, nullptr, saverInstance, &index);
+}
+
+void SetMonitorIndex(HWND window, int32_t index) {
+  SetWindowLongA(window, monitorIndexSlot, index);
+  if (TWinSaverWindow* object = SaverWindowObject(window)) object->monitorIndex = index;
+}
 
 std::vector<RECT> SimulatedMonitorRects(int screenWidth) {
   const int w = screenWidth;
@@ -170,6 +226,7 @@ void RunSaverWindows(HWND parent, bool simulateMonitors) {
   const bool fullScreen = saverMode == ModeFullScreen;
   HWND first = nullptr;
   if (fullScreen) {
+    runSimulatesMonitors = simulateMonitors;
     FillMonitorRects(simulateMonitors);
     first = CreateFullScreenWindows();
   } else {
@@ -192,8 +249,20 @@ LRESULT CALLBACK SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
   const int32_t monitorIndex = MonitorIndex(window);
   switch (message) {
     case WM_TIMER:
-      OnTimer(object);
+      OnTimer(window, object);
       break;
+    case WM_SIZE:
+      OnSize(window, object);
+      break;
+    case WM_DISPLAYCHANGE:
+      // Sent to every top-level window; the first one makes the windows follow.
+      if (object && monitorIndex == 0 && saverMode == ModeFullScreen) FollowDisplayChange(runSimulatesMonitors);
+      break;
+    case WM_DPICHANGED:
+      // The windows cover their monitors in physical pixels whatever the scale: the suggested
+      // rectangle of DefWindowProc does not apply.
+      if (object && monitorIndex == 0 && saverMode == ModeFullScreen) FollowDisplayChange(runSimulatesMonitors);
+      return 0;
     case WM_PAINT:
       OnPaint(window, object);
       break;

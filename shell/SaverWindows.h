@@ -3,6 +3,7 @@
 // child of the host window, and the message loop that drives them.
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 // One rectangle (screen coordinates) per full-screen window, the primary monitor first.
@@ -14,6 +15,15 @@ void RegisterSaverClass();
 // Creates the windows (a child of parent in preview mode, else one per monitor, or three test
 // monitors when simulateMonitors) and runs the message loop until the first window is gone.
 void RunSaverWindows(HWND parent, bool simulateMonitors);
+
+// The monitor list as it is now (the three test monitors when simulateMonitors), primary first;
+// monitorRects is left as it was.
+std::vector<RECT> CurrentMonitorRects(bool simulateMonitors);
+// One full-screen window at r (screen pixels) with the monitor index, owned by owner (null for
+// the first window); null when it cannot be made.
+HWND CreateFullScreenWindow(const RECT& r, int32_t index, HWND owner);
+// Gives a saver window another monitor index (its slot 0 and its record).
+void SetMonitorIndex(HWND window, int32_t index);
 
 // The three test monitors for a primary screen screenWidth pixels wide.
 std::vector<RECT> SimulatedMonitorRects(int screenWidth);

@@ -2,6 +2,7 @@
 
 #include "settings/VisualSettings.h"
 #include "win/GdiRegion.h"
+#include "win/PlatformCalls.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr UINT frameMilliseconds = 20;
 TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex) : TSaverWindow(monitorIndex), hwnd(hwnd) {
   needsRedraw = false;
   LoadVisualSettings();
-  SetTimer(hwnd, frameTimer, frameMilliseconds, nullptr);
+  // Without a timer the window never draws; it stays black and still closes on input.
+  platformCalls.setTimer(hwnd, frameTimer, frameMilliseconds, nullptr);
   RECT client{};
   GetClientRect(hwnd, &client);
   width = client.right;
@@ -27,9 +29,11 @@ TWinSaverWindow::~TWinSaverWindow() {
 }
 
 void TWinSaverWindow::CreateDeviceResources() {
+  // An empty bitmap would be a 1 x 1 monochrome one; without a back buffer the window shows black.
+  if (!HasArea()) return;
   HDC screen = GetDC(nullptr);
-  backBuffer = CreateCompatibleBitmap(screen, width, height);
-  if (backBuffer) memoryDc = CreateCompatibleDC(screen);
+  if (!backBuffer) backBuffer = platformCalls.createCompatibleBitmap(screen, width, height);
+  if (backBuffer && !memoryDc) memoryDc = platformCalls.createCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
   if (!memoryDc) return;
   memoryOldBitmap = SelectObject(memoryDc, backBuffer);
@@ -51,13 +55,30 @@ void TWinSaverWindow::DiscardDeviceResources() {
   }
 }
 
+void TWinSaverWindow::Resize(int32_t newWidth, int32_t newHeight) {
+  DiscardDeviceResources();
+  width = newWidth;
+  height = newHeight;
+  CreateDeviceResources();
+}
+
 TIntRect TWinSaverWindow::QueryClientRect() const {
   RECT client{};
   GetClientRect(hwnd, &client);
   return {client.left, client.top, client.right, client.bottom};
 }
 
-TSurface* TWinSaverWindow::BeginFrame() { return memoryDc ? &surface : nullptr; }
+TSurface* TWinSaverWindow::BeginFrame() {
+  if (!memoryDc) {
+    // GDI memory may have been used up when they were made: tried again at every frame.
+    CreateDeviceResources();
+    if (!memoryDc) return nullptr;
+    // Nothing of the new back buffer is known, nor what the screen shows.
+    drawnArea.SetAll();
+    dirtyRect = clientRect;
+  }
+  return &surface;
+}
 
 void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) { InvalidateTiles(changed); }
 
@@ -78,13 +99,11 @@ void TWinSaverWindow::InvalidateTiles(const TTileMask& changed) {
   DeleteObject(region);
 }
 
-void TWinSaverWindow::CopyToScreen(HDC paintDc, const RECT& area) const {
-  if (!memoryDc) {
-    FillRect(paintDc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    return;
-  }
+bool TWinSaverWindow::CopyToScreen(HDC paintDc, const RECT& area) const {
+  if (!memoryDc) return false;
   BitBlt(paintDc, area.left, area.top, area.right - area.left, area.bottom - area.top, memoryDc, area.left,
          area.top, SRCCOPY);
+  return true;
 }
 
 TWinSaverWindow* SaverWindowObject(HWND window) {

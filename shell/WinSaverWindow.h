@@ -17,32 +17,40 @@ class TWinSaverWindow final : public TSaverWindow {
   TWinSaverWindow(HWND hwnd, int32_t monitorIndex);
   ~TWinSaverWindow() override;
 
-  // Makes a back buffer of width x height compatible with the screen and a memory device context
-  // holding it, and binds the surface to that context; what cannot be made stays null.
+  // Makes what is missing of a back buffer of width x height compatible with the screen and a
+  // memory device context holding it, with the surface bound to that context; what cannot be
+  // made stays null. No back buffer for an empty size.
   void CreateDeviceResources();
   // Releases everything CreateDeviceResources made, the kept brushes too.
   void DiscardDeviceResources();
 
   TIntRect QueryClientRect() const override;
-  // The surface on the memory device context; null without a back buffer or a context.
+  // The surface on the memory device context; null without a back buffer or a context. Device
+  // resources that could not be made are tried again here; a new back buffer is erased and sent
+  // whole by its first frame.
   TSurface* BeginFrame() override;
   // Invalidates the changed tiles (with erasing), or nothing when none changed.
   void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
-  // Paints area (client pixels) of a paint device context from the back buffer, or black when
-  // there is nothing to copy from.
-  void CopyToScreen(HDC paintDc, const RECT& area) const;
+  // Makes the device resources again at a new client size (a display change, or a host that
+  // resized the preview) and records the size.
+  void Resize(int32_t newWidth, int32_t newHeight);
+
+  // Copies area (client pixels) of the back buffer to a paint device context; false when there
+  // is no back buffer or no memory DC to copy it from.
+  bool CopyToScreen(HDC paintDc, const RECT& area) const;
 
   HWND hwnd;
   HBITMAP backBuffer = nullptr;
 
  private:
   void InvalidateTiles(const TTileMask& changed);
+  bool HasArea() const { return width > 0 && height > 0; }
 
   TGdiSurface surface;
   HDC memoryDc = nullptr;
   HGDIOBJ memoryOldBitmap = nullptr;
-  std::vector<char> regionData;        // RGNDATA for the changed rectangles
+  std::vector<char> regionData;  // RGNDATA for the changed rectangles
 };
 
 // The record behind a saver window (its user-data slot), or null.

@@ -4,15 +4,7 @@
 
 #include <string>
 
-enum SaverMode {
-  ModeNone = 0,
-  ModeConfigure = 1,
-  ModeChangePassword = 2,
-  ModePreview = 3,
-  ModeFullScreen = 4,
-  ModeInstall = 5,
-  ModeUninstall = 6,
-};
+#include "input/SaverMode.h"
 
 extern HINSTANCE saverInstance;  // the module instance, for resources, classes and windows
 extern std::string saverName;    // string resource 1

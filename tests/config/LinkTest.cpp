@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "win/MemoryDc.h"
+
 namespace {
 
 constexpr LRESULT originalColourResult = 0x5151;
@@ -111,8 +113,9 @@ TEST_F(LinkTest, ReceivesTheMouseAndShowsAPointingCursor) {
 
 TEST_F(LinkTest, IsDrawnBlueAndUnderlinedOnTheFaceColour) {
   MakeLink(dialog, 102, "https://one.example.org/");
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  TMemoryDc memory(nullptr);
+  const HDC dc = memory.get();
+  memory.Select(GetStockObject(DEFAULT_GUI_FONT));
   TEXTMETRICA plainMetrics{};
   GetTextMetricsA(dc, &plainMetrics);
 
@@ -135,9 +138,6 @@ TEST_F(LinkTest, IsDrawnBlueAndUnderlinedOnTheFaceColour) {
   EXPECT_EQ(DialogRecord(dialog).underlineFont, record.underlineFont);
   EXPECT_EQ(SendMessageA(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(plain)),
             originalColourResult);
-
-  SelectObject(dc, oldFont);
-  DeleteDC(dc);
 }
 
 TEST_F(LinkTest, UnderlinesTheFontOfTheControlAndDrawsWithIt) {
@@ -149,24 +149,23 @@ TEST_F(LinkTest, UnderlinesTheFontOfTheControlAndDrawsWithIt) {
   MakeLink(dialog, 104, "https://one.example.org/");
 
   // A device context that still holds its default font, as a control may hand it over.
-  HDC dc = CreateCompatibleDC(nullptr);
+  TMemoryDc memory(nullptr);
+  const HDC dc = memory.get();
   SendMessageA(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(text));
   const HFONT underline = DialogRecord(dialog).underlineFont;
   ASSERT_TRUE(underline);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(text, WM_GETFONT, 0, 0)), underline);
 
-  HGDIOBJ old = SelectObject(dc, dialogFont);
+  memory.Select(dialogFont);
   TEXTMETRICA dialogMetrics{};
   GetTextMetricsA(dc, &dialogMetrics);
   char dialogFace[LF_FACESIZE] = "";
   GetTextFaceA(dc, LF_FACESIZE, dialogFace);
-  SelectObject(dc, underline);
+  memory.Select(underline);
   TEXTMETRICA linkMetrics{};
   GetTextMetricsA(dc, &linkMetrics);
   char linkFace[LF_FACESIZE] = "";
   GetTextFaceA(dc, LF_FACESIZE, linkFace);
-  SelectObject(dc, old);
-  DeleteDC(dc);
   EXPECT_TRUE(linkMetrics.tmUnderlined);
   EXPECT_EQ(linkMetrics.tmHeight, dialogMetrics.tmHeight);
   EXPECT_EQ(std::string(linkFace), dialogFace);
@@ -191,10 +190,11 @@ TEST_F(LinkTest, LinkingAgainChangesOnlyTheTarget) {
 
 TEST_F(LinkTest, DestructionReachesTheOriginalProceduresToTheEnd) {
   MakeLink(dialog, 102, "https://one.example.org/");
-  HDC dc = CreateCompatibleDC(nullptr);
-  SendMessageA(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(link));
+  {
+    const TMemoryDc dc(nullptr);
+    SendMessageA(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(link));
+  }
   const LinkDialogData record = DialogRecord(dialog);
-  DeleteDC(dc);
 
   DestroyWindow(dialog);
   // WM_NCDESTROY is where a dialog manager frees what it made; it must not stop at the link.

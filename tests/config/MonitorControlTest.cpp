@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "PlatformFaults.h"
+#include "resources/resource.h"
+#include "win/MemoryDc.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -33,10 +36,43 @@ RECT AreaOf(HWND control) {
   return area;
 }
 
+struct TAreaSend {
+  HWND control;
+  RECT* area;
+  LRESULT result;
+};
+
+DWORD WINAPI SendFromThisThread(void* data) {
+  auto* send = static_cast<TAreaSend*>(data);
+  send->result = SendMessageA(send->control, monitorGetScreenArea, 0, reinterpret_cast<LPARAM>(send->area));
+  return 0;
+}
+
 SIZE BitmapSize(HBITMAP bitmap) {
   BITMAP info{};
   GetObjectA(bitmap, sizeof info, &info);
   return {info.bmWidth, info.bmHeight};
+}
+
+// Creations of memory DCs and bitmaps that fail before the system's functions are called again.
+int failuresLeft = 0;
+
+HDC WINAPI DcFails(HDC dc) {
+  if (failuresLeft > 0) {
+    --failuresLeft;
+    return nullptr;
+  }
+  return CreateCompatibleDC(dc);
+}
+
+HBITMAP WINAPI BitmapFails(HDC, int, int) { return nullptr; }
+
+// The three picture points of the drawing test as the control shows them on the screen.
+std::vector<COLORREF> ShownPoints(HWND control) {
+  HDC dc = GetDC(control);
+  std::vector<COLORREF> points = {GetPixel(dc, 2, 2), GetPixel(dc, 184, 22), GetPixel(dc, 184, 140)};
+  ReleaseDC(control, dc);
+  return points;
 }
 
 HBITMAP CachedBitmapOf(HWND control) {
@@ -51,7 +87,7 @@ class MonitorControlTest : public ::testing::Test {
     WNDCLASSA saver{};
     saver.lpfnWndProc = FakeSaverProc;
     saver.hInstance = saverInstance;
-    saver.lpszClassName = "ScrClass";
+    saver.lpszClassName = SAVER_WINDOW_CLASS;
     RegisterClassA(&saver);
     WNDCLASSA pageClass{};
     pageClass.lpfnWndProc = DefWindowProcA;
@@ -74,7 +110,7 @@ class MonitorControlTest : public ::testing::Test {
   }
   // A text on the control keeps it from making a preview.
   HWND Control(int x, int width, int height, const char* text = "x") {
-    return CreateWindowExA(0, "ScrMonitor", text, WS_CHILD | WS_VISIBLE, x, 0, width, height, page, nullptr,
+    return CreateWindowExA(0, MONITOR_CONTROL_CLASS, text, WS_CHILD | WS_VISIBLE, x, 0, width, height, page, nullptr,
                            saverInstance, nullptr);
   }
   void Paint() { RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
@@ -115,6 +151,30 @@ TEST_F(MonitorControlTest, ReportsTheScreenAreaOfItsCurrentSize) {
   EXPECT_EQ(area.bottom, 130);
 }
 
+// The request writes through its lParam: only this thread's own send is answered.
+TEST_F(MonitorControlTest, AnswersTheScreenAreaRequestOnlyWhenItsOwnThreadSendsIt) {
+  HWND control = Control(0, 246, 210);
+  RECT area{-1, -1, -1, -1};
+  TAreaSend send{control, &area, -1};
+  HANDLE other = CreateThread(nullptr, 0, SendFromThisThread, &send, 0, nullptr);
+  ASSERT_TRUE(other);
+  // The other thread's send is delivered while this thread waits for messages.
+  while (MsgWaitForMultipleObjects(1, &other, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+  CloseHandle(other);
+  EXPECT_EQ(send.result, 0);
+  EXPECT_EQ(area.left, -1);
+
+  ASSERT_TRUE(PostMessageA(control, monitorGetScreenArea, 0, reinterpret_cast<LPARAM>(&area)));
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  EXPECT_EQ(area.left, -1);
+
+  EXPECT_EQ(AreaOf(control).left, 21);
+}
+
 TEST_F(MonitorControlTest, WithoutTextHostsAPreviewSaverWindowInTheScreenArea) {
   HWND control = Control(0, 246, 210, "");
   ASSERT_EQ(previews.size(), 1u);
@@ -138,14 +198,39 @@ TEST_F(MonitorControlTest, DrawsTheMonitorOverWhatLiesBehindIt) {
   Paint();
   HBITMAP cached = CachedBitmapOf(control);
   ASSERT_TRUE(cached);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, cached);
+  TMemoryDc dc(nullptr);
+  dc.Select(cached);
   // Picture points doubled: a corner outside the monitor, the bezel, the screen glass.
-  EXPECT_EQ(GetPixel(dc, 2, 2), RGB(255, 255, 255));
-  EXPECT_EQ(GetPixel(dc, 184, 22), RGB(192, 192, 192));
-  EXPECT_EQ(GetPixel(dc, 184, 140), RGB(0, 0, 0));
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  EXPECT_EQ(GetPixel(dc.get(), 2, 2), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc.get(), 184, 22), RGB(192, 192, 192));
+  EXPECT_EQ(GetPixel(dc.get(), 184, 140), RGB(0, 0, 0));
+}
+
+// Without an off-screen bitmap, or a DC to compose in, the monitor goes straight onto the
+// screen; without a DC for the picture only the background shows.
+TEST_F(MonitorControlTest, DrawsWhatItCanWhenItsBitmapOrDCsCannotBeMade) {
+  const COLORREF white = RGB(255, 255, 255);
+  const std::vector<COLORREF> drawn = {white, RGB(192, 192, 192), RGB(0, 0, 0)};
+  const struct {
+    const char* what;
+    void (*fail)();
+    std::vector<COLORREF> shown;
+  } cases[] = {
+      {"nothing fails", [] {}, drawn},
+      {"no off-screen bitmap", [] { platformCalls.createCompatibleBitmap = BitmapFails; }, drawn},
+      {"no DC to compose in", [] { failuresLeft = 1; platformCalls.createCompatibleDC = DcFails; }, drawn},
+      {"no DC at all", [] { failuresLeft = 1 << 30; platformCalls.createCompatibleDC = DcFails; },
+       {white, white, white}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPlatformCallsRestorer restorer;
+    c.fail();
+    HWND control = Control(0, 368, 340);
+    Paint();
+    EXPECT_EQ(ShownPoints(control), c.shown);
+    DestroyWindow(control);
+  }
 }
 
 TEST_F(MonitorControlTest, CachedBitmapFollowsTheControlsSize) {

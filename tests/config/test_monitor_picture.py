@@ -34,7 +34,7 @@ class MonitorPictureTest(unittest.TestCase):
     def setUpClass(cls):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "monitor.bmp")
-            subprocess.run([sys.executable, SCRIPT, path], check=True)
+            subprocess.run([sys.executable, SCRIPT, path], check=True, timeout=60)
             cls.bmp = read_bmp(path)
 
     def test_is_a_392_by_170_bitmap_of_4_bits(self):

@@ -166,6 +166,24 @@ int Foreground(int, char**) {
 }
 TDriverCommand foregroundCommand("foreground", "   the foreground window", Foreground);
 
+int Activate(int argc, char** argv) {
+  if (argc < 2) return 2;
+  return SetForegroundWindow(ParseWindow(argv[1])) ? 0 : 1;
+}
+TDriverCommand activateCommand("activate", "HWND   makes the window the foreground window", Activate);
+
+// The cursor that the window under the pointer has set: "cursor=none" when it set none (a
+// hidden cursor), else "cursor=shown"; and whether it is shown at all.
+int Cursor(int, char**) {
+  CURSORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetCursorInfo(&info)) return 1;
+  PrintLine(std::string("cursor=") + (info.hCursor ? "shown" : "none") +
+            " showing=" + ((info.flags & CURSOR_SHOWING) ? "1" : "0"));
+  return 0;
+}
+TDriverCommand cursorCommand("cursor", "   the current cursor: cursor=none|shown showing=0|1", Cursor);
+
 int Screen(int, char**) {
   char line[128];
   std::snprintf(line, sizeof line, "screen=%dx%d monitors=%d", GetSystemMetrics(SM_CXSCREEN),

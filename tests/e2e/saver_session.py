@@ -14,12 +14,12 @@ Builds on vornix_e2e.
 
 import math
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import resource_ids as rid  # noqa: E402
 import vornix_e2e as e2e  # noqa: E402
 
 
@@ -55,7 +55,7 @@ class SaverRun(e2e.Saver):
         if self.process.poll() is None:
             self.process.kill()
             try:
-                self.process.wait(timeout=10)
+                self.process.wait(timeout=e2e.scaled(10))
             except Exception:
                 pass
         self.kill()  # only removes the trace file now that the process has ended
@@ -96,7 +96,7 @@ def store_dismissal(threshold=None, delay=None):
 
 def pointer():
     """Where X has the pointer."""
-    out = subprocess.run(["xdotool", "getmouselocation"], check=True, capture_output=True, text=True).stdout
+    out = e2e.xdotool("getmouselocation")
     fields = dict(f.split(":") for f in out.split())
     return int(fields["x"]), int(fields["y"])
 
@@ -115,12 +115,12 @@ def park_mouse(x=5, y=5):
         raise AssertionError("pointer not parked at (%d, %d): %s" % (x, y, pointer()))
 
 
-def list_windows(cls="ScrClass"):
+def list_windows(cls=rid.SAVER_WINDOW_CLASS):
     """The windows of a class; a driver call that does not answer within 10 s is retried."""
     for _ in range(3):
         try:
             out = e2e.driver("list", cls, "-", timeout=10)
-        except subprocess.TimeoutExpired:
+        except e2e.ProgramTimeout:
             continue
         return [e2e.parse_window(line) for line in out.splitlines() if line.strip()]
     raise AssertionError("vxdriver list %s never answered" % cls)
@@ -128,21 +128,18 @@ def list_windows(cls="ScrClass"):
 
 def wait_saver_windows(run, count=1, timeout=20.0):
     """The saver windows once `count` exist, or what exists when the saver ends or time runs out."""
-    deadline = time.monotonic() + timeout
-    found = list_windows()
-    while len(found) < count and run.running() and time.monotonic() < deadline:
-        time.sleep(0.1)
-        found = list_windows()
+    found = []
+
+    def enough():
+        found[:] = list_windows()
+        return len(found) >= count or not run.running()
+
+    e2e.wait_until(enough, timeout, interval=0.1)
     return found
 
 
 def wait_no_saver_windows(timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while list_windows():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.1)
-    return True
+    return e2e.wait_until(lambda: not list_windows(), timeout, interval=0.1)
 
 
 def start_saver(*args, windows=1):
@@ -161,7 +158,6 @@ def start_saver(*args, windows=1):
     return run, found
 
 
-
 def colours(image, left=0, top=0, right=None, bottom=None):
     """The set of colours in a region of a screenshot."""
     right = image.width if right is None else right
@@ -175,12 +171,7 @@ def colours(image, left=0, top=0, right=None, bottom=None):
 
 def wait_for_picture(predicate=None, timeout=10.0, path=None):
     """Screenshots until one satisfies `predicate` (default: anything but black is drawn)."""
-    predicate = predicate or (lambda image: colours(image) != {BLACK})
-    deadline = time.monotonic() + timeout
-    image = e2e.screenshot()
-    while not predicate(image) and time.monotonic() < deadline:
-        time.sleep(0.1)
-        image = e2e.screenshot()
+    image = e2e.wait_for_screenshot(predicate or (lambda image: colours(image) != {BLACK}), timeout)
     if path:
         e2e.screenshot(path)
     return image
@@ -188,26 +179,23 @@ def wait_for_picture(predicate=None, timeout=10.0, path=None):
 
 def wait_for_still_picture(timeout=10.0):
     """A screenshot with something drawn that equals the one taken 0.3 s later."""
-    deadline = time.monotonic() + timeout
-    last = wait_for_picture(timeout=timeout)
-    while time.monotonic() < deadline:
+    shots = [wait_for_picture(timeout=timeout)]
+
+    def still():
         time.sleep(0.3)
-        image = e2e.screenshot()
-        if image.rgb == last.rgb:
-            return image
-        last = image
-    raise AssertionError("the picture never stood still")
+        shots.append(e2e.screenshot())
+        del shots[:-2]
+        return shots[0].rgb == shots[1].rgb
+
+    if not e2e.wait_until(still, timeout, interval=0):
+        raise AssertionError("the picture never stood still")
+    return shots[-1]
 
 
 def picture_moves(seconds=1.0):
-    """True when the screen changes within `seconds`."""
+    """True when the screen changes within `seconds` (scaled)."""
     first = e2e.screenshot()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        time.sleep(0.1)
-        if e2e.screenshot().rgb != first.rgb:
-            return True
-    return False
+    return e2e.wait_until(lambda: e2e.screenshot().rgb != first.rgb, seconds, interval=0.1)
 
 
 def registry_snapshot():

@@ -5,7 +5,6 @@ Usage (inside scripts/with-wine.sh): smoke_start.py PATH/TO/SAVER.scr
 """
 
 import os
-import subprocess
 import sys
 import time
 
@@ -16,18 +15,19 @@ import vornix_e2e as e2e  # noqa: E402
 
 
 def root_size():
-    out = subprocess.run(["xdotool", "getdisplaygeometry"], check=True, capture_output=True, text=True).stdout
+    out = e2e.xdotool("getdisplaygeometry")
     width, height = out.split()
     return int(width), int(height)
 
 
 def saver_x_windows(exe):
     """Visible X windows that Wine made for the program: (width, height) of each."""
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^%s$" % os.path.basename(exe).lower()],
-                            capture_output=True, text=True)
+    # No match is exit status 1; a window that has just gone fails getwindowgeometry.
+    found = e2e.run(["xdotool", "search", "--onlyvisible", "--classname", "^%s$" % os.path.basename(exe).lower()],
+                    timeout=15, check=False).stdout.decode("latin-1")
     sizes = []
-    for window in result.stdout.split():
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True, text=True).stdout
+    for window in found.split():
+        geometry = e2e.run(["xdotool", "getwindowgeometry", window], timeout=15, check=False).stdout.decode("latin-1")
         for line in geometry.splitlines():
             if "Geometry:" in line:
                 w, h = line.split()[-1].split("x")

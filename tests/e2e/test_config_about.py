@@ -2,9 +2,9 @@
 
 import os
 import sys
-import time
 import unittest
 
+import resource_ids as rid
 import vornix_e2e as vx
 import vornix_dialogs as dlg
 
@@ -28,13 +28,13 @@ class AboutBoxTest(unittest.TestCase):
         self.sheet.visual()
 
     def open_about(self):
-        dlg.post(self.sheet.hwnd, dlg.WM_SYSCOMMAND, dlg.ABOUT_COMMAND)
+        dlg.post(self.sheet.hwnd, dlg.WM_SYSCOMMAND, rid.IDM_ABOUT)
         found = vx.wait_windows("#32770", 1, caption=dlg.ABOUT_CAPTION)
         self.assertTrue(found, "the About box did not open")
         return found[0]
 
     def assert_closes(self, about):
-        self.assertEqual(vx.driver("wait-gone", about["hwnd"], 5000, check=False), "")
+        self.assertTrue(vx.wait_gone(about["hwnd"], 5), "the About box stayed")
         self.assertFalse(vx.windows("#32770", dlg.ABOUT_CAPTION))
         self.assertTrue(vx.windows("#32770", dlg.SHEET_CAPTION), "the sheet went with the About box")
 
@@ -42,16 +42,18 @@ class AboutBoxTest(unittest.TestCase):
         about = self.open_about()
         self.assertEqual(about["owner"], self.sheet.hwnd)
         controls = {w["id"]: w for w in dlg.children(about["hwnd"])}
-        self.assertEqual(controls[101]["text"], "Vornix")
-        self.assertEqual(controls[102]["text"], "lumasave.example.org/")
+        self.assertEqual(controls[rid.IDC_ABOUT_NAME]["text"], "Vornix")
+        self.assertEqual(controls[rid.IDC_ABOUT_LINK]["text"], "lumasave.example.org/")
         self.assertEqual(controls[dlg.IDOK]["text"], "OK")
 
-        time.sleep(0.3)
-        shot = vx.screenshot()
-        left, top, right, bottom = controls[102]["rect"]
-        blue_rows = {}
-        for y in range(top, bottom):
-            blue_rows[y] = sum(1 for x in range(left, right) if bluish(shot.pixel(x, y)))
+        left, top, right, bottom = controls[rid.IDC_ABOUT_LINK]["rect"]
+
+        def blue_rows_of(shot):
+            return {y: sum(1 for x in range(left, right) if bluish(shot.pixel(x, y))) for y in range(top, bottom)}
+
+        # The box has been drawn once its link shows in blue.
+        shot = vx.wait_for_screenshot(lambda shot: sum(blue_rows_of(shot).values()) > 50, 5)
+        blue_rows = blue_rows_of(shot)
         self.assertGreater(sum(blue_rows.values()), 50, "the link is not blue")
         # The underline: one row of blue wider than any row of the letters above it.
         widest = max(blue_rows, key=blue_rows.get)
@@ -59,7 +61,7 @@ class AboutBoxTest(unittest.TestCase):
         self.assertGreater(widest, (top + bottom) // 2)
         # The other texts keep their own colours.
         for w in controls.values():
-            if w["class"] == "Static" and w["id"] != 102 and w["text"]:
+            if w["class"] == "Static" and w["id"] != rid.IDC_ABOUT_LINK and w["text"]:
                 l, t, r, b = w["rect"]
                 blue = sum(1 for y in range(t, b) for x in range(l, r) if bluish(shot.pixel(x, y)))
                 self.assertEqual(blue, 0, w["text"])
@@ -77,7 +79,7 @@ class AboutBoxTest(unittest.TestCase):
         dlg.set_default_value(HTTPS_COMMAND_KEY, r'C:\windows\system32\cmd.exe /c echo %1> C:\temp\link-opened.txt')
 
         about = self.open_about()
-        link = dlg.child(about["hwnd"], 102)
+        link = dlg.child(about["hwnd"], rid.IDC_ABOUT_LINK)
         dlg.click_control(link)
         self.assertTrue(dlg.wait_file(marker), "the shell was not asked to open the link")
         with open(marker, "r", errors="replace") as f:

@@ -3,11 +3,13 @@
 import sys
 import unittest
 
+import resource_ids as rid
 import vornix_e2e as vx
 import vornix_dialogs as dlg
 
 SENSITIVITY = ["High", "Normal", "Low", "Keyboard only (ignore mouse movement)"]
-DELAY_CONTROLS = (106, 107, 108, 109, 110)
+DELAY_CONTROLS = (rid.IDC_WAIT_LABEL, rid.IDC_DELAY_EDIT, rid.IDC_DELAY_UPDOWN,
+                  rid.IDC_DELAY_UNIT_LIST, rid.IDC_DELAY_LABEL)
 
 
 def framework_settings():
@@ -37,10 +39,10 @@ class GeneralPageTest(unittest.TestCase):
         for index, threshold in ((0, 0), (1, 200), (2, 400), (3, 999999), (-1, 999999)):
             with self.subTest(index=index):
                 sheet, controls = self.open_general()
-                selected, items = dlg.combo(controls[105]["hwnd"])
+                selected, items = dlg.combo(controls[rid.IDC_SENSITIVITY_LIST]["hwnd"])
                 self.assertEqual(items, SENSITIVITY)
                 self.assertEqual(selected, 0)  # no stored index: the first entry
-                dlg.send(controls[105]["hwnd"], 0x014E, index & 0xFFFFFFFF)  # CB_SETCURSEL
+                dlg.send(controls[rid.IDC_SENSITIVITY_LIST]["hwnd"], 0x014E, index & 0xFFFFFFFF)  # CB_SETCURSEL
                 self.assertEqual(sheet.finish(dlg.IDOK), 0)
                 stored = framework_settings()
                 self.assertEqual(stored["Mouse Threshold"], dword(threshold))
@@ -55,9 +57,9 @@ class GeneralPageTest(unittest.TestCase):
         sheet, controls = self.open_general()
         for control_id in DELAY_CONTROLS:
             self.assertFalse(controls[control_id]["visible"], control_id)
-        for control_id in (103, 104, 105):
+        for control_id in (rid.IDC_DISMISS_GROUP, rid.IDC_SENSITIVITY_LABEL, rid.IDC_SENSITIVITY_LIST):
             self.assertTrue(controls[control_id]["visible"], control_id)
-        self.assertEqual(controls[103]["text"], "Options for dismissing the screen saver")
+        self.assertEqual(controls[rid.IDC_DISMISS_GROUP]["text"], "Options for dismissing the screen saver")
         self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
         self.assertEqual(framework_settings()["Mouse Threshold"], None)
 
@@ -78,12 +80,12 @@ class GeneralPageTest(unittest.TestCase):
                 sheet, controls = self.open_general()
                 for control_id in DELAY_CONTROLS:
                     self.assertTrue(controls[control_id]["visible"], control_id)
-                self.assertEqual(dlg.text_of(controls[107]["hwnd"]), shown)
-                self.assertEqual(dlg.combo(controls[109]["hwnd"]), (shown_unit, ["seconds", "minutes"]))
+                self.assertEqual(dlg.text_of(controls[rid.IDC_DELAY_EDIT]["hwnd"]), shown)
+                self.assertEqual(dlg.combo(controls[rid.IDC_DELAY_UNIT_LIST]["hwnd"]), (shown_unit, ["seconds", "minutes"]))
                 if typed is not None:
-                    vx.driver("settext", controls[107]["hwnd"], typed)
+                    vx.driver("settext", controls[rid.IDC_DELAY_EDIT]["hwnd"], typed)
                 if chosen is not None:
-                    dlg.send(controls[109]["hwnd"], 0x014E, chosen)  # CB_SETCURSEL
+                    dlg.send(controls[rid.IDC_DELAY_UNIT_LIST]["hwnd"], 0x014E, chosen)  # CB_SETCURSEL
                 self.assertEqual(sheet.finish(dlg.IDOK), 0)
                 self.assertEqual(framework_settings()["Password Delay"], dword(stored))
                 self.assertEqual(framework_settings()["Password Delay Index"],

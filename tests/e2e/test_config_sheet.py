@@ -2,9 +2,9 @@
 
 import re
 import sys
-import time
 import unittest
 
+import resource_ids as rid
 import vornix_e2e as vx
 import vornix_dialogs as dlg
 
@@ -39,7 +39,7 @@ class ConfigSheetTest(unittest.TestCase):
         visual = sheet.visual()
         self.assertTrue(visual["visible"])
         # Pages are made when first shown: the General page does not exist yet.
-        self.assertEqual([p for p in sheet.pages() if any(c["id"] == 105 for c in dlg.children(p["hwnd"]))], [])
+        self.assertEqual([p for p in sheet.pages() if any(c["id"] == rid.IDC_SENSITIVITY_LIST for c in dlg.children(p["hwnd"]))], [])
         buttons = {w["id"]: w for w in dlg.children(sheet.hwnd) if w["class"] == "Button"}
         self.assertEqual(buttons[dlg.IDOK]["text"], "OK")
         self.assertEqual(buttons[dlg.IDCANCEL]["text"], "Cancel")
@@ -49,7 +49,7 @@ class ConfigSheetTest(unittest.TestCase):
         inserted = [m.groups() for m in map(INSERTED_ITEM.search, saver.stderr_text().splitlines()) if m]
         system_menu = [item for item in inserted if item[3].startswith('L"&Close')][-1][0]
         items = [item for item in inserted if item[0] == system_menu]
-        self.assertEqual(items[-1][2:], ("0dac", 'L"About..."'), items)
+        self.assertEqual(items[-1][2:], ("%04x" % rid.IDM_ABOUT, 'L"About..."'), items)
         self.assertTrue(int(items[-2][1], 16) & MF_SEPARATOR, "no separator before About...: %s" % items)
         self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
         self.assertEqual([t for t in saver.traces() if t.startswith("Config")], ["Config...", "Config done."])
@@ -58,36 +58,36 @@ class ConfigSheetTest(unittest.TestCase):
         saver, sheet = self.start()
         page = sheet.visual()
         controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
-        self.assertTrue(dlg.is_checked(controls[102]))  # opaque by default
-        self.assertTrue(dlg.is_checked(controls[1000]))  # the Hypercube
-        self.assertTrue(dlg.is_checked(controls[103]))  # 3D rotation
-        self.assertEqual(dlg.send(controls[1002]["hwnd"], dlg.TBM_GETPOS), 6)
+        self.assertTrue(dlg.is_checked(controls[rid.IDC_OPAQUE]))  # opaque by default
+        self.assertTrue(dlg.is_checked(controls[rid.IDC_HYPERCUBE]))  # the Hypercube
+        self.assertTrue(dlg.is_checked(controls[rid.IDC_ROTATE3D]))  # 3D rotation
+        self.assertEqual(dlg.send(controls[rid.IDC_SPEED]["hwnd"], dlg.TBM_GETPOS), 6)
 
         # The preview lies inside the monitor picture and animates.
         rect = dlg.preview_rect()
-        monitor = controls[101]["rect"]
+        monitor = controls[rid.IDC_MONITOR]["rect"]
         self.assertTrue(monitor[0] < rect[0] and monitor[1] < rect[1] and rect[2] < monitor[2] and
                         rect[3] < monitor[3], "%s not inside %s" % (rect, monitor))
         first, second = dlg.preview_shots(rect)
         self.assertTrue(first.region_differs(second, *rect), "the preview does not move")
 
         # No 3D rotation and the slider at 0: the preview comes to rest.
-        dlg.click_control(controls[103])
-        self.assertTrue(vx.wait_until(lambda: not dlg.is_checked(controls[103]), 5))
+        dlg.click_control(controls[rid.IDC_ROTATE3D])
+        self.assertTrue(vx.wait_until(lambda: not dlg.is_checked(controls[rid.IDC_ROTATE3D]), 5))
         dlg.set_slider(page, 0)
         still_cube = dlg.settle(rect)
 
         # The Brick appears at once, still with opaque faces.
-        dlg.click_control(controls[1003])
-        self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[1003]), 5))
+        dlg.click_control(controls[rid.IDC_BRICK])
+        self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[rid.IDC_BRICK]), 5))
         brick = dlg.settle(rect)
         self.assertTrue(brick.region_differs(still_cube, *rect), "the Brick did not replace the Hypercube")
         area = (rect[2] - rect[0]) * (rect[3] - rect[1])
         self.assertGreater(dlg.lit_pixels(brick, rect), area // 10)
 
         # Wireframe: the faces go, only lines remain.
-        dlg.click_control(controls[102])
-        self.assertTrue(vx.wait_until(lambda: not dlg.is_checked(controls[102]), 5))
+        dlg.click_control(controls[rid.IDC_OPAQUE])
+        self.assertTrue(vx.wait_until(lambda: not dlg.is_checked(controls[rid.IDC_OPAQUE]), 5))
         wireframe = dlg.settle(rect)
         self.assertLess(dlg.lit_pixels(wireframe, rect), dlg.lit_pixels(brick, rect) / 2)
 
@@ -109,17 +109,30 @@ class ConfigSheetTest(unittest.TestCase):
         saver, sheet = self.start()
         page = sheet.visual()
         controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
-        self.assertTrue(dlg.is_checked(controls[1001]))
-        self.assertFalse(dlg.is_checked(controls[1000]) or dlg.is_checked(controls[1003]))
-        self.assertFalse(dlg.is_checked(controls[103]))
-        self.assertEqual(dlg.send(controls[1002]["hwnd"], dlg.TBM_GETPOS), 6)
+        self.assertTrue(dlg.is_checked(controls[rid.IDC_SIMPLEX]))
+        self.assertFalse(dlg.is_checked(controls[rid.IDC_HYPERCUBE]) or dlg.is_checked(controls[rid.IDC_BRICK]))
+        self.assertFalse(dlg.is_checked(controls[rid.IDC_ROTATE3D]))
+        self.assertEqual(dlg.send(controls[rid.IDC_SPEED]["hwnd"], dlg.TBM_GETPOS), 6)
 
-        dlg.click_control(controls[1000])
-        dlg.click_control(controls[102])
+        dlg.click_control(controls[rid.IDC_HYPERCUBE])
+        dlg.click_control(controls[rid.IDC_OPAQUE])
         dlg.set_slider(page, 12)
-        self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[1000]) and not dlg.is_checked(controls[102]), 5))
+        self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[rid.IDC_HYPERCUBE]) and not dlg.is_checked(controls[rid.IDC_OPAQUE]), 5))
         self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
         self.assertEqual(visual_settings(), before)
+
+    def test_the_sheet_belongs_to_the_window_named_or_else_to_the_foreground_window(self):
+        with vx.Host(10, 10, 200, 150) as named, vx.Host(400, 10, 200, 150) as front:
+            for args, owner in ((["/c:%d" % named.hwnd], named), (["/c", named.hwnd], named), (["/c"], front)):
+                with self.subTest(args=args):
+                    # The other host is brought to the front each time: a sheet takes it away.
+                    vx.driver("activate", front.hwnd)
+                    self.assertEqual(vx.parse_window(vx.driver("foreground"))["hwnd"], front.hwnd)
+                    saver = vx.Saver(*args)
+                    self.addCleanup(saver.kill)
+                    sheet = dlg.Sheet(saver)
+                    self.assertEqual(sheet.window["owner"], owner.hwnd)
+                    self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
 
     def test_ok_without_the_general_page_leaves_the_framework_settings_alone(self):
         for name, value in FRAMEWORK_SENTINELS.items():

@@ -2,7 +2,6 @@
 
 import filecmp
 import os
-import subprocess
 import sys
 import unittest
 
@@ -93,9 +92,9 @@ class InstallTest(unittest.TestCase):
         # Root may write anywhere whatever the file modes say, and Wine's server (which opens the
         # files) runs as root: the immutable attribute is what stops every writer.
         windows = dlg.windows_dir()
-        if subprocess.run(["chattr", "+i", windows], capture_output=True).returncode != 0:
+        if vx.run(["chattr", "+i", windows], check=False).returncode != 0:
             self.skipTest("the Windows directory cannot be made immutable here")
-        self.addCleanup(subprocess.run, ["chattr", "-i", windows], capture_output=True)
+        self.addCleanup(vx.run, ["chattr", "-i", windows])
         saver = self.start()
         box = dlg.message_box(dlg.INSTALL_CAPTION, "ok")
         self.assertIsNotNone(box)

@@ -6,6 +6,7 @@ import stat
 import sys
 import unittest
 
+import resource_ids as rid
 import vornix_e2e as vx
 import vornix_dialogs as dlg
 
@@ -41,7 +42,7 @@ class UninstallTest(unittest.TestCase):
         self.assertTrue(os.path.exists(dlg.installed_copy()))
         self.assertTrue(os.stat(dlg.installed_copy()).st_mode & stat.S_IWUSR)
         # No window class was registered: nothing but the message box was shown.
-        self.assertFalse(vx.windows("ScrClass"))
+        self.assertFalse(vx.windows(rid.SAVER_WINDOW_CLASS))
 
     def test_without_an_entry_it_still_schedules_the_file(self):
         shutil.copyfile(vx.SCR, dlg.installed_copy())

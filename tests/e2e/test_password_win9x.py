@@ -2,12 +2,12 @@
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import platform_fixtures as pf  # noqa: E402
+import resource_ids as rid  # noqa: E402
 import saver_session as s  # noqa: E402
 import vornix_e2e as e2e  # noqa: E402
 
@@ -19,8 +19,9 @@ NO_EXPORT = "Unable to get VerifyPwProc address. Aborting"
 ABOUT_TO_CALL = "About to call VerifyPwProc"
 FAILED = "WM_CLOSE: but failed password, so doing nothing"
 DESTROY = "WM_CLOSE: doing a DestroyWindow"
-REJECTED = "VerifyScreenSavePwd(ScrClass) -> 0"
-ACCEPTED = "VerifyScreenSavePwd(ScrClass) -> 1"
+REJECTED = "VerifyScreenSavePwd(%s) -> 0" % rid.SAVER_WINDOW_CLASS
+ACCEPTED = "VerifyScreenSavePwd(%s) -> 1" % rid.SAVER_WINDOW_CLASS
+ARROW_DURING_PROMPT = "Cursor during VerifyScreenSavePwd: shown"
 
 
 def after_prompt(run):
@@ -98,6 +99,9 @@ class Windows9xPasswordTest(unittest.TestCase):
         asked = len(fixture_calls(run))
         self.assertGreaterEqual(asked, 1)
         self.assertEqual(set(fixture_calls(run)), {REJECTED})
+        # The arrow shows while the prompt asks, and hides again after it.
+        self.assertIn(ARROW_DURING_PROMPT, run.traces())
+        self.assertTrue(e2e.wait_until(lambda: e2e.cursor() == "none", 5))
 
         # The threshold now counts from where the cursor was when the prompt closed.
         e2e.mouse_move(x + 50, y - 50)

@@ -2,7 +2,6 @@
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -21,15 +20,6 @@ def tool_on_path(fault=None):
     if fault:
         env["VORNIX_SCRPREV"] = fault
     return env
-
-
-def wait_for(find, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    found = find()
-    while not found and time.monotonic() < deadline:
-        time.sleep(0.1)
-        found = find()
-    return found
 
 
 class PreviewToolTest(unittest.TestCase):
@@ -51,7 +41,7 @@ class PreviewToolTest(unittest.TestCase):
         self.assertEqual(len(hosts), 1)
         host = hosts[0]
         self.assertEqual(host["parent"], tool["hwnd"])
-        previews = wait_for(s.list_windows)
+        previews = e2e.wait_until(s.list_windows, 15)
         self.assertEqual(len(previews), 1, run.traces())
         self.assertEqual(previews[0]["parent"], host["hwnd"])
         self.assertEqual(previews[0]["client"], host["client"])
@@ -60,7 +50,7 @@ class PreviewToolTest(unittest.TestCase):
 
     def test_a_tool_not_running_is_started_and_hosts_the_preview_until_it_closes(self):
         run = self.saver("/p", "scrprev", env=tool_on_path())
-        tools = wait_for(lambda: s.list_windows("Scrprev"))
+        tools = e2e.wait_until(lambda: s.list_windows("Scrprev"), 15)
         self.assertEqual(len(tools), 1, run.traces())
         self.assert_preview_inside(run, tools[0])
         self.assertTrue(run.running())
@@ -68,17 +58,17 @@ class PreviewToolTest(unittest.TestCase):
         e2e.driver("close", tools[0]["hwnd"])
         self.assertEqual(run.wait_exit(), 0)
         self.assertIn("WM_DESTROY.", run.traces())
-        self.assertTrue(wait_for(lambda: not s.list_windows("Scrprev")))
+        self.assertTrue(e2e.wait_until(lambda: not s.list_windows("Scrprev"), 15))
 
     def test_a_running_tool_is_used_as_it_is(self):
         tool_run = s.SaverRun(exe=pf.fixture("Scrprev.exe"), trace=False)
         self.addCleanup(tool_run.stop)
-        self.assertTrue(wait_for(lambda: s.list_windows("ScrprevHost")))
+        self.assertTrue(e2e.wait_until(lambda: s.list_windows("ScrprevHost"), 15))
         # Another window in front, so that bringing the tool forward is seen.
         other = e2e.Host(600, 400, 120, 90, seconds=60)
         self.addCleanup(other.close)
         run = self.saver("/P:ScrPrev", env=tool_on_path())
-        previews = wait_for(s.list_windows)
+        previews = e2e.wait_until(s.list_windows, 15)
         self.assertTrue(previews, run.traces())
         tools = s.list_windows("Scrprev")
         self.assertEqual(len(tools), 1)
@@ -97,7 +87,7 @@ class PreviewToolTest(unittest.TestCase):
     def test_a_tool_without_its_child_leaves_one_trace_line_and_no_window(self):
         tool_run = s.SaverRun(exe=pf.fixture("Scrprev.exe"), trace=False, env={"VORNIX_SCRPREV": "nochild"})
         self.addCleanup(tool_run.stop)
-        tools = wait_for(lambda: s.list_windows("Scrprev"))
+        tools = e2e.wait_until(lambda: s.list_windows("Scrprev"), 15)
         self.assertTrue(tools)
         run = self.saver("/p", "scrprev", env=tool_on_path())
         self.assertEqual(run.wait_exit(), 0)

@@ -1,7 +1,6 @@
 """Hostile command lines and malformed stored settings: no crash, exit status 0, nothing written."""
 
 import os
-import subprocess
 import sys
 import unittest
 
@@ -65,8 +64,7 @@ def reg_set(subkey, name, kind, data):
 
 def reg_dump(subkey):
     """The values of a key as {name: (type, hex)}, or None when the key does not exist."""
-    result = subprocess.run(["wine", e2e.DRIVER, "regdump", subkey], stdin=subprocess.DEVNULL, capture_output=True,
-                            text=True, timeout=30, env=dict(os.environ, WINEDEBUG="-all"))
+    result = e2e.run_windows_program([e2e.DRIVER, "regdump", subkey])
     if result.returncode != 0:
         return None
     values = {}

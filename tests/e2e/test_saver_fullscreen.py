@@ -29,11 +29,16 @@ class FullScreenTest(unittest.TestCase):
         self.assertEqual(run.wait_exit(), 0)
         self.assertTrue(s.wait_no_saver_windows())
 
-    def test_one_topmost_window_covers_the_screen(self):
+    def test_one_topmost_window_covers_the_screen_and_hides_the_cursor(self):
         s.store_visual_settings(speed=0, rotate3d=0)
+        # A window with the arrow under the pointer until the saver covers it.
+        host = e2e.Host(0, 0, 50, 50)
+        self.addCleanup(host.close)
+        self.assertTrue(e2e.wait_until(lambda: e2e.cursor() == "shown", 5))
         run, found = s.start_saver("/s")
         with run:
             s.wait_for_picture()
+            self.assertTrue(e2e.wait_until(lambda: e2e.cursor() == "none", 5))
             found = s.list_windows()
             self.assertEqual(len(found), 1)
             window = found[0]

@@ -32,8 +32,9 @@ class PreviewTest(unittest.TestCase):
                 # What the child paints does not reach the screen under Wine when its parent
                 # belongs to another process, so its picture is not looked at here.
 
-                # Input over the preview closes nothing, whatever the threshold.
+                # Input over the preview closes nothing, whatever the threshold; the arrow shows.
                 s.mouse_move(x + 20, y + 20)
+                self.assertTrue(e2e.wait_until(lambda: e2e.cursor() == "shown", 5))
                 s.mouse_move(x + w - 20, y + h - 20)
                 e2e.click(1)
                 e2e.click(3)

@@ -10,6 +10,7 @@ import re
 import shutil
 import time
 
+import resource_ids as rid
 import vornix_e2e as vx
 
 SHEET_CAPTION = "Options for Vornix"
@@ -32,7 +33,6 @@ SB_THUMBPOSITION = 4
 SC_CLOSE = 0xF060
 VK_ESCAPE = 0x1B
 IDOK, IDCANCEL = 1, 2
-ABOUT_COMMAND = 3500
 
 
 X11_DRIVER_KEY = r"HKCU\Software\Wine\X11 Driver"
@@ -115,21 +115,23 @@ class Sheet:
 
     def page_with(self, control_id, timeout=10.0):
         """The page that holds the control, once it exists."""
-        deadline = time.monotonic() + timeout
-        while True:
+        def holding():
             for page in self.pages():
                 if any(w["id"] == control_id for w in children(page["hwnd"])):
                     return page
-            if time.monotonic() > deadline:
-                raise AssertionError("no page with control %d" % control_id)
-            time.sleep(0.05)
+            return None
+
+        page = vx.wait_until(holding, timeout)
+        if page is None:
+            raise AssertionError("no page with control %d" % control_id)
+        return page
 
     def visual(self):
-        return self.page_with(1002)
+        return self.page_with(rid.IDC_SPEED)
 
     def open_general(self):
         send(self.hwnd, PSM_SETCURSEL, 0, 0)
-        return self.page_with(105)
+        return self.page_with(rid.IDC_SENSITIVITY_LIST)
 
     def current_tab(self):
         tabs = [w for w in children(self.hwnd) if w["class"] == "SysTabControl32"]
@@ -155,12 +157,12 @@ def close_sheets():
             send(child(sheet["hwnd"], IDCANCEL)["hwnd"], BM_CLICK)
         except AssertionError:
             continue
-        vx.driver("wait-gone", sheet["hwnd"], 10000, check=False)
+        vx.wait_gone(sheet["hwnd"])
 
 
 def set_slider(page, position):
     """Moves the Visual page's speed slider as a drag would: new position, then WM_HSCROLL."""
-    slider = child(page["hwnd"], 1002)["hwnd"]
+    slider = child(page["hwnd"], rid.IDC_SPEED)["hwnd"]
     send(slider, TBM_SETPOS, 1, position)
     send(page["hwnd"], WM_HSCROLL, SB_THUMBPOSITION | (position << 16), slider)
     return slider
@@ -168,7 +170,7 @@ def set_slider(page, position):
 
 def preview_rect(timeout=10.0):
     """Screen rectangle (left, top, right, bottom) of the preview saver window inside the sheet."""
-    found = vx.wait_windows("ScrClass", 1, timeout=timeout)
+    found = vx.wait_windows(rid.SAVER_WINDOW_CLASS, 1, timeout=timeout)
     if not found:
         raise AssertionError("no preview window")
     return found[0]["rect"]
@@ -191,15 +193,17 @@ def lit_pixels(image, rect):
 
 def settle(rect, timeout=5.0):
     """Waits until two screenshots of the rectangle agree (a still preview); returns the last one."""
-    deadline = time.monotonic() + timeout
-    previous = vx.screenshot()
-    while time.monotonic() < deadline:
+    shots = [vx.screenshot()]
+
+    def resting():
         time.sleep(0.2)
-        current = vx.screenshot()
-        if not current.region_differs(previous, *rect):
-            return current
-        previous = current
-    raise AssertionError("the preview did not come to rest")
+        shots.append(vx.screenshot())
+        del shots[:-2]
+        return not shots[1].region_differs(shots[0], *rect)
+
+    if not vx.wait_until(resting, timeout, interval=0):
+        raise AssertionError("the preview did not come to rest")
+    return shots[-1]
 
 
 # --- message boxes ----------------------------------------------------------------------------
@@ -210,7 +214,7 @@ def message_box(caption, answer=None, timeout=15.0):
     With `answer` (ok, yes, no, cancel or an id) it presses that button and waits until the box
     has gone, so that a box shown next is not mistaken for this one.
     """
-    args = ["msgbox", caption, int(timeout * 1000)]
+    args = ["msgbox", caption, int(vx.scaled(timeout) * 1000)]
     if answer:
         args.append(answer)
     result = vx.run_windows_program([vx.DRIVER] + args, timeout=timeout + 30)
@@ -225,7 +229,7 @@ def message_box(caption, answer=None, timeout=15.0):
             number, label = item.split(":", 1)
             buttons[int(number)] = label
     if answer:
-        vx.driver("wait-gone", hwnd_part.split("=", 1)[1], 10000, check=False)
+        vx.wait_gone(hwnd_part.split("=", 1)[1])
     return _unescape_line(text), buttons
 
 

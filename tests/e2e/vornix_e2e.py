@@ -8,15 +8,22 @@ the whole run); CTest passes the paths of the programs in the environment:
     VORNIX_BUILD     the cross build's folder
     VORNIX_FIXTURES  the folder of the test fixtures (tests/fixtures)
 
+and VORNIX_TIMEOUT_SCALE (a number, default 1) stretches every time-out and wait for a slow or
+busy machine.
+
 Pieces:
+    wait_until(predicate, timeout)   the one polling wait; every other wait is built on it
+    run(args, timeout)   runs a Linux program (xdotool, import, ...); one that hangs fails the test
     Saver(args)          starts the saver (or any Windows program) with its debug trace captured;
                          .traces(), .wait_trace(text), .wait_exit(), .kill(); a context manager
     driver(*args)        runs vxdriver and returns its standard output
     windows(cls)         the windows of a class as dicts (hwnd, rect, client, visible, ...)
-    wait_windows(cls, n) polls until n windows of the class exist
+    wait_windows(cls, n) polls until n windows of the class exist; wait_gone(hwnd) until one has gone
     Host(x, y, w, h)     a host window for /p, from vxdriver's host command
+    cursor()             "shown" or "none": the cursor that the window under the pointer set
     mouse_move, click, key   real X input through xdotool
     screenshot()         the whole screen as an Image with .pixel(x, y) -> (r, g, b)
+    wait_for_screenshot(predicate)   the first screenshot that shows what the predicate looks for
     reg_add, reg_delete, reg_query   the prefix's registry through `wine reg`
     SAVER_KEY, SCREEN_SAVERS_KEY     the registry keys the saver uses
     clean_saver_settings()           removes the saver's key and the dismissal values
@@ -42,6 +49,63 @@ SAVER_KEY = r"HKCU\Software\Lumasave\Vornix"
 SCREEN_SAVERS_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Screen Savers"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vornix"
 WINE_KEY = r"HKCU\Software\Wine"
+
+
+
+def _timeout_scale():
+    text = os.environ.get("VORNIX_TIMEOUT_SCALE", "").strip()
+    if not text:
+        return 1.0
+    try:
+        value = float(text)
+    except ValueError:
+        value = 0.0
+    if not value > 0 or value == float("inf"):
+        raise SystemExit("VORNIX_TIMEOUT_SCALE must be a positive number, not %r" % text)
+    return value
+
+
+TIMEOUT_SCALE = _timeout_scale()
+
+
+def scaled(seconds):
+    """A time-out in seconds stretched by VORNIX_TIMEOUT_SCALE."""
+    return seconds * TIMEOUT_SCALE
+
+
+def wait_until(predicate, timeout=10.0, interval=0.05):
+    """Polls predicate() every `interval` seconds; returns its first true value, or its value
+    at the (scaled) time-out."""
+    deadline = time.monotonic() + scaled(timeout)
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(interval)
+
+
+class ProgramTimeout(AssertionError):
+    """A program that did not end within its time-out (it has been killed)."""
+
+
+def run(args, timeout=30.0, input=None, check=True):
+    """Runs a Linux program with its output captured (bytes) and returns the CompletedProcess.
+
+    A program still running after `timeout` seconds (scaled) is killed and the test fails with
+    ProgramTimeout naming it; with `check`, so does a non-zero exit status.
+    """
+    args = [str(a) for a in args]
+    limit = scaled(timeout)
+    try:
+        result = subprocess.run(args, input=input, stdin=None if input is not None else subprocess.DEVNULL,
+                                capture_output=True, timeout=limit)
+    except subprocess.TimeoutExpired:
+        raise ProgramTimeout("%s did not end within %.1f s" % (" ".join(args), limit)) from None
+    if check and result.returncode != 0:
+        raise AssertionError("%s failed with status %d: %s" %
+                             (" ".join(args), result.returncode, result.stderr.decode("latin-1").strip()))
+    return result
+
 
 TRACE_RE = re.compile(r'warn:debugstr:OutputDebugStringA "(.*)"\s*$')
 
@@ -126,14 +190,9 @@ class Saver:
 
     def wait_trace(self, text, timeout=15.0, count=1):
         """True once `text` has been traced `count` times (exact line match)."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.traces().count(text) >= count:
-                return True
-            if self.process.poll() is not None:
-                return self.traces().count(text) >= count
-            time.sleep(0.05)
-        return False
+        seen = lambda: self.traces().count(text) >= count  # noqa: E731
+        wait_until(lambda: seen() or not self.running(), timeout)
+        return seen()
 
     def running(self):
         return self.process.poll() is None
@@ -141,7 +200,7 @@ class Saver:
     def wait_exit(self, timeout=15.0):
         """The exit status, or None if the program is still running after `timeout` seconds."""
         try:
-            return self.process.wait(timeout=timeout)
+            return self.process.wait(timeout=scaled(timeout))
         except subprocess.TimeoutExpired:
             return None
 
@@ -149,7 +208,7 @@ class Saver:
         if self.process.poll() is None:
             self.process.kill()
             try:
-                self.process.wait(timeout=5)
+                self.process.wait(timeout=scaled(5))
             except subprocess.TimeoutExpired:
                 pass
         # The Windows side may outlive the wine loader; end it too, by its process group.
@@ -171,20 +230,23 @@ class _Completed:
 
 
 def run_windows_program(args, timeout=30.0):
-    """Runs a command under Wine and returns its status and output once the process has ended.
+    """Runs a command under Wine and returns its status and output once the process has ended;
+    one still running after `timeout` seconds (scaled) is killed and raises ProgramTimeout.
 
     The output goes through files, not pipes: a Wine background process started meanwhile can
     inherit a pipe and hold it open long after the program itself has ended.
     """
+    args = [str(a) for a in args]
+    limit = scaled(timeout)
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        process = subprocess.Popen(["wine"] + [str(a) for a in args], stdin=subprocess.DEVNULL, stdout=out,
+        process = subprocess.Popen(["wine"] + args, stdin=subprocess.DEVNULL, stdout=out,
                                    stderr=err, env=dict(os.environ, WINEDEBUG="-all"))
         try:
-            returncode = process.wait(timeout=timeout)
+            returncode = process.wait(timeout=limit)
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-            raise
+            raise ProgramTimeout("wine %s did not end within %.1f s" % (" ".join(args), limit)) from None
         out.seek(0)
         err.seek(0)
         return _Completed(returncode, out.read().decode("latin-1"), err.read().decode("latin-1"))
@@ -231,19 +293,25 @@ def windows(cls, caption=None):
 def wait_windows(cls, count=1, timeout=15.0, caption=None):
     """The windows of the class once at least `count` exist; [] on time-out."""
     result = run_windows_program([DRIVER, "wait", cls, caption if caption is not None else "-",
-                                  int(timeout * 1000), count], timeout=timeout + 30)
+                                  int(scaled(timeout) * 1000), count], timeout=timeout + 30)
     if result.returncode != 0:
         return []
     return [parse_window(line) for line in result.stdout.splitlines() if line.strip()]
 
 
+def wait_gone(hwnd, timeout=10.0):
+    """True once the window no longer exists; False when it is still there after the time-out."""
+    result = run_windows_program([DRIVER, "wait-gone", hwnd, int(scaled(timeout) * 1000)], timeout=timeout + 30)
+    return result.returncode == 0
+
+
+def cursor():
+    """"shown" when the window under the pointer shows a cursor, "none" when it hid it."""
+    return parse_window(driver("cursor"))["cursor"]
+
+
 def wait_no_windows(cls, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if not windows(cls):
-            return True
-        time.sleep(0.1)
-    return False
+    return wait_until(lambda: not windows(cls), timeout, interval=0.1)
 
 
 class Host:
@@ -252,20 +320,18 @@ class Host:
     def __init__(self, x, y, w, h, seconds=120):
         # The host prints its number into a file (not a pipe, which Wine's helpers could inherit).
         self._out = tempfile.NamedTemporaryFile(prefix="vornix-host-", delete=False)
-        self.process = subprocess.Popen(["wine", DRIVER, "host", str(x), str(y), str(w), str(h), str(seconds)],
+        self.process = subprocess.Popen(["wine", DRIVER, "host", str(x), str(y), str(w), str(h), str(int(scaled(seconds)))],
                                         stdin=subprocess.DEVNULL, stdout=self._out,
                                         stderr=subprocess.DEVNULL, env=dict(os.environ, WINEDEBUG="-all"))
-        self.hwnd = None
-        deadline = time.monotonic() + 30
-        while self.hwnd is None and time.monotonic() < deadline and self.process.poll() is None:
-            with open(self._out.name) as f:
-                line = f.readline()
-            if line.endswith("\n"):
-                self.hwnd = int(line.strip())
-            else:
-                time.sleep(0.05)
+        wait_until(lambda: self._printed_hwnd() is not None or self.process.poll() is not None, 30)
+        self.hwnd = self._printed_hwnd()
         if self.hwnd is None:
             raise AssertionError("host window did not start")
+
+    def _printed_hwnd(self):
+        with open(self._out.name) as f:
+            line = f.readline()
+        return int(line.strip()) if line.endswith("\n") else None
 
     def __enter__(self):
         return self
@@ -278,7 +344,7 @@ class Host:
         if self.process.poll() is None:
             driver("close", self.hwnd, check=False)
             try:
-                self.process.wait(timeout=10)
+                self.process.wait(timeout=scaled(10))
             except subprocess.TimeoutExpired:
                 self.process.kill()
         self._out.close()
@@ -290,8 +356,9 @@ class Host:
 
 # --- real input through X ---------------------------------------------------------------------
 
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
+def xdotool(*args, timeout=15.0):
+    """Runs xdotool and returns its standard output as text."""
+    return run(["xdotool"] + list(args), timeout=timeout).stdout.decode("latin-1")
 
 
 def mouse_move(x, y):
@@ -344,15 +411,27 @@ class Image:
 def screenshot(path=None):
     """The whole X screen; also written as PNG to `path` when given (for looking at it)."""
     # 8 bits a sample: without -depth, import writes 16-bit samples, which Image does not read.
-    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
-                         capture_output=True).stdout
+    ppm = run(["import", "-window", "root", "-depth", "8", "ppm:-"]).stdout
     if path:
-        subprocess.run(["convert", "ppm:-", path], input=ppm, check=True)
+        run(["convert", "ppm:-", path], input=ppm)
     # P6 header: magic, width, height, maxval, each followed by one whitespace byte; the pixels
     # start right after it, even when their first bytes look like whitespace.
     header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
     width, height = int(header.group(1)), int(header.group(2))
     return Image(width, height, ppm[header.end():header.end() + width * height * 3], path)
+
+
+def wait_for_screenshot(predicate, timeout=10.0):
+    """Screenshots until one satisfies `predicate` (for a picture that has been drawn); returns the
+    last one taken, which the caller checks in full."""
+    shots = []
+
+    def drawn():
+        shots[:] = [screenshot()]
+        return predicate(shots[0])
+
+    wait_until(drawn, timeout, interval=0.1)
+    return shots[0]
 
 
 # --- registry ---------------------------------------------------------------------------------
@@ -398,12 +477,3 @@ def clean_saver_settings():
     reg_delete(SAVER_KEY)
     for name in ("Password Delay", "Password Delay Index", "Mouse Threshold", "Mouse Threshold Index"):
         reg_delete(SCREEN_SAVERS_KEY, name)
-
-
-def wait_until(predicate, timeout=10.0, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if predicate():
-            return True
-        time.sleep(interval)
-    return predicate()

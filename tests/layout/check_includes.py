@@ -14,6 +14,7 @@ LEVELS = [
     ["linalg"],
     ["polytope", "view"],
     ["scene"],
+    ["input"],
     ["win"],
     ["settings"],
     ["config", "install"],
@@ -23,7 +24,7 @@ LEVELS = [
 LEVEL = {folder: n for n, folders in enumerate(LEVELS) for folder in folders}
 # Test programs that stand outside the stack and may use any of it.
 TOP = len(LEVELS)
-TEST_HARNESS = {"driver", "fixtures", "e2e", "support", "layout"}
+TEST_HARNESS = {"driver", "fixtures", "e2e", "support", "layout", "fuzz"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCES = {".h", ".cpp", ".rc"}
 

@@ -180,9 +180,16 @@ TEST(Matrix, DeterminantPivotsOnTheLargestScaledEntry) {
     EXPECT_NEAR(Determinant(a), c.expected, 1e-12);
     EXPECT_EQ(Elements(a), c.values);
   }
-  // Pivoting on the largest entry of the column would pick row 2 first and round the result to
-  // -691.4999999999999; scaled by each row's largest entry, row 1 is chosen and the result is exact.
-  EXPECT_EQ(Determinant(Make(3, 3, {1, 2, 100, 2, 1, 5, 5, 0.3, 100})), -691.5);
+  // The choice of pivot shows in the rounding, so these results are exact.
+  const TCase rounded[] = {
+      // Pivoting on the largest entry of the column would pick row 2 first and round the result
+      // to -691.4999999999999; scaled by each row's largest entry, row 1 is chosen.
+      {"largest scaled entry", 3, 3, {1, 2, 100, 2, 1, 5, 5, 0.3, 100}, -691.5},
+      // Rows 0 and 2 tie at a scaled 1 in the first column: the earlier one is the pivot (row 2
+      // would give 13.059999999999999).
+      {"tie goes to the earlier row", 3, 3, {7, 1, 0.3, 2, 3, 7, 2, 0.1, 0.3}, 13.06},
+  };
+  for (const TCase& c : rounded) EXPECT_EQ(Determinant(Make(c.rows, c.cols, c.values)), c.expected) << c.name;
 }
 
 TEST(MatrixDeath, SumOfMismatchedShapesExitsWithStatusZero) {

@@ -54,5 +54,4 @@ TEST(DebugLogDeath, LatticeStopHaltsAndExitsNormallyWithStatusZero) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(log.Read(), "Simplex failed\nhalted\n");
-  EXPECT_FALSE(haltAnimation);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "polytope/Polytope.h"
@@ -23,6 +26,16 @@ std::vector<std::string> From(const std::vector<std::string>& calls, const std::
   return {it, calls.end()};
 }
 
+// One wireframe edge drawn with the red pen from device (10, 20) to (30, 5) on an 800 x 600 window.
+void SetUpOneBackEdge(TRecordingWindow& window) {
+  SetUpWindowCamera(window);
+  UseLattice(2, {{0, 1}});
+  scene.opaque = false;
+  scene.edgePen[0] = penBack;
+  SetImage(0, 10, 600 - 20);
+  SetImage(1, 30, 600 - 5);
+}
+
 TEST_F(Drawing, DevicePointsAreFlippedIntoTheClientRectangle) {
   TRecordingWindow window(0);
   SetUpWindowCamera(window);
@@ -40,12 +53,7 @@ TEST_F(Drawing, DevicePointsAreFlippedIntoTheClientRectangle) {
 
 TEST_F(Drawing, EachFrameErasesTheLastFramesBoxGrownByOne) {
   TRecordingWindow window(0);
-  SetUpWindowCamera(window);
-  UseLattice(2, {{0, 1}});
-  scene.opaque = false;
-  scene.edgePen[0] = penBack;
-  SetImage(0, 10, 600 - 20);
-  SetImage(1, 30, 600 - 5);
+  SetUpOneBackEdge(window);
 
   DrawFrame(window);  // the first frame erases the whole window
   EXPECT_EQ(window.surface.calls,
@@ -75,6 +83,30 @@ TEST_F(Drawing, EachFrameErasesTheLastFramesBoxGrownByOne) {
   DrawFrame(window);
   EXPECT_EQ(window.surface.calls.at(0), "FillBlack(799,599,1,1)");
   EXPECT_EQ(window.invalidations, 3);
+}
+
+TEST_F(Drawing, AFrameWithoutASurfaceIsOwedAndDrawnOnceTheSurfaceReturns) {
+  TRecordingWindow window(0);
+  SetUpOneBackEdge(window);
+  DrawFrame(window);
+  window.surface.calls.clear();
+
+  // No surface (no back buffer or no memory DC): nothing drawn or invalidated, the box kept.
+  window.draws = false;
+  window.needsRedraw = true;
+  DrawFrame(window);
+  EXPECT_TRUE(window.surface.calls.empty());
+  EXPECT_TRUE(window.needsRedraw);
+  EXPECT_EQ(window.invalidations, 1);
+  EXPECT_EQ(window.dirtyRect.left, 10);
+  EXPECT_EQ(window.dirtyRect.bottom, 20);
+
+  // The owed frame erases what the last drawn frame left.
+  window.draws = true;
+  DrawFrame(window);
+  EXPECT_EQ(window.surface.calls.at(0), "FillBlack(9,4,31,21)");
+  EXPECT_FALSE(window.needsRedraw);
+  EXPECT_EQ(window.invalidations, 2);
 }
 
 TEST_F(Drawing, DirtyRectangleGrowsOnBothAxes) {
@@ -268,11 +300,24 @@ TEST_F(Drawing, OpaquePassFillsTheVisibleFacesOfTheStartPosition) {
   EXPECT_EQ(sorted,
             (std::vector<std::string>{"CreateSolidBrush(7a7a7a)", "CreateSolidBrush(9f9f9f)",
                                       "CreateSolidBrush(e0e0e0)"}));
-  // Each polygon's points lie in this frame's box.
-  EXPECT_EQ(std::count_if(window.surface.calls.begin(), window.surface.calls.end(),
-                          [](const std::string& c) { return c.rfind("Polygon", 0) == 0; }),
-            3);
-  EXPECT_LT(window.dirtyRect.left, window.dirtyRect.right);
+  // Each polygon's points lie in this frame's box, and together they reach each of its sides.
+  const TIntRect& box = window.dirtyRect;
+  int polygons = 0;
+  TIntRect reached{800, 600, 0, 0};
+  for (const std::string& c : window.surface.calls) {
+    if (c.rfind("Polygon(", 0) != 0) continue;
+    ++polygons;
+    std::istringstream points(c.substr(8));
+    int x = 0, y = 0;
+    char comma = 0;
+    while (points >> x >> comma >> y) {
+      EXPECT_TRUE(box.left <= x && x <= box.right && box.top <= y && y <= box.bottom) << c;
+      GrowDirtyRect(reached, {x, y});
+    }
+  }
+  EXPECT_EQ(polygons, 3);
+  EXPECT_EQ(std::vector<int>({reached.left, reached.top, reached.right, reached.bottom}),
+            std::vector<int>({box.left, box.top, box.right, box.bottom}));
 }
 
 }  // namespace

@@ -326,26 +326,6 @@ TEST_F(FrameTickTest, RestingWindowsKeepTheEdgeOrderOfTicksThatLeaveNothingOut) 
   }
 }
 
-TEST(RandomUnitVector4, TwoDrawsPerElementAndOnlyPointsInsideTheBall) {
-  TRecordingPlatform platform;
-  SetPlatform(&platform);
-  // First candidate: every element near 1, outside the ball. Second: (0.5, -0.5, 2^-29, 0).
-  for (int i = 0; i < 8; ++i) platform.script.push_back(32767);
-  for (int r : {24576, 0, 8192, 0, 16384, 1, 16384, 0}) platform.script.push_back(r);
-  TMatrix v;
-  RandomUnitVector4(v);
-  SetPlatform(nullptr);
-  EXPECT_EQ(platform.draws, 16);
-  ASSERT_EQ(v.Rows(), 4u);
-  ASSERT_EQ(v.Cols(), 1u);
-  const double tiny = std::ldexp(1.0, -29);
-  const double length = std::sqrt(0.5 + tiny * tiny);
-  EXPECT_DOUBLE_EQ(v.At(0), 0.5 / length);
-  EXPECT_DOUBLE_EQ(v.At(1), -0.5 / length);
-  EXPECT_DOUBLE_EQ(v.At(2), tiny / length);
-  EXPECT_EQ(v.At(3), 0.0);
-}
-
 TEST_F(FrameTickTest, ChooseRotationPlaneGivesAnOrthonormalFrame) {
   for (int i = 0; i < 50; ++i) {
     const TFrameCopy before;
@@ -362,6 +342,37 @@ void Script(TRecordingPlatform& platform, std::initializer_list<double> u) {
     const auto value = static_cast<long long>(std::llround((x + 1.0) * std::ldexp(1.0, 29)));
     platform.script.push_back(static_cast<int>(value >> 15));
     platform.script.push_back(static_cast<int>(value & 0x7FFF));
+  }
+}
+
+// Candidates are drawn, two draws an element, until one lies in the closed unit ball.
+TEST(RandomUnitVector4, TwoDrawsPerElementAndOnlyPointsInTheClosedBall) {
+  const double tiny = std::ldexp(1.0, -29);
+  const double nearOne = 1.0 - tiny;  // the largest element a draw gives
+  const double length = std::sqrt(0.5 + tiny * tiny);
+  const struct {
+    const char* name;
+    std::vector<std::vector<double>> candidates;
+    int draws;
+    double expected[4];
+  } cases[] = {
+      {"outside, then inside",
+       {{nearOne, nearOne, nearOne, nearOne}, {0.5, -0.5, tiny, 0}},
+       16,
+       {0.5 / length, -0.5 / length, tiny / length, 0}},
+      {"on the sphere", {{0.5, 0.5, -0.5, 0.5}, {0.5, 0, 0, 0}}, 8, {0.5, 0.5, -0.5, 0.5}},
+  };
+  for (const auto& c : cases) {
+    TRecordingPlatform platform;
+    for (const auto& u : c.candidates) Script(platform, {u[0], u[1], u[2], u[3]});
+    SetPlatform(&platform);
+    TMatrix v;
+    RandomUnitVector4(v);
+    SetPlatform(nullptr);
+    EXPECT_EQ(platform.draws, c.draws) << c.name;
+    ASSERT_EQ(v.Rows(), 4u);
+    ASSERT_EQ(v.Cols(), 1u);
+    for (uint32_t k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(v.At(k), c.expected[k]) << c.name << " " << k;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "SceneFixture.h"
 #include "polytope/Polytope.h"
@@ -95,7 +96,14 @@ void ExpectCleanFrames(TRasterPenFactory& pens, bool opaque) {
     TRasterWindow fresh(1, 320, 240, pens);
     SetUpWindowCamera(fresh);
     DrawFrame(fresh);
-    ASSERT_TRUE(window.image.Row(0) != nullptr);
+    // Whole rows of two images of one size are compared, and the frame shows something.
+    ASSERT_EQ(std::make_pair(window.image.Width(), window.image.Height()), std::make_pair(320, 240));
+    ASSERT_EQ(std::make_pair(fresh.image.Width(), fresh.image.Height()), std::make_pair(320, 240));
+    bool lit = false;
+    for (int y = 0; y < 240 && !lit; ++y) {
+      lit = std::any_of(window.image.Row(y), window.image.Row(y) + 320 * 3, [](uint8_t v) { return v != 0; });
+    }
+    EXPECT_TRUE(lit) << "tick " << tick;
     bool same = true;
     for (int y = 0; y < 240 && same; ++y) {
       same = std::equal(window.image.Row(y), window.image.Row(y) + 320 * 3, fresh.image.Row(y));

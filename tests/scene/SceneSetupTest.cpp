@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "linalg/PlaneRotation.h"
@@ -118,6 +119,73 @@ TEST(SceneAtStart, ViewsShareTheModelsFaceLists) {
   EXPECT_EQ(scene.projected3d.FL_, model.FL_);
   EXPECT_EQ(scene.projected2d.FL_, model.FL_);
   EXPECT_EQ(scene.projected2d.parent, &scene.projected3d);
+}
+
+// What a scene holds before any setup: the global one is made so at program start.
+TEST(SceneAtStart, HoldsTheStartValues) {
+  const TScene fresh;
+  const struct {
+    const char* name;
+    double value, expected;
+  } numbers[] = {
+      {"shape", static_cast<double>(fresh.shape), 0},
+      {"opaque", fresh.opaque ? 1.0 : 0.0, 1},
+      {"rotate3d", fresh.rotate3d ? 1.0 : 0.0, 0},
+      {"speed", fresh.speed, 0},
+      {"speedIndex", static_cast<double>(fresh.speedIndex), 6},
+      {"direction", fresh.direction, 1},
+      {"speed3d", fresh.speed3d, 0},
+      {"angle4d", fresh.angle4d, 0},
+      {"angle3d", fresh.angle3d, 0},
+      {"turns", static_cast<double>(fresh.turns), 0},
+      {"holdRotation", fresh.holdRotation ? 1.0 : 0.0, 0},
+      {"changeRotation", fresh.changeRotation ? 1.0 : 0.0, 0},
+      {"lightX", fresh.lightX, 0},
+      {"lightY", fresh.lightY, 0},
+      {"lightZ", fresh.lightZ, 0},
+      {"cameraEye.x", fresh.cameraEye.x, 0},
+      {"cameraEye.y", fresh.cameraEye.y, 0},
+      {"cameraEye.z", fresh.cameraEye.z, 0},
+  };
+  for (const auto& n : numbers) EXPECT_EQ(n.value, n.expected) << n.name;
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(fresh.facetRed[i] + fresh.facetGreen[i] + fresh.facetBlue[i], 0.0) << "facet " << i;
+  }
+
+  const std::vector<double> zeros(16, 0.0);
+  const struct {
+    const char* name;
+    const TMatrix& m;
+    uint32_t rows, cols;
+    std::vector<double> elements;
+  } matrices[] = {
+      {"frame4d[0]", fresh.frame4d[0], 4, 1, {0, 0, 0, 0}},
+      {"frame4d[3]", fresh.frame4d[3], 4, 1, {0, 0, 0, 0}},
+      {"axis3d[0]", fresh.axis3d[0], 3, 1, {0, 0, 0}},
+      {"axis3d[1]", fresh.axis3d[1], 3, 1, {0, 0, 0}},
+      {"rotation4d", fresh.rotation4d, 4, 4, zeros},
+      {"rotation3d", fresh.rotation3d, 3, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"eye4d", fresh.eye4d, 4, 1, {0, 0, 0, 3}},
+      {"eyeBase", fresh.eyeBase, 3, 1, {2, 3, 5}},
+      {"eyeRotated", fresh.eyeRotated, 3, 1, {0, 0, 0}},
+      {"lightDir", fresh.lightDir, 3, 1, {0, 0, 0}},
+  };
+  for (const auto& c : matrices) {
+    ASSERT_EQ(c.m.Rows(), c.rows) << c.name;
+    ASSERT_EQ(c.m.Cols(), c.cols) << c.name;
+    EXPECT_EQ(std::vector<double>(c.m.Data(), c.m.Data() + c.m.Size()), c.elements) << c.name;
+  }
+
+  EXPECT_TRUE(fresh.frontFacet.empty() && fresh.silhouetteFace.empty() && fresh.visibleFace.empty());
+  EXPECT_TRUE(fresh.silhouetteEdge.empty() && fresh.visibleEdge.empty());
+  EXPECT_TRUE(fresh.edgePen.empty() && fresh.edgeOrder.empty());
+  // The three copies are 4D, 3D and 2D, each made from the one above it.
+  EXPECT_EQ(fresh.rotated4d.dim, 4u);
+  EXPECT_EQ(fresh.projected3d.dim, 3u);
+  EXPECT_EQ(fresh.projected2d.dim, 2u);
+  EXPECT_EQ(fresh.rotated4d.parent, &model);
+  EXPECT_EQ(fresh.projected3d.parent, &fresh.rotated4d);
+  EXPECT_EQ(fresh.projected2d.parent, &fresh.projected3d);
 }
 
 TEST_F(SceneSetup, TurnsOnlyANegativeSpeedIntoTwo) {

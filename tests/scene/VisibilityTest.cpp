@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -91,6 +92,32 @@ TEST_F(Visibility, FaceOfTwoFrontFacetsIsNoOutlineAndItsEdgesKeepTheFrontPen) {
   EXPECT_EQ(scene.silhouetteFace, (std::vector<bool>{false, false}));
   EXPECT_EQ(scene.visibleFace, (std::vector<bool>{false, false}));
   EXPECT_EQ(scene.edgePen, (std::vector<TPenHandle>{penFront, penBack}));
+}
+
+// A facet faces the eye when the eye lies on the outer side of its 3-space or in it; a centroid
+// that is not a number makes no front facet.
+TEST_F(Visibility, FrontFacetIsTheEyeOnTheOuterSideOrInTheFacetsSpace) {
+  const struct {
+    const char* name;
+    TMatrix centroid;
+    bool front;
+  } cases[] = {
+      {"eye outside", Vector4(0, 0, 0, 1), true},
+      {"eye inside", Vector4(0, 0, 0, -1), false},
+      {"eye in the facet's 3-space", Vector4(1, 0, 0, 0), true},
+      {"not a number", Vector4(0, 0, 0, NAN), false},
+  };
+  for (const auto& c : cases) {
+    UseLattice(3, {{0, 1}, {1, 2}}, {{0, 1}}, {{{0, 1}}});
+    model.centroids = {c.centroid};
+    scene.rotated4d.V.assign(3, TMatrix(4, 1));
+    scene.rotation4d.SetScaledIdentity(1.0);
+    scene.eye4d = Vector4(0, 0, 0, 3);
+    ClassifyFaces();
+    EXPECT_EQ(scene.frontFacet, std::vector<bool>{c.front}) << c.name;
+    // Only a front facet makes its faces part of the silhouette.
+    EXPECT_EQ(scene.silhouetteFace, std::vector<bool>{c.front}) << c.name;
+  }
 }
 
 TEST_F(Visibility, StartPositionShadesAndGreyLevels) {
@@ -249,6 +276,9 @@ TEST_F(Visibility, ShadeIsTheClampedCosineAndZeroWithoutArea) {
   EXPECT_EQ(FaceShade(0, 0), shade);
 }
 
+// Runs at the normal exit of a dying child, so the parent can see the flag from the log.
+void LogHaltFlag() { AppendDebugLog(haltAnimation ? "halted" : "running"); }
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -256,6 +286,7 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// These stops end the process through the normal exit path without setting the halt flag.
 TEST_F(Visibility, EmptyFaceListStopsWithItsLogLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const struct {
@@ -266,12 +297,13 @@ TEST_F(Visibility, EmptyFaceListStopsWithItsLogLine) {
     std::remove(platform.logPath.c_str());
     EXPECT_EXIT(
         {
+          haltAnimation = false;
+          std::atexit(LogHaltFlag);
           model.faceLists[c.k].clear();
           ClassifyFaces();
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadFile(platform.logPath), std::string(c.line) + "\n") << c.k;
-    EXPECT_FALSE(haltAnimation);
+    EXPECT_EQ(ReadFile(platform.logPath), std::string(c.line) + "\nrunning\n") << c.k;
   }
 }
 

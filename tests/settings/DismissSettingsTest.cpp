@@ -10,6 +10,7 @@
 #include "RegistryTestSupport.h"
 #include "TestFiles.h"
 #include "settings/DismissSettings.h"
+#include "win/RegistryKey.h"
 
 namespace {
 
@@ -25,10 +26,8 @@ class DismissSettingsTest : public ::testing::Test {
   }
 
   static void DeleteValue(const char* name) {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, screenSavers, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
-    RegDeleteValueA(key, name);
-    RegCloseKey(key);
+    if (const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, screenSavers, KEY_SET_VALUE))
+      RegDeleteValueA(key.get(), name);
   }
 
   static void SetVariables(int32_t delay, int32_t delayIndex, int32_t threshold, int32_t thresholdIndex) {
@@ -116,14 +115,6 @@ TEST_F(DismissSettingsTest, ValuesOfOddTypesAndLengthsAreReadAsFourByteWordsOrLe
       EXPECT_EQ(ReadKey(screenSavers), before);
     }
   }
-}
-
-TEST(ThresholdForSensitivity, GivesTheThresholdOfEachListEntry) {
-  const struct {
-    int32_t index;
-    int32_t threshold;
-  } cases[] = {{0, 0}, {1, 200}, {2, 400}, {3, 999999}, {-1, 999999}, {4, 999999}, {INT32_MAX, 999999}};
-  for (const auto& c : cases) EXPECT_EQ(ThresholdForSensitivity(c.index), c.threshold) << c.index;
 }
 
 // The System Agent is told after the values are written, under either of its names, and only

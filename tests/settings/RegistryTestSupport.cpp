@@ -1,60 +1,70 @@
 #include "RegistryTestSupport.h"
 
+#include "win/RegistryKey.h"
+
 namespace {
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
+// The wide-name forms of OpenRegistryKey and CreateRegistryKey, for names beyond ASCII.
+TRegistryKey OpenWide(const std::string& path) {
+  TRegistryKey holder;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, Wide(path).c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) holder.Reset(key);
+  return holder;
+}
+
+TRegistryKey CreateWide(const std::string& path) {
+  TRegistryKey holder;
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, Wide(path).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                      nullptr) == ERROR_SUCCESS) {
+    holder.Reset(key);
+  }
+  return holder;
+}
+
 }  // namespace
 
 bool KeyExists(const char* path) {
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
+  return static_cast<bool>(OpenRegistryKey(HKEY_CURRENT_USER, path, KEY_READ));
 }
 
 TKeyContents ReadKey(const char* path) {
   TKeyContents contents;
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, Wide(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return contents;
+  const TRegistryKey key = OpenWide(path);
+  if (!key) return contents;
   for (DWORD index = 0;; ++index) {
     wchar_t name[16384];
     DWORD nameLength = 16384;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+    if (RegEnumValueW(key.get(), index, name, &nameLength, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
     TRawValue value{type, TBytes(size)};
     nameLength = 16384;
-    RegEnumValueW(key, index, name, &nameLength, nullptr, &type, value.data.data(), &size);
+    RegEnumValueW(key.get(), index, name, &nameLength, nullptr, &type, value.data.data(), &size);
     value.data.resize(size);
     contents[std::wstring(name, nameLength)] = value;
   }
-  RegCloseKey(key);
   return contents;
 }
 
 bool ReadAnsiValue(const char* path, const char* name, TRawValue* value) {
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  const TRegistryKey key = OpenRegistryKey(HKEY_CURRENT_USER, path, KEY_READ);
+  if (!key) return false;
   DWORD size = 0;
-  bool read = RegQueryValueExA(key, name, nullptr, &value->type, nullptr, &size) == ERROR_SUCCESS;
+  bool read = RegQueryValueExA(key.get(), name, nullptr, &value->type, nullptr, &size) == ERROR_SUCCESS;
   if (read) {
     value->data.assign(size + 1, 0);
-    read = RegQueryValueExA(key, name, nullptr, &value->type, value->data.data(), &size) == ERROR_SUCCESS;
+    read = RegQueryValueExA(key.get(), name, nullptr, &value->type, value->data.data(), &size) == ERROR_SUCCESS;
     value->data.resize(size);
   }
-  RegCloseKey(key);
   return read;
 }
 
 void WriteValue(const char* path, const char* name, DWORD type, const TBytes& data) {
-  HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-      ERROR_SUCCESS) {
-    return;
-  }
-  RegSetValueExA(key, name, 0, type, data.data(), static_cast<DWORD>(data.size()));
-  RegCloseKey(key);
+  const TRegistryKey key = CreateRegistryKey(HKEY_CURRENT_USER, path);
+  if (key) RegSetValueExA(key.get(), name, 0, type, data.data(), static_cast<DWORD>(data.size()));
 }
 
 void DeleteKey(const char* path) { RegDeleteKeyA(HKEY_CURRENT_USER, path); }
@@ -79,16 +89,12 @@ TKeyRestorer::~TKeyRestorer() {
     DeleteKey(path_.c_str());
     return;
   }
-  HKEY key;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, Wide(path_).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS) {
-    return;
-  }
+  const TRegistryKey key = CreateWide(path_);
+  if (!key) return;
   for (const auto& [name, value] : ReadKey(path_.c_str())) {
-    if (!contents_.count(name)) RegDeleteValueW(key, name.c_str());
+    if (!contents_.count(name)) RegDeleteValueW(key.get(), name.c_str());
   }
   for (const auto& [name, value] : contents_) {
-    RegSetValueExW(key, name.c_str(), 0, value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
+    RegSetValueExW(key.get(), name.c_str(), 0, value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
   }
-  RegCloseKey(key);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PlatformFaults.h"
 #include "RegistryTestSupport.h"
 #include "settings/SettingsStore.h"
 #include "win/SaverIdentity.h"
@@ -34,6 +35,18 @@ int32_t LittleEndian(const TBytes& bytes) {
 }
 
 bool IsText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+
+LSTATUS WINAPI OpenRefused(HKEY, LPCSTR, DWORD, REGSAM, PHKEY) { return ERROR_ACCESS_DENIED; }
+
+LSTATUS WINAPI CreateRefused(HKEY, LPCSTR, DWORD, LPSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES, PHKEY, LPDWORD) {
+  return ERROR_ACCESS_DENIED;
+}
+
+HKEY keyOfRefusedWrite = nullptr;
+LSTATUS WINAPI SetRefused(HKEY key, LPCSTR, DWORD, DWORD, const BYTE*, DWORD) {
+  keyOfRefusedWrite = key;
+  return ERROR_ACCESS_DENIED;
+}
 
 }  // namespace
 
@@ -157,4 +170,68 @@ TEST_F(SettingsStoreTest, ValuesOfEveryTypeAndLengthAreReadAsSpecifiedAndLeftAlo
       EXPECT_EQ(ReadKey(testKey), before);
     }
   }
+}
+
+// A text larger than the bound is never allocated: it reads as the default, whatever its type.
+TEST_F(SettingsStoreTest, TextsLargerThanTheBoundReadAsTheDefault) {
+  TBytes largest(maxStoredTextSize, 'b');
+  largest.back() = 0;
+  StoreWriteRaw("shape", REG_BINARY, static_cast<DWORD>(largest.size()), largest.data());
+  EXPECT_EQ(StoreReadString("shape", "cube"), std::string(maxStoredTextSize - 1, 'b'));
+
+  for (const DWORD type : {DWORD(REG_BINARY), DWORD(REG_SZ)}) {
+    TBytes tooLarge(maxStoredTextSize + 1, 'b');
+    tooLarge[5] = 0;
+    tooLarge.back() = 0;
+    StoreWriteRaw("shape", type, static_cast<DWORD>(tooLarge.size()), tooLarge.data());
+    EXPECT_EQ(StoreReadString("shape", "cube"), "cube") << "type " << type;
+  }
+  // The reader itself stops at its limit, before any buffer for the data is made.
+  for (const size_t length : {size_t(10), size_t(11)}) {
+    const TBytes data(length, 'b');
+    StoreWriteRaw("shape", REG_BINARY, static_cast<DWORD>(length), data.data());
+    const TStoredValue value = StoreReadValue("shape", 10);
+    EXPECT_EQ(value.present, length <= 10) << length << " bytes";
+    EXPECT_EQ(value.data, length <= 10 ? data : TBytes{}) << length << " bytes";
+  }
+  const TBytes huge(16 * 1024 * 1024, 'b');
+  StoreWriteRaw("shape", REG_BINARY, static_cast<DWORD>(huge.size()), huge.data());
+  EXPECT_EQ(StoreReadString("shape", "cube"), "cube");
+}
+
+TEST_F(SettingsStoreTest, AKeyThatCannotBeOpenedReadsAsTheDefaults) {
+  StoreWriteInt("speed", 9);
+  StoreWriteBool("opaque", true);
+  StoreWriteString("shape", "brick");
+  TPlatformCallsRestorer restorer;
+  platformCalls.regOpenKeyEx = OpenRefused;
+  uint32_t untouched = 0xDEADBEEF;
+  EXPECT_FALSE(StoreReadDword("speed", &untouched));
+  EXPECT_EQ(untouched, 0xDEADBEEFu);
+  EXPECT_EQ(StoreReadInt("speed", 6), 6);
+  EXPECT_FALSE(StoreReadBool("opaque", false));
+  EXPECT_EQ(StoreReadString("shape", "cube"), "cube");
+}
+
+TEST_F(SettingsStoreTest, WritesThatTheRegistryRefusesAreLostQuietly) {
+  StoreWriteInt("speed", 9);
+  const TKeyContents before = ReadKey(testKey);
+  {
+    TPlatformCallsRestorer restorer;
+    platformCalls.regCreateKeyEx = CreateRefused;
+    StoreWriteInt("speed", 3);
+    StoreWriteString("shape", "simplex");
+  }
+  EXPECT_EQ(ReadKey(testKey), before);
+
+  TPlatformCallsRestorer restorer;
+  platformCalls.regSetValueEx = SetRefused;
+  keyOfRefusedWrite = nullptr;
+  StoreWriteInt("speed", 3);
+  EXPECT_EQ(ReadKey(testKey), before);
+  // The key opened for the refused write is closed again.
+  ASSERT_NE(keyOfRefusedWrite, nullptr);
+  EXPECT_EQ(RegQueryInfoKeyA(keyOfRefusedWrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr),
+            ERROR_INVALID_HANDLE);
 }

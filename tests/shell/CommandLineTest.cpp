@@ -195,25 +195,3 @@ TEST(ParseCommandLine, ANullLineOrMissingLookUpsGiveNoWindow) {
   EXPECT_EQ(configure.mode, ModeConfigure);
   EXPECT_EQ(configure.parent, nullptr);
 }
-
-TEST(ModuleIsExecutable, LooksForEitherExactSpellingAnywhereInThePath) {
-  const struct {
-    const char* path;
-    bool executable;
-  } cases[] = {
-      {"C:\\WINDOWS\\Vornix.scr", false},
-      {"C:\\Saver\\Vornix.exe", true},
-      {"C:\\SAVER\\VORNIX.EXE", true},
-      {"C:\\My.exe files\\Vornix.scr", true},
-      {"C:\\a.exes\\Vornix.scr", true},
-      {"C:\\Saver\\Vornix.Exe", false},
-      {"C:\\Saver\\Vornix.eXE", false},
-      {"C:\\Saver\\Vornix.ex", false},
-      {"C:\\Saver\\exe\\Vornix.scr", false},
-      {"", false},
-      {nullptr, false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ModuleIsExecutable(c.path), c.executable) << (c.path ? c.path : "(null)");
-  }
-}

@@ -8,18 +8,13 @@
 #include "DebugOutputCapture.h"
 #include "TestFiles.h"
 #include "shell/Password.h"
+#include "win/WindowsVersion.h"
 
 // The test prefix reports the Windows NT family (the Windows 9x branch is covered end to end).
 // There the system keeps its own password: the check lets the saver close without touching the
 // password library, even when one is installed.
 TEST(CheckSaverPassword, OnWindowsNtLetsTheSaverCloseWithoutThePasswordLibrary) {
-  OSVERSIONINFOA version{};
-  version.dwOSVersionInfoSize = sizeof version;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  GetVersionExA(&version);
-#pragma GCC diagnostic pop
-  ASSERT_EQ(version.dwPlatformId, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
+  ASSERT_EQ(WindowsPlatform(), static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
 
   TFileCopy installed(FixtureFolder() + "password\\PASSWORD.CPL", SystemFolder() + "PASSWORD.CPL");
   ASSERT_TRUE(installed.made());

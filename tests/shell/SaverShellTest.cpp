@@ -13,6 +13,7 @@
 #include "shell/Dismissal.h"
 #include "win/GdiSurface.h"
 #include "shell/SaverWindows.h"
+#include "shell/WinSaverWindow.h"
 
 namespace {
 
@@ -155,6 +156,42 @@ TEST(SaverWindowClass, ClassNamesStartingScrClassCountAsSaverWindows) {
   EXPECT_FALSE(IsSaverWindow(nullptr));
   // WM_ACTIVATEAPP carries a thread identifier where other messages carry a window.
   EXPECT_FALSE(IsSaverWindow(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(GetCurrentThreadId()))));
+}
+
+TEST(WinSaverWindow, ResizeMakesTheBackBufferAgainAtTheNewSizeAndNoneForAnEmptySize) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = instance;
+  wc.lpszClassName = "VornixResizeTest";
+  RegisterClassA(&wc);
+  HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 100, 80, nullptr, nullptr, instance, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  {
+    TWinSaverWindow window(hwnd, -1);
+    const struct {
+      int32_t width, height;
+      bool buffer;
+    } cases[] = {{300, 200, true}, {0, 0, false}, {0, 50, false}, {64, 0, false}, {64, 48, true}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+      window.Resize(c.width, c.height);
+      EXPECT_EQ(window.width, c.width);
+      EXPECT_EQ(window.height, c.height);
+      ASSERT_EQ(window.backBuffer != nullptr, c.buffer);
+      if (!c.buffer) {
+        EXPECT_EQ(window.BeginFrame(), nullptr);
+        continue;
+      }
+      BITMAP info{};
+      ASSERT_NE(GetObjectA(window.backBuffer, sizeof info, &info), 0);
+      EXPECT_EQ(info.bmWidth, c.width);
+      EXPECT_EQ(info.bmHeight, c.height);
+      // A colour bitmap like the screen's, not the monochrome one an empty size would give.
+      EXPECT_GT(info.bmBitsPixel, 1);
+    }
+  }
+  DestroyWindow(hwnd);
 }
 
 TEST(MonitorList, SimulatedMonitorsFollowTheScreenWidth) {

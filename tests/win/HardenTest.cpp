@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TestFiles.h"
+#include "win/LibraryHandle.h"
 #include "win/SystemLibrary.h"
 
 // After the hardening even the ordinary LoadLibraryA no longer takes a library from the program's
@@ -23,22 +24,16 @@ TEST(HardenLibrarySearch, TakesTheProgramFolderAndTheCurrentDirectoryOutOfTheSea
   ASSERT_TRUE(besideProgram.made() && inCurrent.made() && installed.made());
 
   for (const std::string& name : {inProgramFolder, inCurrentDirectory}) {
-    HMODULE before = LoadLibraryA(name.c_str());
-    ASSERT_NE(before, nullptr) << name << " must be reachable before the hardening";
-    FreeLibrary(before);
+    const TLibraryHandle before(LoadLibraryA(name.c_str()));
+    ASSERT_TRUE(before) << name << " must be reachable before the hardening";
   }
 
   HardenLibrarySearch();
 
   for (const std::string& name : {inProgramFolder, inCurrentDirectory}) {
-    HMODULE after = LoadLibraryA(name.c_str());
-    EXPECT_EQ(after, nullptr) << name;
-    if (after) FreeLibrary(after);
+    const TLibraryHandle after(LoadLibraryA(name.c_str()));
+    EXPECT_FALSE(after) << name;
   }
-  HMODULE system = LoadLibraryA(inSystemFolder.c_str());
-  EXPECT_NE(system, nullptr);
-  if (system) FreeLibrary(system);
-  HMODULE viaSystemLoader = LoadSystemLibrary(inSystemFolder.c_str());
-  EXPECT_NE(viaSystemLoader, nullptr);
-  if (viaSystemLoader) FreeLibrary(viaSystemLoader);
+  EXPECT_TRUE(TLibraryHandle(LoadLibraryA(inSystemFolder.c_str())));
+  EXPECT_TRUE(TLibraryHandle(LoadSystemLibrary(inSystemFolder.c_str())));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TestFiles.h"
+#include "win/LibraryHandle.h"
 #include "win/SystemLibrary.h"
 
 namespace {
@@ -30,19 +31,19 @@ bool SameFolder(const std::string& path, const std::string& folder) {
 }  // namespace
 
 TEST(LoadSystemLibrary, LoadsWhatTheSystemDirectoryHolds) {
-  HMODULE user32 = LoadSystemLibrary("user32.dll");
-  ASSERT_NE(user32, nullptr);
-  EXPECT_EQ(user32, GetModuleHandleA("user32.dll"));
-  FreeLibrary(user32);
+  {
+    const TLibraryHandle user32(LoadSystemLibrary("user32.dll"));
+    ASSERT_TRUE(user32);
+    EXPECT_EQ(user32.get(), GetModuleHandleA("user32.dll"));
+  }
 
   const std::string name = UniqueName("vxsystem");
   TFileCopy installed(ProbeLibrary(), SystemFolder() + name);
   ASSERT_TRUE(installed.made());
-  HMODULE probe = LoadSystemLibrary(name.c_str());
-  ASSERT_NE(probe, nullptr);
-  EXPECT_TRUE(SameFolder(LoadedPath(probe), SystemFolder())) << LoadedPath(probe);
-  EXPECT_NE(GetProcAddress(probe, "Screen_Saver_Changed"), nullptr);
-  FreeLibrary(probe);
+  const TLibraryHandle probe(LoadSystemLibrary(name.c_str()));
+  ASSERT_TRUE(probe);
+  EXPECT_TRUE(SameFolder(LoadedPath(probe.get()), SystemFolder())) << LoadedPath(probe.get());
+  EXPECT_NE(GetProcAddress(probe.get(), "Screen_Saver_Changed"), nullptr);
 }
 
 // A copy planted in the program's folder or the current directory is never taken, although the
@@ -58,12 +59,10 @@ TEST(LoadSystemLibrary, IgnoresCopiesInTheProgramFolderAndTheCurrentDirectory) {
   ASSERT_TRUE(inCurrent.made());
 
   for (const std::string& name : {inProgramFolder, inCurrentDirectory}) {
-    HMODULE planted = LoadSystemLibrary(name.c_str());
-    EXPECT_EQ(planted, nullptr) << name;
-    if (planted) FreeLibrary(planted);
-    HMODULE ordinary = LoadLibraryA(name.c_str());
-    EXPECT_NE(ordinary, nullptr) << "the plant " << name << " must be reachable for this test to mean anything";
-    if (ordinary) FreeLibrary(ordinary);
+    const TLibraryHandle planted(LoadSystemLibrary(name.c_str()));
+    EXPECT_FALSE(planted) << name;
+    const TLibraryHandle ordinary(LoadLibraryA(name.c_str()));
+    EXPECT_TRUE(ordinary) << "the plant " << name << " must be reachable for this test to mean anything";
   }
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The settings as read from their stored values: the visual settings of the saver's own key and
+// the dismissal settings of the platform's screen-saver key. Every value that cannot be read, or
+// is out of range where a range is checked, gives its default.
+#include <cstdint>
+
+#include "input/StoredValue.h"
+
+// The saver's own values: "opaque", "shape", "cube" (read only), "3d", "speed".
+struct TStoredVisual {
+  TStoredValue opaque, shape, cube, rotate3d, speed;
+};
+
+struct TVisualSettings {
+  bool opaque = true;
+  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex
+  bool rotate3d = true;
+  int32_t speedIndex = 6;  // 0 to speedCount - 1
+  double speed = 1.0;      // SpeedTable[speedIndex], degrees per tick
+};
+
+TVisualSettings DecodeVisualSettings(const TStoredVisual& stored);
+// The shape for a stored name ("simplex", "brick", ignoring case); any other name gives the
+// Hypercube, or the Simplex when the old cube switch is off.
+int32_t ShapeFromName(const std::string& name, bool cube);
+// The stored text for a shape number.
+const char* ShapeSettingName(int shape);
+
+// "Password Delay", "Password Delay Index", "Mouse Threshold", "Mouse Threshold Index".
+struct TStoredDismiss {
+  TStoredValue passwordDelay, passwordDelayIndex, mouseThreshold, mouseThresholdIndex;
+};
+
+struct TDismissSettings {
+  int32_t passwordDelay = 15;      // seconds
+  int32_t passwordDelayIndex = 0;  // 0 seconds, 1 minutes
+  int32_t mouseThreshold = 50;     // pixels
+  int32_t mouseThresholdIndex = 0; // entry of the sensitivity list
+};
+
+// Each value of at most 4 bytes is taken as it is; the others keep their defaults, and the
+// sensitivity index, which has none, keeps previousThresholdIndex.
+TDismissSettings DecodeDismissSettings(const TStoredDismiss& stored, int32_t previousThresholdIndex);

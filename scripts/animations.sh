@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Makes the README's animations: each shape turning, as a small looping GIF in docs/, from frames
+# that vornix-render draws natively (no Wine, no display). Usage: scripts/animations.sh
+# (VORNIX_BUILD picks the build folder).
+set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+cd "$root"
+bash scripts/setup.sh
+
+build_preset native --target vornix-render >/dev/null
+render=$build/native/tools/render/vornix-render
+frames=$(mktemp -d)
+trap 'rm -rf "$frames"' EXIT
+
+# 120 frames, every third tick of 360 (one full turn at the default speed), shown 60 ms each: the
+# speed the saver itself turns at.
+size=240x180
+step=3
+ticks=360
+for shape in cube brick simplex; do
+  rm -f "$frames"/*.png
+  "$render" --shape "$shape" --size "$size" --ticks "$ticks" --write "1-$ticks:$step" --out "$frames" >/dev/null
+  convert -delay $((2 * step)) -loop 0 "$frames"/frame-*.png +dither -colors 64 -layers Optimize \
+    "docs/turning-$shape.gif"
+done
+ls -l docs/turning-*.gif

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (coverage, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs each in turn, starting from the committed seeds in tests/fuzz/corpus.
+#   scripts/fuzz.sh [SECONDS]    each target for SECONDS (default 180)
+#   scripts/fuzz.sh --runs N     each target for N executions (the short run of scripts/test.sh)
+# What a run finds new goes to build/fuzz/corpus/<target> (kept for the next run); an input that
+# fails a target is written to build/fuzz/findings/<target>/ and the script fails. Prints the
+# number of executions of each target.
+set -uo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+cd "$root" || exit 1
+
+limit=(-max_total_time="${1:-180}")
+if [ "${1:-}" = "--runs" ]; then
+  limit=(-runs="${2:?--runs needs a number}")
+fi
+
+build_preset fuzz -j "$(nproc)" --target vornix_fuzz || exit 1
+build=$build/fuzz
+
+failed=()
+for target in command_line stored_settings dismiss_arithmetic; do
+  corpus=$build/corpus/$target
+  findings=$build/findings/$target
+  mkdir -p "$corpus" "$findings"
+  log=$build/fuzz_$target.log
+  # New inputs go to the first folder only; the committed seeds are read, never written.
+  "$build/tests/fuzz/fuzz_$target" "${limit[@]}" -print_final_stats=1 -artifact_prefix="$findings/" \
+    "$corpus" "tests/fuzz/corpus/$target" >"$log" 2>&1
+  status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "fuzz $target: ${runs:-?} executions, exit status $status"
+  if [ $status -ne 0 ]; then
+    grep -E "ERROR|SUMMARY|runtime error|Test unit written" "$log" | head -5
+    failed+=("$target")
+  fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz findings in: ${failed[*]} (see $build/findings)"
+  exit 1
+fi

@@ -1,0 +1,131 @@
+#include "input/StoredSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Registry types, as numbers: the decoders carry them but never look at them.
+constexpr uint32_t regSz = 1, regBinary = 3, regDword = 4, regQword = 11;
+
+TStoredValue Value(uint32_t type, std::vector<uint8_t> data) { return {true, type, std::move(data)}; }
+
+TStoredValue Word(int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  return Value(regDword, {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)});
+}
+
+TStoredValue Text(const std::string& text) {
+  std::vector<uint8_t> data(text.begin(), text.end());
+  data.push_back(0);
+  return Value(regSz, data);
+}
+
+const TStoredValue absent{};
+
+}  // namespace
+
+TEST(StoredValue, WordsAreAtMostFourBytesLittleEndianWhateverTheType) {
+  const struct {
+    const char* what;
+    TStoredValue value;
+    int32_t read;  // the default 77 when it cannot be read
+  } cases[] = {
+      {"absent", absent, 77},
+      {"absent, with data left in it", {false, regDword, {1, 0, 0, 0}}, 77},
+      {"no bytes", Value(regDword, {}), 0},
+      {"one byte", Value(regBinary, {0xF0}), 0xF0},
+      {"three bytes", Value(regBinary, {1, 2, 3}), 0x030201},
+      {"four bytes", Value(regBinary, {1, 2, 3, 0x84}), static_cast<int32_t>(0x84030201)},
+      {"a text of three characters", Text("abc"), 0x00636261},
+      {"five bytes", Value(regBinary, {0, 0, 0, 0, 0}), 77},
+      {"a 64-bit integer", Value(regQword, {1, 0, 0, 0, 0, 0, 0, 0}), 77},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodeStoredInt(c.value, 77), c.read) << c.what;
+    EXPECT_EQ(DecodeStoredBool(c.value, true), c.read != 0) << c.what;
+    EXPECT_EQ(DecodeStoredBool(c.value, false), c.read == 77 ? false : c.read != 0) << c.what;
+  }
+}
+
+TEST(StoredValue, TextsEndAtTheirFirstNulAndTooLargeOnesGiveTheDefault) {
+  const std::vector<uint8_t> largest(maxStoredTextSize, 'q');
+  std::vector<uint8_t> tooLarge(maxStoredTextSize + 1, 'q');
+  tooLarge[3] = 0;
+  const struct {
+    const char* what;
+    TStoredValue value;
+    std::string read;
+  } cases[] = {
+      {"absent", absent, "default"},
+      {"a text", Text("brick"), "brick"},
+      {"one NUL", Text(""), ""},
+      {"no bytes", Value(regSz, {}), ""},
+      {"no NUL", Value(regBinary, {'c', 'u', 'b', 'e'}), "cube"},
+      {"an inner NUL", Value(regSz, {'s', 'i', 0, 'x', 0}), "si"},
+      {"a word", Word(0x00626262), "bbb"},
+      {"at the bound", Value(regBinary, largest), std::string(largest.begin(), largest.end())},
+      {"past the bound", Value(regSz, tooLarge), "default"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeStoredString(c.value, "default"), c.read) << c.what;
+}
+
+TEST(DecodeVisualSettings, EachSettingHasItsDefaultAndItsChecks) {
+  const struct {
+    const char* what;
+    TStoredVisual stored;
+    TVisualSettings expected;
+  } cases[] = {
+      {"nothing stored", {}, {true, 0, true, 6, 1.0}},
+      {"wireframe, no 3D", {Word(0), absent, absent, Word(0), absent}, {false, 0, false, 6, 1.0}},
+      {"speed 20", {absent, absent, absent, absent, Word(20)}, {true, 0, true, 20, 30.0}},
+      {"speed 21", {absent, absent, absent, absent, Word(21)}, {true, 0, true, 6, 1.0}},
+      {"speed -1", {absent, absent, absent, absent, Word(-1)}, {true, 0, true, 6, 1.0}},
+      {"speed 0", {absent, absent, absent, absent, Word(0)}, {true, 0, true, 0, 0.0}},
+      {"speed as eight bytes", {absent, absent, absent, absent, Value(regQword, {3, 0, 0, 0, 0, 0, 0, 0})},
+       {true, 0, true, 6, 1.0}},
+      {"SIMPLEX", {absent, Text("SIMPLEX"), absent, absent, absent}, {true, 2, true, 6, 1.0}},
+      {"Brick, cube 0", {absent, Text("Brick"), Word(0), absent, absent}, {true, 1, true, 6, 1.0}},
+      {"sphere", {absent, Text("sphere"), absent, absent, absent}, {true, 0, true, 6, 1.0}},
+      {"cube, cube 0", {absent, Text("cube"), Word(0), absent, absent}, {true, 2, true, 6, 1.0}},
+      {"no shape, cube 0 as eight bytes", {absent, absent, Value(regQword, {0, 0, 0, 0, 0, 0, 0, 0}), absent, absent},
+       {true, 0, true, 6, 1.0}},
+      {"simplex past the text bound",
+       {absent, Value(regSz, [] {
+          std::vector<uint8_t> d(maxStoredTextSize + 1, 0);
+          const std::string name = "simplex";
+          std::copy(name.begin(), name.end(), d.begin());
+          return d;
+        }()),
+        Word(0), absent, absent},
+       {true, 2, true, 6, 1.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TVisualSettings read = DecodeVisualSettings(c.stored);
+    EXPECT_EQ(read.opaque, c.expected.opaque);
+    EXPECT_EQ(read.shape, c.expected.shape);
+    EXPECT_EQ(read.rotate3d, c.expected.rotate3d);
+    EXPECT_EQ(read.speedIndex, c.expected.speedIndex);
+    EXPECT_EQ(read.speed, c.expected.speed);
+  }
+}
+
+TEST(DecodeDismissSettings, WordsAreTakenAsTheyAreAndTheSensitivityIndexKeepsItsValue) {
+  const TDismissSettings none = DecodeDismissSettings({}, 3);
+  EXPECT_EQ(none.passwordDelay, 15);
+  EXPECT_EQ(none.passwordDelayIndex, 0);
+  EXPECT_EQ(none.mouseThreshold, 50);
+  EXPECT_EQ(none.mouseThresholdIndex, 3);
+
+  const TStoredDismiss stored{Word(-20), Value(regBinary, {1}), Value(regSz, {'9', '9', '9', '9', '9', '9', 0}),
+                              Value(regBinary, {2, 0, 0})};
+  const TDismissSettings read = DecodeDismissSettings(stored, 3);
+  EXPECT_EQ(read.passwordDelay, -20);
+  EXPECT_EQ(read.passwordDelayIndex, 1);
+  EXPECT_EQ(read.mouseThreshold, 50);
+  EXPECT_EQ(read.mouseThresholdIndex, 2);
+}

@@ -1,0 +1,194 @@
+// A saver window when the platform fails it: no back buffer, no memory DC to draw or copy
+// through, no timer. The window shows black (never what lay under it), draws once the resource
+// can be had again, and closes as usual.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+
+#include "PlatformFaults.h"
+#include "resources/resource.h"
+#include "scene/SaverWindow.h"
+#include "shell/SaverWindows.h"
+#include "shell/WinSaverWindow.h"
+#include "win/GdiSurface.h"
+#include "win/SaverIdentity.h"
+
+namespace {
+
+constexpr int hostWidth = 160;
+constexpr int hostHeight = 120;
+const int32_t previewIndex = -1;
+
+int failuresLeft = 0;  // calls that fail before the system's function is called again
+
+HBITMAP WINAPI BitmapFails(HDC dc, int width, int height) {
+  if (failuresLeft > 0) {
+    --failuresLeft;
+    return nullptr;
+  }
+  return CreateCompatibleBitmap(dc, width, height);
+}
+
+HDC WINAPI DcFails(HDC dc) {
+  if (failuresLeft > 0) {
+    --failuresLeft;
+    return nullptr;
+  }
+  return CreateCompatibleDC(dc);
+}
+
+UINT_PTR WINAPI TimerFails(HWND, UINT_PTR, UINT, TIMERPROC) { return 0; }
+
+// Runs the message loop until the condition holds or the time is up; the quit message that a
+// preview child posts at its end is taken and dropped.
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start >= milliseconds) return false;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return true;
+}
+
+void Pump(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+// The colours of a window's client area as it is on the screen: black, white, or anything else
+// (the polytope).
+struct TShown {
+  bool allBlack = true;
+  bool anyWhite = false;
+};
+
+TShown Shown(HWND window) {
+  HDC windowDc = GetDC(window);
+  HDC copy = CreateCompatibleDC(windowDc);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = hostWidth;
+  info.bmiHeader.biHeight = -hostHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, hostWidth, hostHeight, windowDc, 0, 0, SRCCOPY);
+  GdiFlush();
+  TShown shown;
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  for (int i = 0; i < hostWidth * hostHeight; ++i) {
+    const DWORD rgb = pixels[i] & 0xFFFFFF;
+    if (rgb != 0) shown.allBlack = false;
+    if (rgb == 0xFFFFFF) shown.anyWhite = true;
+  }
+  SelectObject(copy, old);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  ReleaseDC(window, windowDc);
+  return shown;
+}
+
+// A white host window with one preview saver window filling it.
+class SaverFault : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    saverName = "VornixFaultTest";
+    saverInstance = GetModuleHandleA(nullptr);
+    saverMode = ModePreview;
+    RegisterSaverClass();
+    WNDCLASSA host{};
+    host.lpfnWndProc = DefWindowProcA;
+    host.hInstance = saverInstance;
+    host.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    host.lpszClassName = "VornixFaultHost";
+    RegisterClassA(&host);
+    pens = new TGdiScenePens;
+  }
+  static void TearDownTestSuite() { delete pens; }
+
+  void TearDown() override {
+    if (host) DestroyWindow(host);
+    Pump(50);
+  }
+
+  HWND Start() {
+    host = CreateWindowExA(WS_EX_TOPMOST, "VornixFaultHost", "", WS_POPUP | WS_VISIBLE, 0, 0, hostWidth, hostHeight,
+                           nullptr, nullptr, saverInstance, nullptr);
+    saver = CreateWindowExA(0, SAVER_WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, hostWidth, hostHeight, host,
+                            nullptr, saverInstance, const_cast<int32_t*>(&previewIndex));
+    return saver;
+  }
+
+  bool Draws(DWORD milliseconds = 10000) {
+    return PumpUntil([this] { const TShown s = Shown(saver); return !s.allBlack && !s.anyWhite; }, milliseconds);
+  }
+
+  // Closing works as ever: the window goes and its record with it.
+  void ExpectClosesCleanly() {
+    TWinSaverWindow* object = SaverWindowObject(saver);
+    ASSERT_NE(object, nullptr);
+    ASSERT_FALSE(windowList.empty());
+    EXPECT_EQ(windowList.back().get(), object);
+    EXPECT_TRUE(DestroyWindow(host));
+    host = nullptr;
+    EXPECT_FALSE(IsWindow(saver));
+    EXPECT_EQ(windowList.back().get(), nullptr);
+  }
+
+  static TGdiScenePens* pens;
+  TPlatformCallsRestorer restorer;
+  HWND host = nullptr;
+  HWND saver = nullptr;
+};
+
+TGdiScenePens* SaverFault::pens = nullptr;
+
+}  // namespace
+
+TEST_F(SaverFault, TheWindowDrawsWhenNothingFails) {
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_TRUE(Draws());
+  ExpectClosesCleanly();
+}
+
+// Each resource failing for good (the window stays black) or for its first five calls (the
+// window draws once it gets one).
+TEST_F(SaverFault, WithoutItsResourcesTheWindowIsBlackAndDrawsOnceItHasThem) {
+  constexpr int forGood = 1 << 30;
+  const struct {
+    const char* what;
+    void (*fail)();
+    int failures;
+  } cases[] = {
+      {"no back buffer", [] { platformCalls.createCompatibleBitmap = BitmapFails; }, forGood},
+      {"no memory DC", [] { platformCalls.createCompatibleDC = DcFails; }, forGood},
+      {"no timer", [] { platformCalls.setTimer = TimerFails; }, forGood},
+      {"no back buffer at first", [] { platformCalls.createCompatibleBitmap = BitmapFails; }, 5},
+      {"no memory DC at first", [] { platformCalls.createCompatibleDC = DcFails; }, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPlatformCallsRestorer restorer;
+    failuresLeft = c.failures;
+    c.fail();
+    ASSERT_NE(Start(), nullptr);
+    if (c.failures == forGood) {
+      Pump(1000);  // fifty frames' time
+      const TShown shown = Shown(saver);
+      EXPECT_TRUE(shown.allBlack);
+      EXPECT_FALSE(shown.anyWhite);
+    } else {
+      EXPECT_TRUE(Draws());
+      EXPECT_EQ(failuresLeft, 0);
+    }
+    ExpectClosesCleanly();
+  }
+}

@@ -1,0 +1,3 @@
+#include "win/PlatformCalls.h"
+
+TPlatformCalls platformCalls;
