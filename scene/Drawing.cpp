@@ -1,5 +1,6 @@
 #include "scene/Drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "linalg/PlaneRotation.h"
@@ -52,6 +53,31 @@ void DrawShadedFaces(TSurface& surface, TSaverWindow& window) {
   }
 }
 
+// Fills box black where the last frame may have drawn: only in the tiles it drew in. A mask with
+// no tile set, or every tile, tells nothing finer than the box itself.
+void EraseLastFrame(TSurface& surface, const TTileMask& drawn, const TIntRect& box) {
+  if (!drawn.Any() || drawn.All()) {
+    surface.FillBlack(box);
+    return;
+  }
+  // Clipped to the box, the tiles of rows one above the other often line up again: one fill each.
+  std::vector<TIntRect> fills;
+  for (const TIntRect& tiles : drawn.Rects()) {
+    const TIntRect r = {std::max(tiles.left, box.left), std::max(tiles.top, box.top),
+                        std::min(tiles.right, box.right), std::min(tiles.bottom, box.bottom)};
+    if (r.left >= r.right || r.top >= r.bottom) continue;
+    auto above = std::find_if(fills.begin(), fills.end(), [&](const TIntRect& f) {
+      return f.left == r.left && f.right == r.right && f.bottom == r.top;
+    });
+    if (above != fills.end()) {
+      above->bottom = r.bottom;
+    } else {
+      fills.push_back(r);
+    }
+  }
+  surface.FillBlackRects(fills.data(), fills.size());
+}
+
 }  // namespace
 
 TDevicePoint DevicePoint(const TSaverWindow& window, uint32_t v) {
@@ -82,6 +108,7 @@ void GrowDirtyRect(TIntRect& r, const TDevicePoint& p) {
 
 void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
   const TFace& edge = model.FL_[1][e];
+  TDevicePoint from;
   for (uint32_t i = 0; i < NumFacets(edge); ++i) {
     const TDevicePoint p = DevicePoint(window, BoundaryFace(edge, i).anchor);
     if (i == 0) {
@@ -89,6 +116,8 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
     } else {
       surface.LineTo(p.x, p.y);
     }
+    if (i > 0) window.drawnArea.AddSegment(from, p);
+    from = p;
     GrowDirtyRect(window.dirtyRect, p);
   }
 }
@@ -129,6 +158,7 @@ void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f) {
     GrowDirtyRect(window.dirtyRect, points[n]);
   }
   surface.Polygon(points, 4);
+  window.drawnArea.AddPolygon(points, 4);
 }
 
 void DrawFrame(TSaverWindow& window) {
@@ -145,9 +175,12 @@ void DrawFrame(TSaverWindow& window) {
 
   TIntRect& dirty = window.dirtyRect;
   const TIntRect erase = {dirty.left - 1, dirty.top - 1, dirty.right + 1, dirty.bottom + 1};
-  surface->FillBlack(erase);
+  EraseLastFrame(*surface, window.drawnArea, erase);
   const TIntRect& client = window.clientRect;
   dirty = {client.right, client.bottom, client.left, client.top};  // empty until the first point
+  // The erase turned the last frame's pixels black; this frame's are yet to come. Both changed.
+  window.changedArea = window.drawnArea;
+  window.drawnArea.Clear();
 
   if (scene.opaque) {
     DrawShadedFaces(*surface, window);
@@ -155,6 +188,7 @@ void DrawFrame(TSaverWindow& window) {
     DrawWireframe(*surface, window);
   }
 
+  window.changedArea.Unite(window.drawnArea);
   window.needsRedraw = false;
-  window.EndFrame(surface);
+  window.EndFrame(surface, window.changedArea);
 }

@@ -1,5 +1,6 @@
 #include "scene/FrameTick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "linalg/PlaneRotation.h"
@@ -67,6 +68,20 @@ void DrawOrthogonal(TMatrix& v, const TMatrix* P, const TMatrix* extra) {
   v *= 1.0 / length;
 }
 
+bool SameMatrix(const TMatrix& a, const TMatrix& b) {
+  if (a.Rows() != b.Rows() || a.Cols() != b.Cols()) return false;
+  return std::equal(a.Data(), a.Data() + a.Rows() * a.Cols(), b.Data());
+}
+
+bool SceneMoves() { return scene.speed != 0.0 || scene.rotate3d; }
+
+// A tick of a window at rest would project and classify exactly as its last one did, leave the
+// edge order as it found it and draw nothing: it can be left out.
+bool AtRest(const TSaverWindow& window) {
+  return !SceneMoves() && !window.needsRedraw && !window.restingOrder.empty() &&
+         window.restingOrder == scene.edgeOrder && SameMatrix(window.restingRotation, scene.rotation4d);
+}
+
 }  // namespace
 
 void RandomUnitVector4(TMatrix& v) {
@@ -108,6 +123,7 @@ void ChooseRotationPlane() {
 }
 
 void FrameTick(TSaverWindow& window) {
+  if (AtRest(window)) return;
   if (scene.speed != 0.0) StepRotation4d(window);
   if (scene.rotate3d) StepCameraOrbit(window);
 
@@ -116,7 +132,16 @@ void FrameTick(TSaverWindow& window) {
   ProjectToWindow(scene.projected2d, window.camera);
 
   ClassifyFaces();
+  // Once a pass from a still position leaves the order as it was, every further pass from that
+  // position would too, and the window comes to rest.
+  const bool still = !SceneMoves();
+  if (still) window.restingOrder = scene.edgeOrder;
   OrderEdges();
+  if (still && window.restingOrder == scene.edgeOrder) {
+    window.restingRotation = scene.rotation4d;
+  } else {
+    window.restingOrder.clear();
+  }
 
   if (window.needsRedraw) DrawFrame(window);
 }

@@ -56,6 +56,19 @@ void TRasterImage::FillSpan(int32_t y, int32_t x0, int32_t x1, TColour colour) {
   }
 }
 
+void TRasterImage::CopyRect(const TRasterImage& from, const TIntRect& r) {
+  const int32_t left = std::max(r.left, 0);
+  const int32_t right = std::min({r.right, width, from.width});
+  const int32_t top = std::max(r.top, 0);
+  const int32_t bottom = std::min({r.bottom, height, from.height});
+  if (left >= right) return;
+  for (int32_t y = top; y < bottom; ++y) {
+    std::memcpy(&rgb[(static_cast<size_t>(y) * width + left) * 3],
+                &from.rgb[(static_cast<size_t>(y) * from.width + left) * 3],
+                static_cast<size_t>(right - left) * 3);
+  }
+}
+
 void TRasterImage::Fill(TColour colour) {
   for (int32_t y = 0; y < height; ++y) FillSpan(y, 0, width, colour);
 }

@@ -21,6 +21,11 @@ class TRasterImage {
   void Fill(TColour colour);
   // Pixels x0 to x1 - 1 of row y, clipped to the image.
   void FillSpan(int32_t y, int32_t x0, int32_t x1, TColour colour);
+  // The pixels of r (right and bottom exclusive) from an image of the same size, clipped to it.
+  void CopyRect(const TRasterImage& from, const TIntRect& r);
+  bool operator==(const TRasterImage& other) const {
+    return width == other.width && height == other.height && rgb == other.rgb;
+  }
   const uint8_t* Row(int32_t y) const { return &rgb[static_cast<size_t>(y) * width * 3]; }
 
  private:

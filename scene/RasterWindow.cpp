@@ -14,8 +14,12 @@ TSurface* TRasterWindow::BeginFrame() {
   return surface.get();
 }
 
-void TRasterWindow::EndFrame(TSurface*) {
+void TRasterWindow::EndFrame(TSurface*, const TTileMask& changed) {
   ++invalidations;
+  changedShare = changed.Share();
+  if (screen) {
+    for (const TIntRect& r : changed.Rects()) screen->CopyRect(image, r);
+  }
   leakedBrushes = surface ? surface->LiveBrushes() : 0;
   surface.reset();
 }

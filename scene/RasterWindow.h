@@ -1,8 +1,10 @@
 #pragma once
 // A saver window without a platform window: its back buffer is an RGB image and its client
-// area the image's rectangle. Tools and tests run the real frame tick through it.
+// area the image's rectangle. Tools and tests run the real frame tick through it. Given a screen
+// image, each frame copies what it changed there, as the paint of the invalidated area does.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "scene/RasterSurface.h"
 #include "scene/SaverWindow.h"
@@ -13,10 +15,12 @@ class TRasterWindow final : public TSaverWindow {
 
   TIntRect QueryClientRect() const override;
   TSurface* BeginFrame() override;
-  void EndFrame(TSurface* surface) override;
+  void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
   TRasterImage image;     // the back buffer
   int invalidations = 0;  // frames handed to the (absent) screen
+  TRasterImage* screen = nullptr;  // not owned; the image's size
+  double changedShare = 0.0;       // share of the client area the last frame changed
   // Brushes the last frame left undeleted.
   int leakedBrushes = 0;
 

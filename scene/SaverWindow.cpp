@@ -15,6 +15,11 @@ void SetUpWindowCamera(TSaverWindow& window) {
   window.camera.UpdateMapping();
   window.clientRect = window.QueryClientRect();
   window.dirtyRect = window.clientRect;
+  // The first frame erases everything, so all of it reaches the screen.
+  const int32_t tileSize = TileSizeFor(window.clientRect);
+  window.drawnArea.Reset(window.clientRect, tileSize);
+  window.drawnArea.SetAll();
+  window.changedArea.Reset(window.clientRect, tileSize);
   const TIntRect& c = window.clientRect;
   window.camera.viewport = TRect(c.left, c.top, c.right, c.bottom);
   window.camera.UpdateMapping();

@@ -6,7 +6,9 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "linalg/Matrix.h"
 #include "scene/Surface.h"
+#include "scene/TileMask.h"
 #include "view/Camera.h"
 
 class TSaverWindow {
@@ -23,13 +25,21 @@ class TSaverWindow {
   TIntRect clientRect;
   TIntRect dirtyRect;  // bounding box of what the last frame drew
   bool needsRedraw = false;
+  // Where the back buffer may hold pixels of the last frame (before the first frame: anything).
+  TTileMask drawnArea;
+  // What the last frame changed in the back buffer: the last drawnArea and its own.
+  TTileMask changedArea;
+  // Set by a tick that neither moved nor reordered an edge: the edge order and the 4D rotation it
+  // ended with. While both stand, a further tick would only compute the same again.
+  std::vector<uint32_t> restingOrder;
+  TMatrix restingRotation;
 
   // The window's current client rectangle (GetClientRect).
   virtual TIntRect QueryClientRect() const = 0;
-  // A surface on the back buffer for one frame; EndFrame invalidates the whole window (with
-  // erasing) and releases the surface.
+  // A surface on the back buffer for one frame; EndFrame invalidates the part of the window
+  // that changed (with erasing) and releases the surface.
   virtual TSurface* BeginFrame() = 0;
-  virtual void EndFrame(TSurface* surface) = 0;
+  virtual void EndFrame(TSurface* surface, const TTileMask& changed) = 0;
 };
 
 // Every saver window made in this process, in creation order; entries of destroyed windows are

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing target of the scene: what a frame needs of a device context on a window's back
 // buffer. The Windows build binds it to GDI, the native build to a raster image.
+#include <cstddef>
 #include <cstdint>
 
 using TColour = uint32_t;        // red in the low byte, then green, then blue
@@ -32,6 +33,10 @@ class TSurface {
  public:
   virtual ~TSurface() = default;
   virtual void FillBlack(const TIntRect& r) = 0;  // right and bottom exclusive, as FillRect
+  // The same for count rectangles that do not overlap, in one go where the surface can.
+  virtual void FillBlackRects(const TIntRect* rects, size_t count) {
+    for (size_t i = 0; i < count; ++i) FillBlack(rects[i]);
+  }
   virtual void SelectPen(TPenHandle pen) = 0;     // a pen made by the frame's pen factory
   virtual void SelectNullPen() = 0;
   virtual void MoveTo(int32_t x, int32_t y) = 0;

@@ -145,11 +145,13 @@ void OnSize(HWND window, TWinSaverWindow* object) {
 void OnPaint(HWND window, const TWinSaverWindow* object) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
+  // The paint context is clipped to the invalid part of the window: only that is copied.
   RECT client{};
   GetClientRect(window, &client);
+  RECT area{};
   // Without a back buffer, or a DC to copy it through, the window shows black.
-  if (object && !object->CopyToScreen(dc, client.right, client.bottom))
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  if (object && IntersectRect(&area, &paint.rcPaint, &client) && !object->CopyToScreen(dc, area))
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   EndPaint(window, &paint);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/WinSaverWindow.h"
 
 #include "settings/VisualSettings.h"
+#include "win/GdiRegion.h"
 #include "win/PlatformCalls.h"
 
 namespace {
@@ -19,21 +20,35 @@ TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex) : TSaverWindow
   GetClientRect(hwnd, &client);
   width = client.right;
   height = client.bottom;
-  CreateBackBuffer();
+  CreateDeviceResources();
 }
 
 TWinSaverWindow::~TWinSaverWindow() {
   KillTimer(hwnd, frameTimer);
-  DeleteBackBuffer();
+  DiscardDeviceResources();
 }
 
-void TWinSaverWindow::CreateBackBuffer() {
+void TWinSaverWindow::CreateDeviceResources() {
+  // An empty bitmap would be a 1 x 1 monochrome one; without a back buffer the window shows black.
+  if (!HasArea()) return;
   HDC screen = GetDC(nullptr);
-  backBuffer = platformCalls.createCompatibleBitmap(screen, width, height);
+  if (!backBuffer) backBuffer = platformCalls.createCompatibleBitmap(screen, width, height);
+  if (backBuffer && !memoryDc) memoryDc = platformCalls.createCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
+  if (!memoryDc) return;
+  memoryOldBitmap = SelectObject(memoryDc, backBuffer);
+  surface.Bind(memoryDc);
 }
 
-void TWinSaverWindow::DeleteBackBuffer() {
+void TWinSaverWindow::DiscardDeviceResources() {
+  surface.Unbind();
+  surface.ReleaseBrushes();
+  if (memoryDc) {
+    SelectObject(memoryDc, memoryOldBitmap);
+    DeleteDC(memoryDc);
+    memoryDc = nullptr;
+    memoryOldBitmap = nullptr;
+  }
   if (backBuffer) {
     DeleteObject(backBuffer);
     backBuffer = nullptr;
@@ -41,11 +56,10 @@ void TWinSaverWindow::DeleteBackBuffer() {
 }
 
 void TWinSaverWindow::Resize(int32_t newWidth, int32_t newHeight) {
-  DeleteBackBuffer();
+  DiscardDeviceResources();
   width = newWidth;
   height = newHeight;
-  // An empty bitmap would be a 1 x 1 monochrome one; without a back buffer the window shows black.
-  if (HasArea()) CreateBackBuffer();
+  CreateDeviceResources();
 }
 
 TIntRect TWinSaverWindow::QueryClientRect() const {
@@ -55,36 +69,40 @@ TIntRect TWinSaverWindow::QueryClientRect() const {
 }
 
 TSurface* TWinSaverWindow::BeginFrame() {
-  // A back buffer that could not be made (GDI memory used up) is tried again at every frame.
-  if (!backBuffer && HasArea()) CreateBackBuffer();
-  if (!backBuffer) return nullptr;
-  HDC windowDc = GetDC(hwnd);
-  frameDc = platformCalls.createCompatibleDC(windowDc);
-  ReleaseDC(hwnd, windowDc);
-  if (!frameDc) return nullptr;
-  frameOldBitmap = SelectObject(frameDc, backBuffer);
-  surface.Bind(frameDc);
+  if (!memoryDc) {
+    // GDI memory may have been used up when they were made: tried again at every frame.
+    CreateDeviceResources();
+    if (!memoryDc) return nullptr;
+    // Nothing of the new back buffer is known, nor what the screen shows.
+    drawnArea.SetAll();
+    dirtyRect = clientRect;
+  }
   return &surface;
 }
 
-void TWinSaverWindow::EndFrame(TSurface*) {
-  InvalidateRect(hwnd, nullptr, TRUE);
-  if (!frameDc) return;
-  surface.Unbind();
-  SelectObject(frameDc, frameOldBitmap);
-  DeleteDC(frameDc);
-  frameDc = nullptr;
-  frameOldBitmap = nullptr;
+void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) { InvalidateTiles(changed); }
+
+// One region for the whole change, so that the frame costs one paint that copies only it.
+void TWinSaverWindow::InvalidateTiles(const TTileMask& changed) {
+  if (changed.All()) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return;
+  }
+  const std::vector<TIntRect>& rects = changed.Rects();
+  if (rects.empty()) return;
+  HRGN region = CreateRectsRegion(rects.data(), rects.size(), regionData);
+  if (!region) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return;
+  }
+  InvalidateRgn(hwnd, region, TRUE);
+  DeleteObject(region);
 }
 
-bool TWinSaverWindow::CopyToScreen(HDC paintDc, int32_t copyWidth, int32_t copyHeight) const {
-  if (!backBuffer) return false;
-  HDC memory = platformCalls.createCompatibleDC(paintDc);
-  if (!memory) return false;
-  HGDIOBJ old = SelectObject(memory, backBuffer);
-  BitBlt(paintDc, 0, 0, copyWidth, copyHeight, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
+bool TWinSaverWindow::CopyToScreen(HDC paintDc, const RECT& area) const {
+  if (!memoryDc) return false;
+  BitBlt(paintDc, area.left, area.top, area.right - area.left, area.bottom - area.top, memoryDc, area.left,
+         area.top, SRCCOPY);
   return true;
 }
 

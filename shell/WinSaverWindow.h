@@ -1,9 +1,11 @@
 #pragma once
 // A saver window of the class "ScrClass": the record the scene draws through, bound to its Win32
-// window, its 20 ms timer and its back-buffer bitmap.
+// window, its 20 ms timer and its device resources (the back-buffer bitmap, a memory device
+// context that holds it, and the surface bound to that context with its kept brushes).
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "win/GdiSurface.h"
 #include "scene/SaverWindow.h"
@@ -11,35 +13,44 @@
 class TWinSaverWindow final : public TSaverWindow {
  public:
   // Loads the visual settings (the first window of the process sets up the scene), starts the
-  // timer and makes a back buffer of the window's client size.
+  // timer and makes the device resources for the window's client size.
   TWinSaverWindow(HWND hwnd, int32_t monitorIndex);
   ~TWinSaverWindow() override;
 
-  TIntRect QueryClientRect() const override;
-  // A surface on a memory device context holding the back buffer; null without a back buffer.
-  // A back buffer that could not be made is tried again here.
-  TSurface* BeginFrame() override;
-  void EndFrame(TSurface* surface) override;
+  // Makes what is missing of a back buffer of width x height compatible with the screen and a
+  // memory device context holding it, with the surface bound to that context; what cannot be
+  // made stays null. No back buffer for an empty size.
+  void CreateDeviceResources();
+  // Releases everything CreateDeviceResources made, the kept brushes too.
+  void DiscardDeviceResources();
 
-  // Makes the back buffer again at a new client size (a display change, or a host that resized
-  // the preview) and records the size; no back buffer for an empty size.
+  TIntRect QueryClientRect() const override;
+  // The surface on the memory device context; null without a back buffer or a context. Device
+  // resources that could not be made are tried again here; a new back buffer is erased and sent
+  // whole by its first frame.
+  TSurface* BeginFrame() override;
+  // Invalidates the changed tiles (with erasing), or nothing when none changed.
+  void EndFrame(TSurface* surface, const TTileMask& changed) override;
+
+  // Makes the device resources again at a new client size (a display change, or a host that
+  // resized the preview) and records the size.
   void Resize(int32_t newWidth, int32_t newHeight);
 
-  // Copies the back buffer to a paint device context, width x height from the top left; false
-  // when there is no back buffer or no memory DC to copy it through.
-  bool CopyToScreen(HDC paintDc, int32_t width, int32_t height) const;
+  // Copies area (client pixels) of the back buffer to a paint device context; false when there
+  // is no back buffer or no memory DC to copy it from.
+  bool CopyToScreen(HDC paintDc, const RECT& area) const;
 
   HWND hwnd;
   HBITMAP backBuffer = nullptr;
 
  private:
-  void CreateBackBuffer();
-  void DeleteBackBuffer();
+  void InvalidateTiles(const TTileMask& changed);
   bool HasArea() const { return width > 0 && height > 0; }
 
   TGdiSurface surface;
-  HDC frameDc = nullptr;
-  HGDIOBJ frameOldBitmap = nullptr;
+  HDC memoryDc = nullptr;
+  HGDIOBJ memoryOldBitmap = nullptr;
+  std::vector<char> regionData;  // RGNDATA for the changed rectangles
 };
 
 // The record behind a saver window (its user-data slot), or null.

@@ -1,5 +1,9 @@
 #include "win/GdiSurface.h"
 
+#include <algorithm>
+
+#include "win/GdiRegion.h"
+
 #include "scene/Pens.h"
 
 namespace {
@@ -7,6 +11,11 @@ namespace {
 HGDIOBJ AsObject(uintptr_t handle) { return reinterpret_cast<HGDIOBJ>(handle); }
 
 }  // namespace
+
+TGdiSurface::~TGdiSurface() {
+  Unbind();
+  ReleaseBrushes();
+}
 
 void TGdiSurface::Bind(HDC target) {
   dc = target;
@@ -21,9 +30,25 @@ void TGdiSurface::Unbind() {
   dc = nullptr;
 }
 
+// FillRect would fill an inverted rectangle as if its sides were in order.
 void TGdiSurface::FillBlack(const TIntRect& r) {
+  if (r.left >= r.right || r.top >= r.bottom) return;
   const RECT rect = {r.left, r.top, r.right, r.bottom};
   FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+void TGdiSurface::FillBlackRects(const TIntRect* rects, size_t count) {
+  if (count == 1) {
+    FillBlack(rects[0]);
+    return;
+  }
+  HRGN region = CreateRectsRegion(rects, count, regionBuffer);
+  if (!region) {
+    TSurface::FillBlackRects(rects, count);
+    return;
+  }
+  FillRgn(dc, region, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  DeleteObject(region);
 }
 
 void TGdiSurface::SelectPen(TPenHandle pen) { SelectObject(dc, AsObject(pen)); }
@@ -37,14 +62,39 @@ void TGdiSurface::LineTo(int32_t x, int32_t y) { ::LineTo(dc, x, y); }
 void TGdiSurface::SetAlternateFill() { SetPolyFillMode(dc, ALTERNATE); }
 
 TBrushHandle TGdiSurface::CreateSolidBrush(TColour colour) {
-  return reinterpret_cast<TBrushHandle>(::CreateSolidBrush(colour));
+  ++uses;
+  for (TKeptBrush& kept : brushes) {
+    if (kept.colour == colour) {
+      kept.lastUse = uses;
+      return reinterpret_cast<TBrushHandle>(kept.brush);
+    }
+  }
+  HBRUSH brush = ::CreateSolidBrush(colour);
+  if (!brush) return 0;
+  if (brushes.size() < keptBrushes) {
+    brushes.push_back({colour, brush, uses});
+    return reinterpret_cast<TBrushHandle>(brush);
+  }
+  TKeptBrush& oldest = *std::min_element(
+      brushes.begin(), brushes.end(),
+      [](const TKeptBrush& a, const TKeptBrush& b) { return a.lastUse < b.lastUse; });
+  // A brush still selected cannot be deleted.
+  if (dc && GetCurrentObject(dc, OBJ_BRUSH) == oldest.brush) SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  DeleteObject(oldest.brush);
+  oldest = {colour, brush, uses};
+  return reinterpret_cast<TBrushHandle>(brush);
 }
 
 void TGdiSurface::SelectBrush(TBrushHandle brush) { SelectObject(dc, AsObject(brush)); }
 
 void TGdiSurface::SelectWhiteBrush() { SelectObject(dc, GetStockObject(WHITE_BRUSH)); }
 
-void TGdiSurface::DeleteBrush(TBrushHandle brush) { DeleteObject(AsObject(brush)); }
+void TGdiSurface::DeleteBrush(TBrushHandle) {}  // kept for the next frames; see ReleaseBrushes
+
+void TGdiSurface::ReleaseBrushes() {
+  for (const TKeptBrush& kept : brushes) DeleteObject(kept.brush);
+  brushes.clear();
+}
 
 void TGdiSurface::Polygon(const TDevicePoint* points, int count) {
   if (count <= 0) return;

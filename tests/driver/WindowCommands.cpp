@@ -150,6 +150,14 @@ int Close(int argc, char** argv) {
 }
 TDriverCommand closeCommand("close", "HWND   posts WM_CLOSE", Close);
 
+// The whole client area to be painted again, as when the window is uncovered.
+int Invalidate(int argc, char** argv) {
+  if (argc < 2) return 2;
+  return RedrawWindow(ParseWindow(argv[1]), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE) ? 0 : 1;
+}
+TDriverCommand invalidateCommand("invalidate", "HWND   invalidates the whole window (it paints all of it next)",
+                                 Invalidate);
+
 int Foreground(int, char**) {
   HWND window = GetForegroundWindow();
   if (!window) return 1;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "SceneFixture.h"
 #include "linalg/PlaneRotation.h"
 #include "scene/FrameTick.h"
+#include "scene/Projection.h"
 #include "scene/Scene.h"
 #include "scene/SpeedTable.h"
+#include "scene/Visibility.h"
 
 namespace {
 
@@ -224,6 +227,103 @@ TEST_F(FrameTickTest, StillSceneIsDrawnOnceButKeepsOrderingEdges) {
   EXPECT_FALSE(window.needsRedraw);
   EXPECT_EQ(scene.angle4d, 0.0);
   EXPECT_NE(scene.edgeOrder, identity);  // refined by the ticks that drew nothing
+}
+
+// Ticks until the window comes to rest (a tick leaves the projection untouched); false if it
+// does not within the limit.
+bool TickUntilAtRest(TSaverWindow& window, int limit) {
+  FrameTick(window);
+  for (int i = 0; i < limit; ++i) {
+    scene.projected2d.V[0].At(0) = -12345.0;  // a tick that projects overwrites this
+    FrameTick(window);
+    if (scene.projected2d.V[0].At(0) == -12345.0) return true;
+  }
+  return false;
+}
+
+TEST_F(FrameTickTest, StillSceneComesToRestUntilSomethingChanges) {
+  Setup(0, false, false, 0.0);
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+  ASSERT_TRUE(TickUntilAtRest(window, 50));
+  EXPECT_EQ(window.frames, 1);
+
+  // Each change wakes the window: the tick projects again (and draws when asked to).
+  const struct {
+    const char* name;
+    void (*change)(TSaverWindow&);
+    int frames;
+  } changes[] = {
+      {"a frame asked for", [](TSaverWindow& w) { w.needsRedraw = true; }, 1},
+      {"the camera set up again", [](TSaverWindow& w) { SetUpWindowCamera(w); }, 1},
+      {"the edge order rewritten", [](TSaverWindow&) { std::reverse(scene.edgeOrder.begin(), scene.edgeOrder.end()); }, 0},
+      {"a new 4D rotation", [](TSaverWindow&) { scene.rotation4d = PlaneRotation(scene.frame4d[1], scene.frame4d[0], 0.3); }, 0},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(TickUntilAtRest(window, 50));
+    const int frames = window.frames;
+    c.change(window);
+    scene.projected2d.V[0].At(0) = -12345.0;
+    FrameTick(window);
+    EXPECT_NE(scene.projected2d.V[0].At(0), -12345.0);
+    EXPECT_EQ(window.frames, frames + c.frames);
+    EXPECT_TRUE(TickUntilAtRest(window, 50));
+  }
+
+  // Motion, a 4D turn or a camera orbit: every tick works and draws.
+  for (double speed : {0.0, 1.0}) {
+    scene.speed = 0.0;
+    scene.rotate3d = false;
+    ASSERT_TRUE(TickUntilAtRest(window, 50));
+    scene.speed = speed;
+    scene.rotate3d = speed == 0.0;
+    const int frames = window.frames;
+    for (int i = 0; i < 5; ++i) {
+      scene.projected2d.V[0].At(0) = -12345.0;
+      FrameTick(window);
+      EXPECT_NE(scene.projected2d.V[0].At(0), -12345.0);
+    }
+    EXPECT_EQ(window.frames, frames + 5);
+  }
+}
+
+// What a tick computes when it leaves nothing out.
+void FullStillTick(TSaverWindow& window) {
+  RotateVertices();
+  ProjectTo3D(scene.projected3d, window.camera);
+  ProjectToWindow(scene.projected2d, window.camera);
+  ClassifyFaces();
+  OrderEdges();
+  window.needsRedraw = false;
+}
+
+TEST_F(FrameTickTest, RestingWindowsKeepTheEdgeOrderOfTicksThatLeaveNothingOut) {
+  // Two windows with their own cameras refine the one shared order in turn, from several
+  // positions of each shape; leaving ticks out must not change where the order goes.
+  for (int shape = 0; shape < 3; ++shape) {
+    for (double angle : {0.0, 17.0, 135.0, 250.0}) {
+      SCOPED_TRACE(testing::Message() << "shape " << shape << " at " << angle);
+      Setup(shape, false, false, 0.0);
+      scene.rotation4d = PlaneRotation(scene.frame4d[1], scene.frame4d[0], angle * 0.017453292519943295);
+      TRecordingWindow a(0, {0, 0, 640, 480}, false), b(1, {0, 0, 300, 500}, false);
+      SetUpWindowCamera(a);
+      SetUpWindowCamera(b);
+      b.camera.eye = {4, -1, 3};
+      b.camera.UpdateView();
+      const std::vector<uint32_t> start = scene.edgeOrder;
+      std::vector<std::vector<uint32_t>> expected;
+      for (int tick = 0; tick < 40; ++tick) {
+        FullStillTick(tick % 3 == 2 ? b : a);
+        expected.push_back(scene.edgeOrder);
+      }
+      scene.edgeOrder = start;
+      for (int tick = 0; tick < 40; ++tick) {
+        FrameTick(tick % 3 == 2 ? b : a);
+        ASSERT_EQ(scene.edgeOrder, expected[tick]) << "tick " << tick;
+      }
+    }
+  }
 }
 
 TEST_F(FrameTickTest, ChooseRotationPlaneGivesAnOrthonormalFrame) {

@@ -76,9 +76,10 @@ TSurface* TRecordingWindow::BeginFrame() {
   return &surface;
 }
 
-void TRecordingWindow::EndFrame(TSurface* s) {
+void TRecordingWindow::EndFrame(TSurface* s, const TTileMask& changed) {
   EXPECT_EQ(s, &surface);
   ++invalidations;
+  changedRects = changed.Rects();
 }
 
 void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& edges,

@@ -67,13 +67,14 @@ class TRecordingWindow final : public TSaverWindow {
                             bool draws = true);
   TIntRect QueryClientRect() const override { return client; }
   TSurface* BeginFrame() override;
-  void EndFrame(TSurface* surface) override;
+  void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
   TIntRect client;
   bool draws;
   TRecordingSurface surface;
   int frames = 0;  // frames begun
   int invalidations = 0;
+  std::vector<TIntRect> changedRects;  // what the last frame invalidated
 };
 
 // Replaces the model's lattice with a small one: the given edges (tail, head) over `vertices`

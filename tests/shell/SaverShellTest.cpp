@@ -266,6 +266,16 @@ class GdiSurfaceTest : public ::testing::Test {
     DeleteDC(dc);
   }
   COLORREF Pixel(int x, int y) { return GetPixel(dc, x, y); }
+  // The bitmap is black inside the rectangles and white everywhere else.
+  void ExpectBlackExactlyIn(const std::vector<TIntRect>& rects) {
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        bool inside = false;
+        for (const TIntRect& r : rects) inside |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        ASSERT_EQ(Pixel(x, y), inside ? RGB(0, 0, 0) : RGB(255, 255, 255)) << x << "," << y;
+      }
+    }
+  }
 
   HDC dc = nullptr;
   HBITMAP bitmap = nullptr;
@@ -295,11 +305,71 @@ TEST_F(GdiSurfaceTest, FillsLinesAndPolygonsAsGdiDoes) {
   EXPECT_EQ(Pixel(27, 15), RGB(10, 20, 30));
   EXPECT_EQ(Pixel(34, 15), RGB(255, 255, 255));
   surface.SelectWhiteBrush();
-  surface.DeleteBrush(brush);
-  EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(brush)), 0u);
+  surface.DeleteBrush(brush);  // kept for the next frame
+  EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(brush)), static_cast<DWORD>(OBJ_BRUSH));
 
   surface.SelectPen(penVisible);
   surface.Unbind();
   EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
   EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
+  surface.ReleaseBrushes();
+  EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(brush)), 0u);
+}
+
+TEST_F(GdiSurfaceTest, BrushesAreKeptByColourUpToALimitAndReleasedWithTheSurface) {
+  std::vector<HGDIOBJ> made;
+  {
+    TGdiSurface surface;
+    surface.Bind(dc);
+    const TBrushHandle grey = surface.CreateSolidBrush(MakeColour(57, 57, 57));
+    surface.DeleteBrush(grey);
+    EXPECT_EQ(surface.CreateSolidBrush(MakeColour(57, 57, 57)), grey);
+    EXPECT_EQ(surface.KeptBrushCount(), 1u);
+
+    // New colours beyond the limit replace the brush used longest ago, even a selected one.
+    const TBrushHandle first = surface.CreateSolidBrush(MakeColour(1, 0, 0));
+    surface.SelectBrush(first);
+    for (uint32_t i = 2; i < TGdiSurface::keptBrushes; ++i) {
+      made.push_back(reinterpret_cast<HGDIOBJ>(surface.CreateSolidBrush(MakeColour(i, 0, 0))));
+    }
+    EXPECT_EQ(surface.KeptBrushCount(), TGdiSurface::keptBrushes);
+    EXPECT_EQ(surface.CreateSolidBrush(MakeColour(57, 57, 57)), grey);  // used again: stays
+    const TBrushHandle extra = surface.CreateSolidBrush(MakeColour(0, 200, 0));
+    EXPECT_EQ(surface.KeptBrushCount(), TGdiSurface::keptBrushes);
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(first)), 0u);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(grey)), static_cast<DWORD>(OBJ_BRUSH));
+    surface.SelectBrush(extra);
+    const TDevicePoint square[4] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}};
+    surface.SelectNullPen();
+    surface.Polygon(square, 4);
+    EXPECT_EQ(Pixel(5, 5), RGB(0, 200, 0));
+    made.push_back(reinterpret_cast<HGDIOBJ>(grey));
+    made.push_back(reinterpret_cast<HGDIOBJ>(extra));
+  }
+  // The surface's end puts the context's own brush back and deletes every kept one.
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
+  for (HGDIOBJ brush : made) EXPECT_EQ(GetObjectType(brush), 0u);
+}
+
+TEST_F(GdiSurfaceTest, BlackFillsOfRectanglesAndOfInvertedOnes) {
+  TGdiSurface surface;
+  surface.Bind(dc);
+  surface.FillBlack({30, 20, 10, 5});  // inverted: nothing, as the empty marker grown by one
+  EXPECT_EQ(Pixel(20, 10), RGB(255, 255, 255));
+  const TIntRect rects[] = {{0, 0, 10, 4}, {5, 4, 12, 9}, {30, 20, 40, 30}};
+  surface.FillBlackRects(rects, 3);
+  ExpectBlackExactlyIn(std::vector<TIntRect>(rects, rects + 3));
+
+  // Many rectangles, as a wireframe's tiles give: the region is made in parts and united.
+  const RECT all = {0, 0, 40, 30};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  std::vector<TIntRect> cells;
+  for (int y = 0; y < 30; y += 3) {
+    for (int x = (y / 3) % 2; x < 40; x += 3) cells.push_back({x, y, x + 2, y + 2});
+  }
+  ASSERT_GT(cells.size(), 100u);
+  surface.FillBlackRects(cells.data(), cells.size());
+  ExpectBlackExactlyIn(cells);
+  surface.Unbind();
 }

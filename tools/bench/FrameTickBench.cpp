@@ -1,6 +1,11 @@
 // Cost of one frame tick of the first window: the computation alone (projection, visibility,
 // edge order, with the drawing calls discarded) and with drawing into a full-HD raster image.
+// And, free of timing noise, what a frame sends to the screen: the mean share of a full-HD window
+// that a frame invalidates over a full turn of the default motion, and the share of the smallest
+// box around it (what a screen that takes one rectangle per frame receives).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "scene/FrameTick.h"
 #include "scene/Pens.h"
@@ -21,7 +26,7 @@ class TComputeOnlyWindow final : public TSaverWindow {
   }
   TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
   TSurface* BeginFrame() override { return nullptr; }
-  void EndFrame(TSurface*) override {}
+  void EndFrame(TSurface*, const TTileMask&) override {}
 };
 
 TRasterPenFactory& Pens() {
@@ -63,6 +68,35 @@ void BM_FrameTickDraw1920x1080(benchmark::State& state) {
   Label(state);
 }
 
+void BM_InvalidatedShare1920x1080(benchmark::State& state) {
+  SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
+  TRasterWindow window(0, 1920, 1080, Pens());
+  SetUpWindowCamera(window);
+  FrameTick(window);  // the first frame fills the whole window
+  const int turn = static_cast<int>(360.0 / scene.speed);
+  double share = 0.0, box = 0.0, rects = 0.0;
+  for (auto _ : state) {
+    for (int tick = 0; tick < turn; ++tick) {
+      FrameTick(window);
+      share += window.changedShare;
+      TIntRect bounds = {1920, 1080, 0, 0};
+      rects += static_cast<double>(window.changedArea.Rects().size());
+      for (const TIntRect& r : window.changedArea.Rects()) {
+        bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
+                  std::max(bounds.bottom, r.bottom)};
+      }
+      if (bounds.left < bounds.right) {
+        box += static_cast<double>(bounds.right - bounds.left) * (bounds.bottom - bounds.top) / (1920.0 * 1080.0);
+      }
+    }
+  }
+  const double frames = static_cast<double>(state.iterations()) * turn;
+  state.counters["invalidated_%"] = 100.0 * share / frames;
+  state.counters["box_%"] = 100.0 * box / frames;
+  state.counters["rectangles"] = rects / frames;
+  Label(state);
+}
+
 void Shapes(benchmark::internal::Benchmark* b) {
   for (int shape = 0; shape < 3; ++shape) {
     for (int opaque = 0; opaque < 2; ++opaque) b->Args({shape, opaque});
@@ -73,4 +107,5 @@ void Shapes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_FrameTickCompute)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTickDraw1920x1080)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InvalidatedShare1920x1080)->Apply(Shapes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

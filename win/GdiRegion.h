@@ -1,0 +1,13 @@
+#pragma once
+// A GDI region made of rectangles in one call, for painting or invalidating many at once.
+#include <windows.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "scene/Surface.h"
+
+// A region of count non-overlapping rectangles (right and bottom exclusive), or null when there
+// are none or it cannot be made; the caller deletes it. buffer is scratch space, kept by the
+// caller from call to call.
+HRGN CreateRectsRegion(const TIntRect* rects, size_t count, std::vector<char>& buffer);
