@@ -195,7 +195,8 @@ def main():
     csv_path = sys.argv[2]
     seconds = minutes * 60.0
     random.seed(os.environ.get("VORNIX_SOAK_SEED", time.time()))
-    with open(csv_path, "w", newline="") as f:
+    # Line-buffered: the figures so far are on disk even when a run is cut short.
+    with open(csv_path, "w", newline="", buffering=1) as f:
         writer = csv.writer(f)
         writer.writerow(["phase", "minute", "gdi", "user", "private_bytes", "note"])
         try:
