@@ -36,28 +36,19 @@ bool runSimulatesMonitors = false;
 
 using TEnumDisplayMonitors = BOOL(WINAPI*)(HDC, LPCRECT, MONITORENUMPROC, LPARAM);
 
-BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT monitor, LPARAM) {
-  if (monitor) AddMonitorRect(monitorRects, *monitor);
+BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT monitor, LPARAM list) {
+  if (monitor) AddMonitorRect(*reinterpret_cast<std::vector<RECT>*>(list), *monitor);
   return TRUE;
 }
 
-void EnumerateMonitors() {
-  if (GetSystemMetrics(SM_CMONITORS) <= 1) return;
+std::vector<RECT> EnumerateMonitors() {
+  std::vector<RECT> rects;
+  if (GetSystemMetrics(SM_CMONITORS) <= 1) return rects;
   const TLibraryHandle user32(LoadSystemLibrary("user32.dll"));
-  if (!user32) return;
+  if (!user32) return rects;
   if (const auto enumerate = LibraryFunction<TEnumDisplayMonitors>(user32.get(), "EnumDisplayMonitors"))
-    enumerate(nullptr, nullptr, CollectMonitor, 0);
-}
-
-void FillMonitorRects(bool simulateMonitors) {
-  monitorRects.clear();
-  if (simulateMonitors) {
-    monitorRects = SimulatedMonitorRects(GetSystemMetrics(SM_CXSCREEN));
-    return;
-  }
-  EnumerateMonitors();
-  if (monitorRects.empty())
-    monitorRects.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    enumerate(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&rects));
+  return rects;
 }
 
 // The host's size, as the preview child was made with.
@@ -142,6 +133,11 @@ void OnSize(HWND window, TWinSaverWindow* object) {
   SetUpWindowCamera(*object);
 }
 
+// Sent to every top-level window; the first one makes the windows follow.
+void OnDisplayChange(const TWinSaverWindow* object, int32_t monitorIndex) {
+  if (object && monitorIndex == 0 && saverMode == ModeFullScreen) FollowDisplayChange(runSimulatesMonitors);
+}
+
 void OnPaint(HWND window, const TWinSaverWindow* object) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
@@ -175,11 +171,10 @@ void OnDestroy(HWND window, TWinSaverWindow* object, int32_t monitorIndex) {
 }  // namespace
 
 std::vector<RECT> CurrentMonitorRects(bool simulateMonitors) {
-  const std::vector<RECT> running = monitorRects;
-  FillMonitorRects(simulateMonitors);
-  std::vector<RECT> current = monitorRects;
-  monitorRects = running;
-  return current;
+  if (simulateMonitors) return SimulatedMonitorRects(GetSystemMetrics(SM_CXSCREEN));
+  std::vector<RECT> rects = EnumerateMonitors();
+  if (rects.empty()) rects.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+  return rects;
 }
 
 HWND CreateFullScreenWindow(const RECT& r, int32_t index, HWND owner) {
@@ -227,7 +222,7 @@ void RunSaverWindows(HWND parent, bool simulateMonitors) {
   HWND first = nullptr;
   if (fullScreen) {
     runSimulatesMonitors = simulateMonitors;
-    FillMonitorRects(simulateMonitors);
+    monitorRects = CurrentMonitorRects(simulateMonitors);
     first = CreateFullScreenWindows();
   } else {
     first = CreatePreviewWindow(parent);
@@ -255,13 +250,12 @@ LRESULT CALLBACK SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       OnSize(window, object);
       break;
     case WM_DISPLAYCHANGE:
-      // Sent to every top-level window; the first one makes the windows follow.
-      if (object && monitorIndex == 0 && saverMode == ModeFullScreen) FollowDisplayChange(runSimulatesMonitors);
+      OnDisplayChange(object, monitorIndex);
       break;
     case WM_DPICHANGED:
       // The windows cover their monitors in physical pixels whatever the scale: the suggested
       // rectangle of DefWindowProc does not apply.
-      if (object && monitorIndex == 0 && saverMode == ModeFullScreen) FollowDisplayChange(runSimulatesMonitors);
+      OnDisplayChange(object, monitorIndex);
       return 0;
     case WM_PAINT:
       OnPaint(window, object);

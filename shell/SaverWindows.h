@@ -16,8 +16,7 @@ void RegisterSaverClass();
 // monitors when simulateMonitors) and runs the message loop until the first window is gone.
 void RunSaverWindows(HWND parent, bool simulateMonitors);
 
-// The monitor list as it is now (the three test monitors when simulateMonitors), primary first;
-// monitorRects is left as it was.
+// The monitor list as it is now (the three test monitors when simulateMonitors), primary first.
 std::vector<RECT> CurrentMonitorRects(bool simulateMonitors);
 // One full-screen window at r (screen pixels) with the monitor index, owned by owner (null for
 // the first window); null when it cannot be made.
