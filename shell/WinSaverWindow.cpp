@@ -33,22 +33,22 @@ void TWinSaverWindow::CreateDeviceResources() {
   if (!HasArea()) return;
   HDC screen = GetDC(nullptr);
   if (!backBuffer) backBuffer = platformCalls.createCompatibleBitmap(screen, width, height);
-  if (backBuffer && !memoryDc) memoryDc = platformCalls.createCompatibleDC(screen);
+  if (backBuffer && !memoryDc) {
+    memoryDc.emplace(screen);
+    if (memoryDc->get()) {
+      memoryDc->Select(backBuffer);
+      surface.Bind(memoryDc->get());
+    } else {
+      memoryDc.reset();
+    }
+  }
   ReleaseDC(nullptr, screen);
-  if (!memoryDc) return;
-  memoryOldBitmap = SelectObject(memoryDc, backBuffer);
-  surface.Bind(memoryDc);
 }
 
 void TWinSaverWindow::DiscardDeviceResources() {
   surface.Unbind();
   surface.ReleaseBrushes();
-  if (memoryDc) {
-    SelectObject(memoryDc, memoryOldBitmap);
-    DeleteDC(memoryDc);
-    memoryDc = nullptr;
-    memoryOldBitmap = nullptr;
-  }
+  memoryDc.reset();
   if (backBuffer) {
     DeleteObject(backBuffer);
     backBuffer = nullptr;
@@ -101,7 +101,7 @@ void TWinSaverWindow::InvalidateTiles(const TTileMask& changed) {
 
 bool TWinSaverWindow::CopyToScreen(HDC paintDc, const RECT& area) const {
   if (!memoryDc) return false;
-  BitBlt(paintDc, area.left, area.top, area.right - area.left, area.bottom - area.top, memoryDc, area.left,
+  BitBlt(paintDc, area.left, area.top, area.right - area.left, area.bottom - area.top, memoryDc->get(), area.left,
          area.top, SRCCOPY);
   return true;
 }

@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "win/GdiSurface.h"
 #include "scene/SaverWindow.h"
+#include "win/GdiSurface.h"
+#include "win/MemoryDc.h"
 
 class TWinSaverWindow final : public TSaverWindow {
  public:
@@ -48,8 +50,7 @@ class TWinSaverWindow final : public TSaverWindow {
   bool HasArea() const { return width > 0 && height > 0; }
 
   TGdiSurface surface;
-  HDC memoryDc = nullptr;
-  HGDIOBJ memoryOldBitmap = nullptr;
+  std::optional<TMemoryDc> memoryDc;  // holds backBuffer while both exist
   std::vector<char> regionData;  // RGNDATA for the changed rectangles
 };
 
