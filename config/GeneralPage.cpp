@@ -33,17 +33,20 @@ BOOL OnInitDialog(HWND page) {
 
   // Only the Windows 9x family asks for the screen-saver password itself.
   if (!IsWindows9xFamily()) {
-    for (int id : {IDC_WAIT_LABEL, IDC_DELAY_EDIT, IDC_DELAY_UPDOWN, IDC_DELAY_UNIT_LIST, IDC_DELAY_LABEL}) ShowWindow(GetDlgItem(page, id), SW_HIDE);
+    for (int id : {IDC_WAIT_LABEL, IDC_DELAY_EDIT, IDC_DELAY_UPDOWN, IDC_DELAY_UNIT_LIST, IDC_DELAY_LABEL})
+      ShowWindow(GetDlgItem(page, id), SW_HIDE);
   }
   return TRUE;
 }
 
 BOOL OnApply(HWND page) {
-  passwordDelayIndex = static_cast<int32_t>(SendDlgItemMessageA(page, IDC_DELAY_UNIT_LIST, CB_GETCURSEL, 0, 0));
+  passwordDelayIndex =
+      static_cast<int32_t>(SendDlgItemMessageA(page, IDC_DELAY_UNIT_LIST, CB_GETCURSEL, 0, 0));
   char text[16] = "";
   GetDlgItemTextA(page, IDC_DELAY_EDIT, text, sizeof text);
   passwordDelay = TypedPasswordDelay(text, passwordDelayIndex);
-  mouseThresholdIndex = static_cast<int32_t>(SendDlgItemMessageA(page, IDC_SENSITIVITY_LIST, CB_GETCURSEL, 0, 0));
+  mouseThresholdIndex =
+      static_cast<int32_t>(SendDlgItemMessageA(page, IDC_SENSITIVITY_LIST, CB_GETCURSEL, 0, 0));
   mouseThreshold = ThresholdForSensitivity(mouseThresholdIndex);
   SaveDismissSettings();
   SetWindowLongPtrA(page, DWLP_MSGRESULT, PSNRET_NOERROR);

@@ -5,12 +5,12 @@
 #include <commctrl.h>
 
 #include "resources/resource.h"
+#include "scene/SaverWindow.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
-#include "settings/SettingsStore.h"
 #include "scene/SpeedTable.h"
+#include "settings/SettingsStore.h"
 #include "settings/VisualSettings.h"
-#include "scene/SaverWindow.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the dismissal settings of the platform's screen-saver key. Every value that cannot be read, or
 // is out of range where a range is checked, gives its default.
 #include <cstdint>
+#include <string>
 
 #include "input/StoredValue.h"
 

@@ -115,8 +115,8 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
       surface.MoveTo(p.x, p.y);
     } else {
       surface.LineTo(p.x, p.y);
+      window.drawnArea.AddSegment(from, p);
     }
-    if (i > 0) window.drawnArea.AddSegment(from, p);
     from = p;
     GrowDirtyRect(window.dirtyRect, p);
   }

@@ -3,8 +3,8 @@
 // the wireframe or the shaded faces, recording the bounding box of this frame's drawing.
 #include <cstdint>
 
-#include "scene/Surface.h"
 #include "scene/SaverWindow.h"
+#include "scene/Surface.h"
 
 void DrawFrame(TSaverWindow& window);
 // Edge e of FL_[1] with the pen selected into the surface.

@@ -6,8 +6,8 @@
 #include "linalg/PlaneRotation.h"
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
-#include "scene/Scene.h"
 #include "scene/SaverWindow.h"
+#include "scene/Scene.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "input/StoredSettings.h"
 #include "settings/RegistryValue.h"
 #include "win/LibraryHandle.h"
+#include "win/PlatformCalls.h"
 #include "win/RegistryKey.h"
 #include "win/SystemLibrary.h"
 
@@ -69,8 +70,8 @@ void SaveDismissSettings() {
     const TRegistryKey key = CreateRegistryKey(HKEY_CURRENT_USER, screenSaversKey);
     if (!key) return;
     for (const TDismissValue& value : dismissValues) {
-      RegSetValueExA(key.get(), value.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(value.variable),
-                     sizeof *value.variable);
+      platformCalls.regSetValueEx(key.get(), value.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(value.variable),
+                                  sizeof *value.variable);
     }
   }
   // The key is closed before the System Agent hears of the change.

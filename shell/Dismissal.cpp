@@ -3,14 +3,14 @@
 #include <cstring>
 
 #include "resources/resource.h"
-#include "scene/Scene.h"
-#include "settings/DismissSettings.h"
-#include "scene/SpeedTable.h"
-#include "shell/Password.h"
-#include "win/SaverIdentity.h"
 #include "scene/SaverWindow.h"
-#include "win/Trace.h"
+#include "scene/Scene.h"
+#include "scene/SpeedTable.h"
+#include "settings/DismissSettings.h"
+#include "shell/Password.h"
 #include "shell/WinSaverWindow.h"
+#include "win/SaverIdentity.h"
+#include "win/Trace.h"
 
 POINT startCursor = {0, 0};
 DWORD startTicks = 0;

@@ -7,14 +7,14 @@
 #include "config/MonitorControl.h"
 #include "install/Install.h"
 #include "scene/Scene.h"
-#include "settings/DismissSettings.h"
 #include "scene/SpeedTable.h"
+#include "settings/DismissSettings.h"
 #include "shell/CommandLine.h"
-#include "win/GdiSurface.h"
 #include "shell/Password.h"
 #include "shell/PreviewHost.h"
-#include "win/SaverIdentity.h"
 #include "shell/SaverWindows.h"
+#include "win/GdiSurface.h"
+#include "win/SaverIdentity.h"
 #include "win/SystemLibrary.h"
 
 namespace {

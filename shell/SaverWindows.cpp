@@ -7,14 +7,14 @@
 #include "polytope/Polytope.h"
 #include "resources/resource.h"
 #include "scene/FrameTick.h"
-#include "shell/DisplayChange.h"
+#include "scene/SaverWindow.h"
 #include "shell/Dismissal.h"
+#include "shell/DisplayChange.h"
+#include "shell/WinSaverWindow.h"
 #include "win/LibraryHandle.h"
 #include "win/SaverIdentity.h"
-#include "scene/SaverWindow.h"
 #include "win/SystemLibrary.h"
 #include "win/Trace.h"
-#include "shell/WinSaverWindow.h"
 
 std::vector<RECT> monitorRects;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "SceneFixture.h"
-#include "scene/Scene.h"
 #include "scene/SaverWindow.h"
+#include "scene/Scene.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "platform/Platform.h"
 #include "scene/RasterSurface.h"
-#include "scene/Surface.h"
 #include "scene/SaverWindow.h"
+#include "scene/Surface.h"
 
 class TRecordingPlatform final : public TPlatformServices {
  public:

@@ -16,7 +16,9 @@ const TIntRect client = {0, 0, 200, 120};
 void ExpectCovered(const TRasterImage& image, const TTileMask& mask) {
   for (int32_t y = 0; y < image.Height(); ++y) {
     for (int32_t x = 0; x < image.Width(); ++x) {
-      if (image.Pixel(x, y) != 0) ASSERT_TRUE(mask.Covers(x, y)) << x << "," << y;
+      if (image.Pixel(x, y) != 0) {
+        ASSERT_TRUE(mask.Covers(x, y)) << x << "," << y;
+      }
     }
   }
 }

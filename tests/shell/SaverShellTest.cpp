@@ -11,9 +11,9 @@
 #include "scene/Scene.h"
 #include "scene/SpeedTable.h"
 #include "shell/Dismissal.h"
-#include "win/GdiSurface.h"
 #include "shell/SaverWindows.h"
 #include "shell/WinSaverWindow.h"
+#include "win/GdiSurface.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "scene/FrameTick.h"
 #include "scene/Pens.h"
 #include "scene/RasterWindow.h"
+#include "scene/SaverWindow.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"
-#include "scene/SaverWindow.h"
 
 namespace {
 

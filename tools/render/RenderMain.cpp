@@ -11,10 +11,10 @@
 #include "scene/FrameTick.h"
 #include "scene/Pens.h"
 #include "scene/RasterWindow.h"
+#include "scene/SaverWindow.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"
-#include "scene/SaverWindow.h"
 #include "tools/render/PngFile.h"
 #include "tools/render/RenderOptions.h"
 
