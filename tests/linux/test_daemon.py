@@ -3,7 +3,8 @@
 
 The daemon gets a home of its own whose settings file lists one program, `vornix -root`, runs on
 a virtual display of the test's own and is switched on and off with xscreensaver-command. While
-it is on, the screen shows the Hypercube's shaded faces; once it is off, vornix has ended.
+it is on, the screen shows the Hypercube's shaded faces; once it is off, vornix has ended
+without a word on its error output.
 
 The daemon starts no programs for root, so run as root the test runs it as the user nobody.
 It ends only the processes it started: the display, the daemon, and vornix should it outlive
@@ -31,7 +32,7 @@ splash:		False
 fade:		False
 unfade:		False
 dpmsEnabled:	False
-timeout:	1:00:00
+timeout:	0:30:00
 cycle:		0:00:00
 programs:	{command} \\n
 """
@@ -115,6 +116,7 @@ def main():
         home.mkdir()
         (home / ".xscreensaver").write_text(SETTINGS.format(command=shlex.join([program, "-root"])))
         if as_nobody:
+            os.chmod(temp, 0o711)  # the daemon's user passes through to its home
             for path in (home, home / ".xscreensaver"):
                 os.chown(path, NOBODY, NOBODY)
         log_path = pathlib.Path(temp) / "daemon.log"
@@ -146,6 +148,10 @@ def main():
             assert command(display, "-deactivate").returncode == 0, "the daemon refused to deactivate"
             wait_until(lambda: not any(alive(pid) for pid in started), 20, "vornix to end")
             assert daemon.poll() is None, "the daemon ended"
+            # vornix writes to the daemon's output: nothing, unless something failed.
+            complaints = [line for line in log_path.read_text().splitlines()
+                          if line.startswith("vornix") or "X Error" in line]
+            assert not complaints, f"vornix complained: {complaints}"
         except BaseException:
             print(log_path.read_text(), file=sys.stderr)
             raise
