@@ -30,13 +30,6 @@ const option longOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-const char* OptionName(int value) {
-  for (const option& o : longOptions) {
-    if (o.name && o.val == value) return o.name;
-  }
-  return "?";
-}
-
 // Whole decimal number from min to max, nothing else around it.
 bool ParseDecimal(std::string_view text, uint32_t min, uint32_t max, uint32_t& out) {
   if (text.empty() || text.size() > 10) return false;
@@ -68,10 +61,11 @@ bool ParseGeometry(std::string_view text, int32_t& width, int32_t& height) {
   return true;
 }
 
-// Applies one recognised option; false with error set for a bad value.
-bool Apply(int value, const char* argument, TSaverOptions& options, std::string& error) {
+// Applies one recognised option, written as name; false with error set for a bad value.
+bool Apply(int value, const std::string& name, const char* argument, TSaverOptions& options,
+           std::string& error) {
   auto bad = [&](const char* what) {
-    error = std::string("-") + OptionName(value) + ": \"" + argument + "\" is not " + what;
+    error = name + ": \"" + argument + "\" is not " + what;
     return false;
   };
   uint32_t number = 0;
@@ -135,24 +129,27 @@ bool ParseWindowId(const char* text, uint32_t& id) {
 }
 
 bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::string& error) {
-  // getopt keeps its place in globals: start afresh, and let it print nothing.
+  // getopt keeps its place in globals: start afresh, and let it print nothing. "+" stops at the
+  // first word that is not an option instead of moving it, so argv[optind] before a call is the
+  // word of the option it reads, and messages name the option as it was written.
   optind = 0;
   opterr = 0;
   bool seenRoot = false, seenWindowId = false;
   for (;;) {
-    const int before = optind == 0 ? 1 : optind;
-    const int value = getopt_long_only(argc, argv, ":", longOptions, nullptr);
+    const int at = optind == 0 ? 1 : optind;
+    const int value = getopt_long_only(argc, argv, "+:", longOptions, nullptr);
     if (value == -1) break;
-    if (value == '?' || value == ':') {
-      const char* word = argv[optind > before ? optind - 1 : before];
-      if (value == ':') {
-        error = std::string(word) + " needs a value";
-      } else {
-        error = std::string("unknown or ambiguous option \"") + word + "\" (see --help)";
-      }
+    const std::string word = argv[at];
+    if (value == '?') {
+      error = "unknown or ambiguous option \"" + word + "\" (see --help)";
       return false;
     }
-    if (!Apply(value, optarg, options, error)) return false;
+    const std::string name = word.substr(0, word.find('='));
+    if (value == ':') {
+      error = name + " needs a value";
+      return false;
+    }
+    if (!Apply(value, name, optarg, options, error)) return false;
     seenRoot |= value == OptRoot;
     seenWindowId |= value == OptWindowId;
   }

@@ -1,28 +1,27 @@
-#!/usr/bin/env python3
 """vornix run by Debian's screen-saver daemon, xscreensaver.
 
 The daemon gets a home of its own whose settings file lists one program, `vornix -root`, runs on
-a virtual display of the test's own and is switched on and off with xscreensaver-command. While
-it is on, the screen shows the Hypercube's shaded faces; once it is off, vornix has ended
-without a word on its error output.
+a private Xvfb and is switched on and off with xscreensaver-command. While it is on, the screen
+shows the Hypercube's shaded faces; once it is off, vornix has ended without a word on its error
+output (which is the daemon's).
 
-The daemon starts no programs for root, so run as root the test runs it as the user nobody.
-It ends only the processes it started: the display, the daemon, and vornix should it outlive
-the daemon.
+The daemon starts no programs for root, so a test run as root runs it as the user nobody. The
+test ends only what it started: the daemon, and vornix should it outlive the daemon."""
 
-Usage: test_daemon.py PATH_TO_VORNIX
-"""
 import os
 import pathlib
 import shlex
 import subprocess
 import sys
 import tempfile
+import unittest
 
-from private_display import alive, private_display, screenshot, wait_until
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import x11_session as xs  # noqa: E402
 
 NOBODY = 65534
-SCREEN = "1024x768"
+WIDTH, HEIGHT = 1024, 768
 
 SETTINGS = """\
 mode:		one
@@ -40,7 +39,7 @@ programs:	{command} \\n
 
 def hypercube_colour(r, g, b):
     """Whether a pixel can be a shaded face of the Hypercube: a facet's hue (its red, green and
-    blue weights are 0 or 1, or all 0.4 or all 0.9) times an intensity from 32 to 255."""
+    blue weights are each 0 or 1, or all 0.4 or all 0.9) times an intensity from 32 to 255."""
     levels = {v for v in (r, g, b) if v}
     if len(levels) != 1:
         return False
@@ -50,25 +49,24 @@ def hypercube_colour(r, g, b):
     return level >= 32
 
 
-def polytope_problem(width, height, rgb):
-    """Why the picture is not the opaque Hypercube at the middle of the screen (None if it is)."""
+def polytope_problem(rgb):
+    """Why the picture is not the opaque Hypercube around the middle of the screen (None if it is)."""
     lit, colours = 0, set()
-    left, top, right, bottom = width, height, -1, -1
-    for i in range(0, len(rgb), 3):
-        pixel = rgb[i], rgb[i + 1], rgb[i + 2]
+    left, top, right, bottom = WIDTH, HEIGHT, -1, -1
+    for i, pixel in enumerate(zip(rgb[0::3], rgb[1::3], rgb[2::3])):
         if pixel == (0, 0, 0):
             continue
+        x, y = i % WIDTH, i // WIDTH
         if not hypercube_colour(*pixel):
-            return f"colour {pixel} at {(i // 3) % width},{(i // 3) // width} is no face's"
+            return f"colour {pixel} at {x},{y} is no face's"
         lit += 1
         colours.add(pixel)
-        x, y = (i // 3) % width, (i // 3) // width
         left, right, top, bottom = min(left, x), max(right, x), min(top, y), max(bottom, y)
-    if lit < width * height // 100:
+    if lit < WIDTH * HEIGHT // 100:
         return f"only {lit} pixels are lit"
     if len(colours) < 2:
         return f"one colour only: {colours}"
-    if not (left < width // 2 < right and top < height // 2 < bottom):
+    if not (left < WIDTH // 2 < right and top < HEIGHT // 2 < bottom):
         return f"the drawing ({left},{top})-({right},{bottom}) misses the middle"
     return None
 
@@ -91,6 +89,14 @@ def descendants(pid):
     return found
 
 
+def alive(pid):
+    """Whether a process runs (a zombie does not)."""
+    try:
+        return pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 def running_program(daemon_pid, program):
     """The processes below the daemon that run the program."""
     found = []
@@ -103,70 +109,74 @@ def running_program(daemon_pid, program):
     return found
 
 
-def command(display, *words):
-    return subprocess.run(["xscreensaver-command", "-display", display, *words],
-                          capture_output=True, text=True, timeout=30)
+class DaemonTest(xs.ServerTest):
+    server_args = ()
 
+    def command(self, *words):
+        return subprocess.run(["xscreensaver-command", "-display", self.server.name, *words],
+                              capture_output=True, text=True, timeout=30)
 
-def main():
-    program = os.path.realpath(sys.argv[1])
-    as_nobody = os.getuid() == 0
-    with tempfile.TemporaryDirectory() as temp, private_display(SCREEN) as display:
-        home = pathlib.Path(temp) / "home"
+    def start_daemon(self, folder, program):
+        home = pathlib.Path(folder) / "home"
         home.mkdir()
         (home / ".xscreensaver").write_text(SETTINGS.format(command=shlex.join([program, "-root"])))
-        if as_nobody:
-            os.chmod(temp, 0o711)  # the daemon's user passes through to its home
+        as_nobody = {}
+        if os.getuid() == 0:
+            os.chmod(folder, 0o711)  # the daemon's user passes through to its home
             for path in (home, home / ".xscreensaver"):
                 os.chown(path, NOBODY, NOBODY)
-        log_path = pathlib.Path(temp) / "daemon.log"
-        environment = {"DISPLAY": display, "HOME": str(home), "PATH": os.environ["PATH"],
+            as_nobody = {"user": NOBODY, "group": NOBODY, "extra_groups": []}
+        self.log_path = pathlib.Path(folder) / "daemon.log"
+        environment = {"DISPLAY": self.server.name, "HOME": str(home), "PATH": os.environ["PATH"],
                        "LANG": "C.UTF-8"}
-        with open(log_path, "w") as log:
-            daemon = subprocess.Popen(
-                ["xscreensaver", "--no-splash", "--verbose"], env=environment, stdin=subprocess.DEVNULL,
-                stdout=log, stderr=subprocess.STDOUT, cwd=home,
-                **({"user": NOBODY, "group": NOBODY, "extra_groups": []} if as_nobody else {}))
-        started = []
+        with open(self.log_path, "w") as log:
+            return subprocess.Popen(["xscreensaver", "--no-splash", "--verbose"], env=environment, cwd=home,
+                                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, **as_nobody)
+
+    def stop_daemon(self, daemon, started):
+        self.command("-exit")
         try:
-            # The daemon answers commands once it has set itself up.
-            wait_until(lambda: command(display, "-activate").returncode == 0, 20, "the daemon to answer")
-            started = wait_until(lambda: running_program(daemon.pid, program), 20,
-                                 "the daemon to start vornix")
+            daemon.wait(10)
+        except subprocess.TimeoutExpired:
+            daemon.terminate()
+            daemon.wait(10)
+        for pid in started:
+            if alive(pid):
+                os.kill(pid, 15)
 
-            last = ["no picture yet"]
-
-            def shows_polytope():
-                last[0] = polytope_problem(*screenshot(display))
-                return last[0] is None
+    def test_the_daemon_shows_the_polytope_and_ends_vornix(self):
+        program = os.path.realpath(xs.VORNIX)
+        with tempfile.TemporaryDirectory() as folder:
+            daemon = self.start_daemon(folder, program)
+            started = []
             try:
-                wait_until(shows_polytope, 20, "the Hypercube on the screen")
-            except AssertionError as error:
-                raise AssertionError(f"{error}: {last[0]}") from None
-            assert running_program(daemon.pid, program) == started, "vornix was started again"
+                # The daemon takes commands once it has set itself up.
+                self.assertTrue(xs.wait_until(lambda: self.command("-activate").returncode == 0, 20),
+                                "the daemon does not answer")
+                started = xs.wait_until(lambda: running_program(daemon.pid, program), 20)
+                self.assertTrue(started, "the daemon did not start vornix")
 
-            assert command(display, "-deactivate").returncode == 0, "the daemon refused to deactivate"
-            wait_until(lambda: not any(alive(pid) for pid in started), 20, "vornix to end")
-            assert daemon.poll() is None, "the daemon ended"
-            # vornix writes to the daemon's output: nothing, unless something failed.
-            complaints = [line for line in log_path.read_text().splitlines()
-                          if line.startswith("vornix") or "X Error" in line]
-            assert not complaints, f"vornix complained: {complaints}"
-        except BaseException:
-            print(log_path.read_text(), file=sys.stderr)
-            raise
-        finally:
-            command(display, "-exit")
-            try:
-                daemon.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                daemon.terminate()
-                daemon.wait(timeout=10)
-            for pid in started:
-                if alive(pid):
-                    os.kill(pid, 15)
-    print("vornix ran under the screen-saver daemon and ended with it")
+                problem = ["no picture yet"]
+
+                def shows_polytope():
+                    problem[0] = polytope_problem(self.server.picture(self.server.root, WIDTH, HEIGHT))
+                    return problem[0] is None
+                self.assertTrue(xs.wait_until(shows_polytope, 20), problem[0])
+                self.assertEqual(running_program(daemon.pid, program), started, "vornix was started again")
+
+                self.assertEqual(self.command("-deactivate").returncode, 0)
+                self.assertTrue(xs.wait_until(lambda: not any(alive(pid) for pid in started), 20),
+                                "vornix is still running")
+                self.assertIsNone(daemon.poll(), "the daemon ended")
+                complaints = [line for line in self.log_path.read_text().splitlines()
+                              if line.startswith("vornix") or "X Error" in line]
+                self.assertEqual(complaints, [])
+            except BaseException:
+                print(self.log_path.read_text(), file=sys.stderr)
+                raise
+            finally:
+                self.stop_daemon(daemon, started)
 
 
 if __name__ == "__main__":
-    main()
+    unittest.main()

@@ -1,16 +1,21 @@
-#!/usr/bin/env python3
-"""The settings description that xscreensaver's settings program reads (vornix.xml) against
+"""The settings description that xscreensaver's settings program reads (linux/vornix.xml) against
 the program itself: every command line the description can make draws and ends cleanly on
-SIGTERM, and the speed slider spans exactly the speed indices that vornix accepts.
+SIGTERM, and the speed slider spans exactly the speed indices that vornix takes."""
 
-Usage: test_settings_description.py PATH_TO_vornix.xml PATH_TO_VORNIX
-"""
+import os
+import pathlib
 import shlex
-import subprocess
+import signal
 import sys
+import unittest
 import xml.etree.ElementTree as ElementTree
 
-from private_display import TIMEOUT_SCALE, private_display, screenshot, wait_until
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import x11_session as xs  # noqa: E402
+
+DESCRIPTION = pathlib.Path(__file__).resolve().parents[2] / "linux" / "vornix.xml"
+SIZE = (320, 240)
 
 
 def read_description(path):
@@ -32,12 +37,16 @@ def read_description(path):
             slider = element
             low, default, high = (int(element.get(k)) for k in ("low", "default", "high"))
             assert low <= default <= high, "the slider's default lies outside its range"
-            choices = [shlex.split(element.get("arg").replace("%", str(v))) for v in (default, low, high)]
+            choices = [slider_arguments(element, v) for v in (default, low, high)]
         else:
             continue
         controls.append(choices)
     assert slider is not None, "no speed slider"
     return base, controls, slider
+
+
+def slider_arguments(slider, value):
+    return shlex.split(slider.get("arg").replace("%", str(value)))
 
 
 def command_lines(base, controls):
@@ -49,44 +58,33 @@ def command_lines(base, controls):
     return lines
 
 
-def check_draws_and_ends(program, display, arguments):
-    process = subprocess.Popen([program, *arguments], env={"DISPLAY": display},
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    try:
-        def drawn():
-            if process.poll() is not None:
-                raise AssertionError(f"{arguments} ended with status {process.returncode}: "
-                                     f"{process.stderr.read()}")
-            return any(screenshot(display)[2])
-        wait_until(drawn, 10, f"{arguments} to draw")
-    finally:
-        process.terminate()
-        _, errors = process.communicate(timeout=10 * TIMEOUT_SCALE)
-    assert process.returncode == 0 and not errors, \
-        f"{arguments} on SIGTERM: status {process.returncode}, {errors!r}"
+class SettingsDescriptionTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.base, cls.controls, cls.slider = read_description(DESCRIPTION)
 
+    def test_every_command_line_it_makes_draws_and_ends_cleanly(self):
+        for arguments in command_lines(self.base, self.controls):
+            # A server for each line: the root window keeps the last program's picture.
+            with self.subTest(arguments=arguments), xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
+                with xs.Vornix(server, arguments) as run:
+                    drawn = xs.wait_until(
+                        lambda: not run.running() or any(server.picture(server.root, *SIZE)), 10)
+                    self.assertTrue(run.running(), run.errors())
+                    self.assertTrue(drawn, "nothing drawn on the root window")
+                    run.signal(signal.SIGTERM)
+                    self.assertEqual(run.wait_exit(), 0)
+                    self.assertEqual(run.errors(), "")
 
-def check_refused(program, display, arguments):
-    result = subprocess.run([program, *arguments], capture_output=True, text=True,
-                            env={"DISPLAY": display}, timeout=10 * TIMEOUT_SCALE)
-    assert result.returncode == 1 and "speed" in result.stderr, \
-        f"{arguments} was not refused: status {result.returncode}, {result.stderr!r}"
-
-
-def main():
-    description, program = sys.argv[1], sys.argv[2]
-    base, controls, slider = read_description(description)
-    lines = command_lines(base, controls)
-    # A display for each line: the root window keeps the last program's picture.
-    for arguments in lines:
-        with private_display("320x240") as display:
-            check_draws_and_ends(program, display, arguments)
-    # One step beyond either end of the slider is a speed index that vornix refuses.
-    with private_display("320x240") as display:
-        for value in (int(slider.get("low")) - 1, int(slider.get("high")) + 1):
-            check_refused(program, display, base + shlex.split(slider.get("arg").replace("%", str(value))))
-    print(f"{len(lines)} command lines of the description ran")
+    def test_one_step_beyond_either_end_of_the_slider_is_refused(self):
+        low, high = int(self.slider.get("low")), int(self.slider.get("high"))
+        with xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
+            for value in (low - 1, high + 1):
+                with self.subTest(value=value):
+                    status, errors = xs.run_once(server, self.base + slider_arguments(self.slider, value))
+                    self.assertEqual(status, 1)
+                    self.assertIn("speed", errors)
 
 
 if __name__ == "__main__":
-    main()
+    unittest.main()
