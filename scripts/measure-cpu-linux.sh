@@ -99,7 +99,9 @@ xvfb_pid=""
 
 echo
 echo "The Windows saver under Wine:"
-bash scripts/measure-cpu.sh "$size" "$seconds" '^cube, (opaque|wireframe)$' | tee "$state/windows"
+# Its build step's output is left out; its table starts at its heading.
+bash scripts/measure-cpu.sh "$size" "$seconds" '^cube, (opaque|wireframe)$' |
+  sed -n '/^CPU milliseconds/,$p' | tee "$state/windows"
 
 echo
 echo "Total of vornix against the Windows saver's total:"
