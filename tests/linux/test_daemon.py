@@ -110,8 +110,6 @@ def running_program(daemon_pid, program):
 
 
 class DaemonTest(xs.ServerTest):
-    server_args = ()
-
     def command(self, *words):
         return subprocess.run(["xscreensaver-command", "-display", self.server.name, *words],
                               capture_output=True, text=True, timeout=30)
