@@ -56,6 +56,10 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
     error = "window " + WindowName(target.window) + " does not exist";
     return false;
   }
+  if (attributes.c_class == InputOnly) {
+    error = "window " + WindowName(target.window) + " is an input-only window and shows no picture";
+    return false;
+  }
   if (attributes.visual->c_class != TrueColor) {
     error = "window " + WindowName(target.window) + " does not have a TrueColor visual";
     return false;
