@@ -84,6 +84,8 @@ void SetUpScene(const TSaverOptions& options) {
 }
 
 int Run(const TSaverOptions& options, const TTargetChoice& choice) {
+  // First: a stop signal that comes while the program starts ends it as cleanly as a later one.
+  const TStopSignals stop;
   const TDisplay display;
   if (!display) {
     const char* name = std::getenv("DISPLAY");
@@ -97,7 +99,6 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
   if (!OpenTarget(d, choice, options, target, attributes, error)) return Fail(error);
   WatchWindow(target.window);
 
-  const TStopSignals stop;
   TX11Platform platform(Platform(), d);
   SetPlatform(&platform);
   TRasterPenFactory pens;
