@@ -56,6 +56,10 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
     error = "window " + WindowName(target.window) + " does not exist";
     return false;
   }
+  if (attributes.c_class == InputOnly) {
+    error = "window " + WindowName(target.window) + " is an input-only window and shows no picture";
+    return false;
+  }
   if (attributes.visual->c_class != TrueColor) {
     error = "window " + WindowName(target.window) + " does not have a TrueColor visual";
     return false;
@@ -80,6 +84,8 @@ void SetUpScene(const TSaverOptions& options) {
 }
 
 int Run(const TSaverOptions& options, const TTargetChoice& choice) {
+  // First: a stop signal that comes while the program starts ends it as cleanly as a later one.
+  const TStopSignals stop;
   const TDisplay display;
   if (!display) {
     const char* name = std::getenv("DISPLAY");
@@ -93,7 +99,6 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
   if (!OpenTarget(d, choice, options, target, attributes, error)) return Fail(error);
   WatchWindow(target.window);
 
-  const TStopSignals stop;
   TX11Platform platform(Platform(), d);
   SetPlatform(&platform);
   TRasterPenFactory pens;

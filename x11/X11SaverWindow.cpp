@@ -23,7 +23,7 @@ bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& e
     return false;
   }
   if (!DescribePixelFormat(static_cast<uint32_t>(x->red_mask), static_cast<uint32_t>(x->green_mask),
-                           static_cast<uint32_t>(x->blue_mask), x->bits_per_pixel,
+                           static_cast<uint32_t>(x->blue_mask), x->depth, x->bits_per_pixel,
                            x->byte_order == MSBFirst, format, error)) {
     return false;
   }
@@ -49,14 +49,13 @@ TSurface* TX11SaverWindow::BeginFrame() {
 void TX11SaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
   surface.reset();
   if (!raster || !image || !image->Get()) return;
-  const int bytesPerPixel = format.bytesPerPixel;
+  const size_t bytesPerPixel = static_cast<size_t>(format.bytesPerPixel);
   for (const TIntRect& r : changed.Rects()) {
     const int32_t left = std::max(r.left, 0), right = std::min(r.right, width);
     const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height);
     if (right <= left) continue;
     for (int32_t y = top; y < bottom; ++y) {
-      ConvertPixels(format, raster->Row(y) + 3 * left, right - left,
-                    image->Row(y) + static_cast<size_t>(bytesPerPixel) * left);
+      ConvertPixels(format, raster->Row(y) + 3 * left, right - left, image->Row(y) + bytesPerPixel * left);
     }
     image->Put(target, gc, {left, top, right, bottom});
   }

@@ -40,6 +40,7 @@ class TX11SaverWindow final : public TSaverWindow {
   void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
  private:
+
   Display* display;
   Window target;
   TWindowVisual visual;

@@ -72,6 +72,8 @@ class LifetimeTest(xs.ServerTest):
                     self.assertEqual(run.errors(), "")
 
     def test_bad_command_lines_and_missing_windows_give_one_line_and_status_1(self):
+        # Made first: the id of the destroyed window is not handed out again while it lives.
+        input_only = self.server.root.create_window(0, 0, 10, 10, 0, 0, xs.X.InputOnly, xs.X.CopyFromParent)
         gone = self.server.host_window(10, 10)
         self.server.destroy(gone)
         cases = [
@@ -81,6 +83,8 @@ class LifetimeTest(xs.ServerTest):
             (["-window-id", "0x12zz"], {}, 'vornix: -window-id: "0x12zz" is not a window id (decimal or 0x hex)'),
             (["-window-id", hex(gone.id)], {}, f"vornix: window {hex(gone.id)} does not exist"),
             ([], {"XSCREENSAVER_WINDOW": hex(gone.id)}, f"vornix: window {hex(gone.id)} does not exist"),
+            (["-window-id", hex(input_only.id)], {},
+             f"vornix: window {hex(input_only.id)} is an input-only window and shows no picture"),
             (["-root"], {"XSCREENSAVER_WINDOW": "root"}, 'vornix: XSCREENSAVER_WINDOW: "root" is not a window id'),
             ([], {"DISPLAY": ":999999"}, 'vornix: cannot open the display ":999999"'),
         ]
