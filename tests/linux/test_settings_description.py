@@ -1,11 +1,14 @@
 """The settings description that xscreensaver's settings program reads (linux/vornix.xml) against
 the program itself: every command line the description can make draws and ends cleanly on
-SIGTERM, and the speed slider spans exactly the speed indices that vornix takes."""
+SIGTERM, its defaults are the program's own, and the speed slider spans exactly the speed
+indices that vornix takes."""
 
 import os
 import pathlib
+import re
 import shlex
 import signal
+import subprocess
 import sys
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -25,7 +28,7 @@ def read_description(path):
     assert root.get("_label") and root.findtext("_description", "").strip(), "label or text missing"
     base = shlex.split(root.find("command").get("arg"))
     controls, slider = [], None
-    for element in root:
+    for element in root.iter():  # controls may sit in layout groups
         if element.tag == "select":
             choices = [shlex.split(option.get("arg-set", "")) for option in element.iter("option")]
             assert choices.count([]) == 1, f"select {element.get('id')} needs one default option"
@@ -75,6 +78,18 @@ class SettingsDescriptionTest(unittest.TestCase):
                     run.signal(signal.SIGTERM)
                     self.assertEqual(run.wait_exit(), 0)
                     self.assertEqual(run.errors(), "")
+
+    def test_its_defaults_are_the_programs_own(self):
+        # The settings program leaves a control at its default off the command line, so a default
+        # here that is not vornix's own would show one setting and run another.
+        shown = subprocess.run([xs.VORNIX, "--help"], capture_output=True, text=True, timeout=10).stdout
+        programs = dict(re.findall(r"--([a-z0-9-]+)\b.*\(default (\w+)\)", shown))
+        root = ElementTree.parse(DESCRIPTION).getroot()
+        shape = next(o for o in root.iter("option") if "arg-set" not in o.attrib).get("id")
+        rotate3d = root.find(".//boolean[@id='rotate3d']")
+        ours = {"shape": shape, "speed-index": self.slider.get("default"),
+                "3d": "off" if rotate3d.get("arg-set") else "on"}
+        self.assertEqual({name: programs.get(name) for name in ours}, ours)
 
     def test_one_step_beyond_either_end_of_the_slider_is_refused(self):
         low, high = int(self.slider.get("low")), int(self.slider.get("high"))
