@@ -35,6 +35,12 @@ uint32_t Place(const TChannel& c, uint8_t value) {
   return static_cast<uint32_t>(value >> (8 - c.bits)) << c.shift;
 }
 
+// The usual 24-bit TrueColor visual with the image in little-endian order.
+bool IsXrgb(const TPixelFormat& format) {
+  return format.red.shift == 16 && format.green.shift == 8 && format.blue.shift == 0 && format.red.bits == 8 &&
+         format.green.bits == 8 && format.blue.bits == 8 && format.fixedBits == 0 && !format.msbFirst;
+}
+
 // RGB to xRGB in little-endian words (the bytes B, G, R, 0), one pixel at a time.
 void ConvertToXrgb(const uint8_t* rgb, int32_t count, uint8_t* out) {
   for (int32_t i = 0; i < count; ++i, rgb += 3, out += 4) {
@@ -56,7 +62,10 @@ __attribute__((target("ssse3"))) void ConvertToXrgbSsse3(const uint8_t* rgb, int
   ConvertToXrgb(rgb, count - i, out);
 }
 
-const bool hasSsse3 = __builtin_cpu_supports("ssse3");
+bool HasSsse3() {
+  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+  return has;
+}
 #endif
 
 }  // namespace
@@ -94,26 +103,15 @@ uint32_t PixelValue(const TPixelFormat& format, uint8_t red, uint8_t green, uint
   return Place(format.red, red) | Place(format.green, green) | Place(format.blue, blue) | format.fixedBits;
 }
 
-namespace {
-
-bool IsXrgb(const TPixelFormat& format) {
-  return format.red.shift == 16 && format.green.shift == 8 && format.blue.shift == 0 && format.red.bits == 8 &&
-         format.green.bits == 8 && format.blue.bits == 8 && format.fixedBits == 0 && !format.msbFirst;
-}
-
-}  // namespace
-
 void ConvertPixels(const TPixelFormat& format, const uint8_t* rgb, int32_t count, uint8_t* out) {
   // Most frames convert a large part of the window: each pixel size gets a loop of its own that
   // stores whole values in the host's order where the image's order is the host's.
   const bool hostOrder = format.msbFirst == (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__);
-  // The usual 24-bit TrueColor visual with the image in little-endian order.
-  const bool xrgb = IsXrgb(format);
   switch (format.bytesPerPixel) {
     case 4:
-      if (xrgb) {
+      if (IsXrgb(format)) {
 #ifdef VORNIX_HAS_SSSE3_PATH
-        if (hasSsse3) {
+        if (HasSsse3()) {
           ConvertToXrgbSsse3(rgb, count, out);
           break;
         }

@@ -40,6 +40,12 @@ Window CreateOwnWindow(Display* display, int32_t width, int32_t height, Atom& de
                     static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
                     CWBackPixel | CWEventMask, &attributes);
   XStoreName(display, window, "Vornix");
+  XSizeHints size{};
+  size.flags = PSize | PMinSize;
+  size.width = width;
+  size.height = height;
+  size.min_width = size.min_height = 1;
+  XSetWMNormalHints(display, window, &size);
   XClassHint hint{};
   char name[] = "vornix", className[] = "Vornix";
   hint.res_name = name;

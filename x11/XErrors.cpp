@@ -44,7 +44,7 @@ bool WatchedWindowGone() { return watchedGone; }
 
 const std::string& FatalXError() { return fatal; }
 
-TXErrorTrap::TXErrorTrap(Display* display) : display(display), errorsBefore(trappedErrors) {
+TXErrorTrap::TXErrorTrap(Display* display) : display(display), errorsBefore(0) {
   XSync(display, False);  // errors of earlier requests are not this trap's
   errorsBefore = trappedErrors;
   ++trapDepth;
