@@ -1,6 +1,6 @@
 """vornix's start picture: the same pixels as vornix-render at the same size and settings, in its own
 window, in a window the test made (named by -window-id or XSCREENSAVER_WINDOW) and on the
-(virtual) root, with MIT-SHM and without it."""
+(virtual) root, with MIT-SHM, without it, and where attaching its segment fails."""
 
 import os
 import sys
@@ -99,6 +99,14 @@ class StartPictureTest(xs.ServerTest):
 
 class StartPictureWithoutSharedMemoryTest(StartPictureTest):
     server_args = ("-extension", "MIT-SHM")
+    shared_memory = False
+
+
+# A server of another user offers MIT-SHM but may not attach this process's private segments: the
+# attach fails, and the images go through the connection instead.
+@unittest.skipUnless(os.geteuid() == 0, "needs root to run the server as another user")
+class StartPictureWhereAttachingFailsTest(StartPictureTest):
+    server_user = "nobody"
     shared_memory = False
 
 
