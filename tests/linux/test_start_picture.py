@@ -45,13 +45,15 @@ class StartPictureTest(xs.ServerTest):
         width, height = 500, 375
         for name, style, _ in STYLES:
             reference = xs.render_reference(width, height, xs.STILL + style)
-            for how in ("-window-id", "XSCREENSAVER_WINDOW"):
+            # The daemon's way is -root with the variable naming its window.
+            for how in ("-window-id", "XSCREENSAVER_WINDOW", "-root and XSCREENSAVER_WINDOW"):
                 with self.subTest(f"{name} by {how}"):
                     host = self.server.host_window(width, height)
                     if how == "-window-id":
                         args, env = xs.STILL + style + ["-window-id", str(host.id)], None
                     else:
-                        args, env = xs.STILL + style, self.server.env(XSCREENSAVER_WINDOW=hex(host.id))
+                        args = xs.STILL + style + (["-root"] if how.startswith("-root") else [])
+                        env = self.server.env(XSCREENSAVER_WINDOW=hex(host.id))
                     with xs.Vornix(self.server, args, env) as run:
                         self.assert_shows(host, width, height, reference, run)
                         self.assert_memory_path(run)
