@@ -31,7 +31,6 @@ class TX11SaverWindow final : public TSaverWindow {
   bool Resize(int32_t newWidth, int32_t newHeight, std::string& error);
   // Sends area (client pixels) of the last picture again, as after an Expose.
   void Repaint(const TIntRect& area);
-  bool SharedMemory() const { return image && image->Shared(); }
 
   TIntRect QueryClientRect() const override;
   TSurface* BeginFrame() override;
@@ -40,7 +39,6 @@ class TX11SaverWindow final : public TSaverWindow {
   void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
  private:
-
   Display* display;
   Window target;
   TWindowVisual visual;

@@ -1,6 +1,6 @@
 """vornix's start picture: the same pixels as vornix-render at the same size and settings, in its own
 window, in a window the test made (named by -window-id or XSCREENSAVER_WINDOW) and on the
-(virtual) root, with MIT-SHM and without it."""
+(virtual) root, with MIT-SHM, without it, and where attaching its segment fails."""
 
 import os
 import sys
@@ -45,13 +45,15 @@ class StartPictureTest(xs.ServerTest):
         width, height = 500, 375
         for name, style, _ in STYLES:
             reference = xs.render_reference(width, height, xs.STILL + style)
-            for how in ("-window-id", "XSCREENSAVER_WINDOW"):
+            # The daemon's way is -root with the variable naming its window.
+            for how in ("-window-id", "XSCREENSAVER_WINDOW", "-root and XSCREENSAVER_WINDOW"):
                 with self.subTest(f"{name} by {how}"):
                     host = self.server.host_window(width, height)
                     if how == "-window-id":
                         args, env = xs.STILL + style + ["-window-id", str(host.id)], None
                     else:
-                        args, env = xs.STILL + style, self.server.env(XSCREENSAVER_WINDOW=hex(host.id))
+                        args = xs.STILL + style + (["-root"] if how.startswith("-root") else [])
+                        env = self.server.env(XSCREENSAVER_WINDOW=hex(host.id))
                     with xs.Vornix(self.server, args, env) as run:
                         self.assert_shows(host, width, height, reference, run)
                         self.assert_memory_path(run)
@@ -99,6 +101,14 @@ class StartPictureTest(xs.ServerTest):
 
 class StartPictureWithoutSharedMemoryTest(StartPictureTest):
     server_args = ("-extension", "MIT-SHM")
+    shared_memory = False
+
+
+# A server of another user offers MIT-SHM but may not attach this process's private segments: the
+# attach fails, and the images go through the connection instead.
+@unittest.skipUnless(os.geteuid() == 0, "needs root to run the server as another user")
+class StartPictureWhereAttachingFailsTest(StartPictureTest):
+    server_user = "nobody"
     shared_memory = False
 
 

@@ -36,12 +36,15 @@ def wait_until(predicate, timeout=10.0, interval=0.05):
 
 
 class Xvfb:
-    """An Xvfb of its own (with extra arguments, e.g. ["-extension", "MIT-SHM"])."""
+    """An Xvfb of its own (with extra arguments, e.g. ["-extension", "MIT-SHM"]), run as user when
+    one is named (the caller being root)."""
 
-    def __init__(self, extra=(), size="1024x768x24"):
+    def __init__(self, extra=(), size="1024x768x24", user=None):
         read_end, write_end = os.pipe()
+        as_user = ["runuser", "-u", user, "--"] if user else []
+        self.x = None
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp", *extra],
+            [*as_user, "Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp", *extra],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -58,12 +61,16 @@ class Xvfb:
             self.stop()
             raise RuntimeError("Xvfb did not report a display")
         self.name = ":" + number.decode().strip()
-        self.x = xdisplay.Display(self.name)
+        try:
+            self.x = xdisplay.Display(self.name)
+        except Exception:
+            self.stop()
+            raise
         self.screen = self.x.screen()
         self.root = self.screen.root
 
     def stop(self):
-        if getattr(self, "x", None):
+        if self.x:
             self.x.close()
             self.x = None
         if self.process.poll() is None:
@@ -221,10 +228,11 @@ class ServerTest(unittest.TestCase):
     """Test cases that share one private Xvfb (started with server_args)."""
 
     server_args = ()
+    server_user = None
 
     @classmethod
     def setUpClass(cls):
-        cls.server = Xvfb(cls.server_args)
+        cls.server = Xvfb(cls.server_args, user=cls.server_user)
 
     @classmethod
     def tearDownClass(cls):
