@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "scene/UniformTiles.h"
+
 namespace {
 
 const TColour white = MakeColour(255, 255, 255);
@@ -19,64 +21,11 @@ long SlotOf(uintptr_t handle, const std::vector<Slot>& slots) {
 
 }  // namespace
 
-TRasterImage::TRasterImage(int32_t width, int32_t height)
-    : width(std::max(width, 0)),
-      height(std::max(height, 0)),
-      rgb(static_cast<size_t>(this->width) * this->height * 3, 0) {}
-
-TColour TRasterImage::Pixel(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) return black;
-  const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
-  return MakeColour(p[0], p[1], p[2]);
-}
-
-void TRasterImage::SetPixel(int32_t x, int32_t y, TColour colour) {
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
-  uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
-  p[0] = colour & 0xFF;
-  p[1] = (colour >> 8) & 0xFF;
-  p[2] = (colour >> 16) & 0xFF;
-}
-
-void TRasterImage::FillSpan(int32_t y, int32_t x0, int32_t x1, TColour colour) {
-  if (y < 0 || y >= height) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, width);
-  if (x0 >= x1) return;
-  uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x0) * 3];
-  const uint8_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-  if (r == g && g == b) {  // black, white and the greys: every byte alike
-    std::memset(p, r, static_cast<size_t>(x1 - x0) * 3);
-    return;
-  }
-  for (int32_t x = x0; x < x1; ++x) {
-    *p++ = r;
-    *p++ = g;
-    *p++ = b;
-  }
-}
-
-void TRasterImage::CopyRect(const TRasterImage& from, const TIntRect& r) {
-  const int32_t left = std::max(r.left, 0);
-  const int32_t right = std::min({r.right, width, from.width});
-  const int32_t top = std::max(r.top, 0);
-  const int32_t bottom = std::min({r.bottom, height, from.height});
-  if (left >= right) return;
-  for (int32_t y = top; y < bottom; ++y) {
-    std::memcpy(&rgb[(static_cast<size_t>(y) * width + left) * 3],
-                &from.rgb[(static_cast<size_t>(y) * from.width + left) * 3],
-                static_cast<size_t>(right - left) * 3);
-  }
-}
-
-void TRasterImage::Fill(TColour colour) {
-  for (int32_t y = 0; y < height; ++y) FillSpan(y, 0, width, colour);
-}
-
 TPenHandle TRasterPenFactory::CreateSolidPen(int width, TColour colour) {
   TSlot slot;
   slot.pen.width = width;
   slot.pen.colour = colour;
+  slot.pen.pixel = RasterPixel(colour);
   slot.live = true;
   slots.push_back(slot);
   return slots.size();
@@ -99,18 +48,55 @@ int TRasterPenFactory::LivePens() const {
       std::count_if(slots.begin(), slots.end(), [](const TSlot& s) { return s.live; }));
 }
 
-TRasterSurface::TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens)
-    : image(image), pens(pens) {}
+TRasterSurface::TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens, TUniformTiles* tiles)
+    : image(image),
+      pens(pens),
+      tiles(tiles),
+      putsOffBlack(tiles != nullptr),
+      pendingBlack(image.Width(), image.Height()) {}
+
+void TRasterSurface::Finish() {
+  if (pendingBlack.Any()) MakePendingBlack();
+}
+
+// The black comes in pieces around what was painted, several to a row: its tiles become unknown.
+void TRasterSurface::MakePendingBlack() {
+  auto fill = [&](int32_t y, int32_t x0, int32_t x1) {
+    image.FillPixels(y, x0, x1, 0);
+    if (tiles) tiles->Touch(y, x0, x1);
+  };
+  pendingBlack.Make(fill);
+}
+
+void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
+  if (y < 0 || y >= image.Height()) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, image.Width());
+  if (x0 >= x1) return;
+  if (pendingBlack.Any() && !pendingBlack.Cover(y, x0, x1)) {
+    // The row's black goes under this span now; the fill's other rows keep their band.
+    pendingBlack.MakeRow(y, [&](int32_t row, int32_t from, int32_t to) {
+      image.FillPixels(row, from, to, 0);
+      if (tiles) tiles->Forget();
+    });
+  }
+  if (!tiles) return image.FillPixels(y, x0, x1, pixel);
+  tiles->PartsToFill(y, x0, x1, pixel, [&](int32_t from, int32_t to) { image.FillPixels(y, from, to, pixel); });
+  tiles->Span(y, x0, x1, pixel);
+}
 
 void TRasterSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                              TColour colour) {
+                              TRasterPixel pixel) {
+  if (tiles) tiles->BeginFill();
   top = std::max(top, 0);
   bottom = std::min(bottom, image.Height());
-  for (int32_t y = top; y < bottom; ++y) image.FillSpan(y, left, right, colour);
+  for (int32_t y = top; y < bottom; ++y) FillSpan(y, left, right, pixel);
 }
 
 void TRasterSurface::FillBlack(const TIntRect& r) {
-  FillRect(r.left, r.top, r.right, r.bottom, black);
+  if (putsOffBlack && !drawn) return pendingBlack.Add(r);
+  if (pendingBlack.Any()) MakePendingBlack();
+  FillRect(r.left, r.top, r.right, r.bottom, RasterPixel(black));
 }
 
 void TRasterSurface::SelectPen(TPenHandle handle) {
@@ -139,12 +125,25 @@ void TRasterSurface::LineTo(int32_t x, int32_t y) {
 // that width covers once it is sampled at pixel centres.
 void TRasterSurface::Stroke(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   if (!hasPen) return;
+  drawn = true;
+  if (tiles) {
+    tiles->Forget();
+    tiles = nullptr;
+  }
+  if (pendingBlack.Any()) MakePendingBlack();
   const bool thin = pen.width <= 1;
   const int32_t low = thin ? 0 : -(pen.width / 2);
   const int32_t high = thin ? 0 : low + pen.width - 1;
+  // Every point of a line is a pixel or a small square: written in place, without a span's call.
+  const int32_t width = image.Width(), height = image.Height();
+  const TRasterPixel colour = pen.pixel;
   auto plot = [&](int32_t x, int32_t y) {
-    for (int32_t dy = low; dy <= high; ++dy)
-      image.FillSpan(y + dy, x + low, x + high + 1, pen.colour);
+    const int32_t left = std::max(x + low, 0), right = std::min(x + high + 1, width);
+    const int32_t top = std::max(y + low, 0), bottom = std::min(y + high + 1, height);
+    for (int32_t row = top; row < bottom; ++row) {
+      TRasterPixel* line = image.Row(row);
+      for (int32_t column = left; column < right; ++column) line[column] = colour;
+    }
   };
 
   const int64_t dx = std::llabs(static_cast<int64_t>(x1) - x0);
@@ -174,7 +173,7 @@ void TRasterSurface::SetAlternateFill() {}  // the only fill rule this surface h
 
 TBrushHandle TRasterSurface::CreateSolidBrush(TColour colour) {
   TBrushSlot slot;
-  slot.colour = colour;
+  slot.pixel = RasterPixel(colour);
   slot.live = true;
   brushes.push_back(slot);
   return brushes.size();
@@ -182,10 +181,10 @@ TBrushHandle TRasterSurface::CreateSolidBrush(TColour colour) {
 
 void TRasterSurface::SelectBrush(TBrushHandle handle) {
   const long i = SlotOf(handle, brushes);
-  if (i >= 0) brush = brushes[i].colour;
+  if (i >= 0) brush = brushes[i].pixel;
 }
 
-void TRasterSurface::SelectWhiteBrush() { brush = white; }
+void TRasterSurface::SelectWhiteBrush() { brush = RasterPixel(white); }
 
 void TRasterSurface::DeleteBrush(TBrushHandle handle) {
   const long i = SlotOf(handle, brushes);
@@ -199,7 +198,9 @@ int TRasterSurface::LiveBrushes() const {
 
 // Even-odd scan conversion sampled at pixel centres: a pixel is filled when its centre lies
 // inside, or on a left or top edge.
-void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TColour colour) {
+void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel) {
+  if (tiles) tiles->BeginFill();
+  drawn = true;
   int32_t top = points[0].y, bottom = points[0].y;
   for (int i = 1; i < count; ++i) {
     top = std::min(top, points[i].y);
@@ -222,7 +223,7 @@ void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TColour 
     for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
       const auto from = static_cast<int32_t>(std::ceil(crossings[k] - 0.5));
       const auto to = static_cast<int32_t>(std::ceil(crossings[k + 1] - 0.5));
-      image.FillSpan(y, from, to, colour);
+      FillSpan(y, from, to, pixel);
     }
   }
 }

@@ -1,13 +1,15 @@
 #pragma once
 // A saver window without a platform window: its back buffer is an RGB image and its client
 // area the image's rectangle. Tools and tests run the real frame tick through it. Given a screen
-// image, each frame copies what it changed there, as the paint of the invalidated area does.
+// image, each frame copies what it changed there, as the paint of the invalidated area does, less
+// the tiles that hold the same one colour as before (as the X11 saver sends them).
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "scene/RasterSurface.h"
 #include "scene/SaverWindow.h"
+#include "scene/UniformTiles.h"
 
 class TRasterWindow final : public TSaverWindow {
  public:
@@ -19,12 +21,15 @@ class TRasterWindow final : public TSaverWindow {
 
   TRasterImage image;     // the back buffer
   int invalidations = 0;  // frames handed to the (absent) screen
-  TRasterImage* screen = nullptr;  // not owned; the image's size
+  TRasterImage* screen = nullptr;  // not owned; the image's size; set before the first frame
   double changedShare = 0.0;       // share of the client area the last frame changed
+  double copiedShare = 0.0;        // and the share of it copied to the screen
   // Brushes the last frame left undeleted.
   int leakedBrushes = 0;
 
  private:
   const TRasterPenFactory& pens;
   std::unique_ptr<TRasterSurface> surface;
+  TUniformTiles uniform;
+  TTileMask copied;
 };

@@ -114,6 +114,11 @@ void TTileMask::Unite(const TTileMask& other) {
   for (size_t i = 0; i < tiles.size(); ++i) tiles[i] |= other.tiles[i];
 }
 
+void TTileMask::ClearTile(int32_t column, int32_t row) {
+  if (column < 0 || row < 0 || column >= columns || row >= rows) return;
+  tiles[static_cast<size_t>(row) * columns + column] = 0;
+}
+
 bool TTileMask::Any() const {
   return std::find(tiles.begin(), tiles.end(), 1) != tiles.end();
 }

@@ -25,6 +25,8 @@ class TTileMask {
   void AddPolygon(const TDevicePoint* points, int count);
   // this := this or other; a mask of another client or tile size sets everything.
   void Unite(const TTileMask& other);
+  // Clears the tile in that column and row of tiles (from 0 at the client's left and top).
+  void ClearTile(int32_t column, int32_t row);
 
   bool Any() const;
   bool All() const;

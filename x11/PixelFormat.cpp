@@ -2,11 +2,6 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
-#define VORNIX_HAS_SSSE3_PATH 1
-#endif
-
 namespace {
 
 bool DescribeChannel(uint32_t mask, const char* name, TChannel& channel, std::string& error) {
@@ -35,38 +30,15 @@ uint32_t Place(const TChannel& c, uint8_t value) {
   return static_cast<uint32_t>(value >> (8 - c.bits)) << c.shift;
 }
 
-// The usual 24-bit TrueColor visual with the image in little-endian order.
-bool IsXrgb(const TPixelFormat& format) {
-  return format.red.shift == 16 && format.green.shift == 8 && format.blue.shift == 0 && format.red.bits == 8 &&
-         format.green.bits == 8 && format.blue.bits == 8 && format.fixedBits == 0 && !format.msbFirst;
+// The channel's 8 bits of a back-buffer pixel, whose lowest bit is at from, in the channel's place.
+uint32_t Move(const TChannel& c, uint32_t pixel, int from) {
+  return (pixel >> (from + 8 - c.bits) & ((1u << c.bits) - 1)) << c.shift;
 }
 
-// RGB to xRGB in little-endian words (the bytes B, G, R, 0), one pixel at a time.
-void ConvertToXrgb(const uint8_t* rgb, int32_t count, uint8_t* out) {
-  for (int32_t i = 0; i < count; ++i, rgb += 3, out += 4) {
-    const uint8_t pixel[4] = {rgb[2], rgb[1], rgb[0], 0};
-    std::memcpy(out, pixel, 4);
-  }
+uint32_t ValueOf(const TPixelFormat& format, uint32_t pixel) {
+  return Move(format.red, pixel, 16) | Move(format.green, pixel, 8) | Move(format.blue, pixel, 0) |
+         format.fixedBits;
 }
-
-#ifdef VORNIX_HAS_SSSE3_PATH
-// The same, four pixels to a byte shuffle. Reads 16 bytes for every 12 it uses, so the last pixels,
-// whose 16 bytes would reach past the end of rgb, are left to the plain loop.
-__attribute__((target("ssse3"))) void ConvertToXrgbSsse3(const uint8_t* rgb, int32_t count, uint8_t* out) {
-  const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
-  int32_t i = 0;
-  for (; i + 6 <= count; i += 4, rgb += 12, out += 16) {
-    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgb));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(in, order));
-  }
-  ConvertToXrgb(rgb, count - i, out);
-}
-
-bool HasSsse3() {
-  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
-  return has;
-}
-#endif
 
 }  // namespace
 
@@ -103,38 +75,34 @@ uint32_t PixelValue(const TPixelFormat& format, uint8_t red, uint8_t green, uint
   return Place(format.red, red) | Place(format.green, green) | Place(format.blue, blue) | format.fixedBits;
 }
 
-void ConvertPixels(const TPixelFormat& format, const uint8_t* rgb, int32_t count, uint8_t* out) {
-  // Most frames convert a large part of the window: each pixel size gets a loop of its own that
-  // stores whole values in the host's order where the image's order is the host's.
+bool IsBackBufferLayout(const TPixelFormat& format) {
+  const bool hostOrder = format.msbFirst == (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__);
+  return format.bytesPerPixel == 4 && hostOrder && format.fixedBits == 0 && format.red.shift == 16 &&
+         format.green.shift == 8 && format.blue.shift == 0 && format.red.bits == 8 && format.green.bits == 8 &&
+         format.blue.bits == 8;
+}
+
+void ConvertPixels(const TPixelFormat& format, const uint32_t* pixels, int32_t count, uint8_t* out) {
+  // Whole values are stored in the host's order where the image's order is the host's.
   const bool hostOrder = format.msbFirst == (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__);
   switch (format.bytesPerPixel) {
     case 4:
-      if (IsXrgb(format)) {
-#ifdef VORNIX_HAS_SSSE3_PATH
-        if (HasSsse3()) {
-          ConvertToXrgbSsse3(rgb, count, out);
-          break;
-        }
-#endif
-        ConvertToXrgb(rgb, count, out);
-        break;
-      }
-      for (int32_t i = 0; i < count; ++i, rgb += 3, out += 4) {
-        uint32_t v = PixelValue(format, rgb[0], rgb[1], rgb[2]);
+      for (int32_t i = 0; i < count; ++i, out += 4) {
+        uint32_t v = ValueOf(format, pixels[i]);
         if (!hostOrder) v = __builtin_bswap32(v);
         std::memcpy(out, &v, 4);
       }
       break;
     case 2:
-      for (int32_t i = 0; i < count; ++i, rgb += 3, out += 2) {
-        uint16_t v = static_cast<uint16_t>(PixelValue(format, rgb[0], rgb[1], rgb[2]));
+      for (int32_t i = 0; i < count; ++i, out += 2) {
+        uint16_t v = static_cast<uint16_t>(ValueOf(format, pixels[i]));
         if (!hostOrder) v = __builtin_bswap16(v);
         std::memcpy(out, &v, 2);
       }
       break;
     default:
-      for (int32_t i = 0; i < count; ++i, rgb += 3, out += format.bytesPerPixel) {
-        const uint32_t v = PixelValue(format, rgb[0], rgb[1], rgb[2]);
+      for (int32_t i = 0; i < count; ++i, out += format.bytesPerPixel) {
+        const uint32_t v = ValueOf(format, pixels[i]);
         for (int b = 0; b < format.bytesPerPixel; ++b) {
           const int shift = format.msbFirst ? 8 * (format.bytesPerPixel - 1 - b) : 8 * b;
           out[b] = static_cast<uint8_t>(v >> shift);

@@ -1,6 +1,7 @@
 #pragma once
-// How an RGB pixel of the raster back buffer becomes a pixel of a TrueColor X image: where each
-// channel's bits go (from the visual's masks), how many bytes a pixel takes and in which order.
+// How a pixel of the raster back buffer (0x00RRGGBB in a 32-bit word) becomes a pixel of a
+// TrueColor X image: where each channel's bits go (from the visual's masks), how many bytes a pixel
+// takes and in which order.
 #include <cstdint>
 #include <string>
 
@@ -26,5 +27,8 @@ bool DescribePixelFormat(uint32_t redMask, uint32_t greenMask, uint32_t blueMask
 
 // The pixel value of one colour (8 bits per channel).
 uint32_t PixelValue(const TPixelFormat& format, uint8_t red, uint8_t green, uint8_t blue);
-// Converts count pixels of rgb (three bytes each) to out (format.bytesPerPixel bytes each).
-void ConvertPixels(const TPixelFormat& format, const uint8_t* rgb, int32_t count, uint8_t* out);
+// Whether an image of this format holds the back buffer's own words (0x00RRGGBB in the host's
+// byte order), so that the back buffer can be the image itself.
+bool IsBackBufferLayout(const TPixelFormat& format);
+// Converts count back-buffer pixels to out (format.bytesPerPixel bytes each).
+void ConvertPixels(const TPixelFormat& format, const uint32_t* pixels, int32_t count, uint8_t* out);

@@ -15,7 +15,8 @@ TX11SaverWindow::~TX11SaverWindow() {
 
 bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& error) {
   surface.reset();
-  image.reset();  // the old shared segment goes before a new one is made
+  raster.reset();  // it may draw in the image's memory
+  image.reset();   // the old shared segment goes before a new one is made
   image = std::make_unique<TImageBuffer>(display, visual.visual, visual.depth, newWidth, newHeight);
   const XImage* x = image->Get();
   if (!x) {
@@ -27,7 +28,15 @@ bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& e
                            x->byte_order == MSBFirst, format, error)) {
     return false;
   }
-  raster.emplace(newWidth, newHeight);
+  direct = IsBackBufferLayout(format);
+  if (direct) {
+    raster.emplace(reinterpret_cast<TRasterPixel*>(x->data), newWidth, newHeight,
+                   static_cast<size_t>(x->bytes_per_line));
+  } else {
+    raster.emplace(newWidth, newHeight);
+  }
+  const TIntRect client{0, 0, newWidth, newHeight};
+  uniform.Reset(client, TileSizeFor(client));
   width = newWidth;
   height = newHeight;
   return true;
@@ -36,13 +45,14 @@ bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& e
 void TX11SaverWindow::Repaint(const TIntRect& area) {
   if (!image || !image->Get()) return;
   image->Put(target, gc, area);
+  XSync(display, False);  // the next frame draws in the image the server reads
 }
 
 TIntRect TX11SaverWindow::QueryClientRect() const { return {0, 0, width, height}; }
 
 TSurface* TX11SaverWindow::BeginFrame() {
   if (!raster) return nullptr;
-  surface = std::make_unique<TRasterSurface>(*raster, pens);
+  surface = std::make_unique<TRasterSurface>(*raster, pens, &uniform);
   return surface.get();
 }
 
@@ -50,12 +60,14 @@ void TX11SaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
   surface.reset();
   if (!raster || !image || !image->Get()) return;
   const size_t bytesPerPixel = static_cast<size_t>(format.bytesPerPixel);
-  for (const TIntRect& r : changed.Rects()) {
+  sent = changed;
+  uniform.EndFrame(sent);
+  for (const TIntRect& r : sent.Rects()) {
     const int32_t left = std::max(r.left, 0), right = std::min(r.right, width);
     const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height);
     if (right <= left) continue;
-    for (int32_t y = top; y < bottom; ++y) {
-      ConvertPixels(format, raster->Row(y) + 3 * left, right - left, image->Row(y) + bytesPerPixel * left);
+    for (int32_t y = top; y < bottom && !direct; ++y) {
+      ConvertPixels(format, raster->Row(y) + left, right - left, image->Row(y) + bytesPerPixel * left);
     }
     image->Put(target, gc, {left, top, right, bottom});
   }

@@ -1,7 +1,10 @@
 #pragma once
-// A saver window drawn in an X window: the scene draws each frame into an RGB raster back buffer,
-// and the end of the frame converts only the changed tiles into the server's pixel format and
-// sends them. The window itself (own or foreign) is not owned; its graphics context is.
+// A saver window drawn in an X window. Where the server's pixels are the raster's own words (the
+// usual 24-bit TrueColor visual), the scene draws each frame straight into the X image and the end
+// of the frame sends only the changed tiles; for other visuals it draws into a raster of its own,
+// and the changed tiles are converted into the image first. Changed tiles that hold the same one
+// colour as before are left out. The window itself (own or foreign) is
+// not owned; its graphics context is.
 #include <X11/Xlib.h>
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 
 #include "scene/RasterSurface.h"
 #include "scene/SaverWindow.h"
+#include "scene/UniformTiles.h"
 #include "x11/ImageBuffer.h"
 #include "x11/PixelFormat.h"
 
@@ -34,8 +38,8 @@ class TX11SaverWindow final : public TSaverWindow {
 
   TIntRect QueryClientRect() const override;
   TSurface* BeginFrame() override;
-  // Converts and sends the changed tiles, then waits for the server (a shared image is written
-  // again by the next frame, and an error on the window shows up now, not later).
+  // Sends the changed tiles (converted first where needed), then waits for the server (a shared
+  // image is written again by the next frame, and an error on the window shows up now, not later).
   void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
  private:
@@ -44,8 +48,11 @@ class TX11SaverWindow final : public TSaverWindow {
   TWindowVisual visual;
   GC gc;
   const TRasterPenFactory& pens;
-  std::optional<TRasterImage> raster;
   std::unique_ptr<TImageBuffer> image;
+  std::optional<TRasterImage> raster;  // on image's memory when direct
   TPixelFormat format;
+  bool direct = false;
+  TUniformTiles uniform;  // of raster
+  TTileMask sent;         // the tiles of the last frame that went to the server
   std::unique_ptr<TRasterSurface> surface;
 };

@@ -44,15 +44,21 @@ TEST_F(ChangedArea, EveryFrameLeavesTheScreenEqualToTheWholeBackBuffer) {
     SCOPED_TRACE(c.name);
     Setup(c.shape, c.opaque, true, c.speed);
     TScreenWindow w(0, 320, 200, pens);
-    double share = 0.0;
+    double share = 0.0, copied = 0.0;
     for (int tick = 0; tick < 300; ++tick) {
       FrameTick(w.window);
       ASSERT_TRUE(w.screen == w.window.image) << "after tick " << tick;
       if (tick > 0) share += w.window.changedShare;
+      if (tick > 0) copied += w.window.copiedShare;
     }
     EXPECT_EQ(w.window.invalidations, 300);
     // The first frame changes the whole window; the others only part of it.
     EXPECT_LT(share / 299, c.opaque ? 0.8 : 0.6);
+    // Of that, the insides of faces that kept their shade need not be copied again: at a slow
+    // speed, faces keep it for several frames.
+    if (c.opaque && c.speed == 1.0) {
+      EXPECT_LT(copied, 0.97 * share);
+    }
   }
 }
 

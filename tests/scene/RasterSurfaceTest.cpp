@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "scene/RasterSurface.h"
 
@@ -187,6 +188,41 @@ TEST_F(RasterSurface, SelectionsFollowTheHandles) {
   surface.Polygon(square, 4);
   EXPECT_EQ(image.Pixel(15, 15), MakeColour(0, 0, 255));
   EXPECT_EQ(surface.LiveBrushes(), 1);
+}
+
+// An image on memory it does not own (an X image's rows, wider than the picture) draws what an
+// image of its own draws, holds 0x00RRGGBB words, and never writes between the rows.
+TEST(RasterImage, OnForeignRowsDrawsTheSamePixelsAndLeavesTheGapsBetweenRowsAlone) {
+  constexpr int32_t width = 23, height = 17, stride = 29;  // stride in pixels
+  constexpr TRasterPixel untouched = 0xA5A5A5A5;
+  std::vector<TRasterPixel> memory(static_cast<size_t>(stride) * height, untouched);
+  TRasterImage foreign(memory.data(), width, height, stride * sizeof(TRasterPixel));
+  TRasterImage own(width, height);
+  TRasterPenFactory pens;
+  const TPenHandle wide = pens.CreateSolidPen(2, MakeColour(0x12, 0x34, 0x56));
+  for (TRasterImage* image : {&foreign, &own}) {
+    TRasterSurface surface(*image, pens);
+    surface.FillBlack({-4, -4, 40, 40});
+    const TBrushHandle brush = surface.CreateSolidBrush(MakeColour(0xAB, 0xCD, 0xEF));
+    surface.SelectBrush(brush);
+    surface.SelectPen(wide);
+    const TDevicePoint across[] = {{-6, 3}, {30, -2}, {26, 20}, {2, 14}};  // past every side
+    surface.Polygon(across, 4);
+    surface.MoveTo(-3, 16);
+    surface.LineTo(25, 8);
+    surface.SelectWhiteBrush();
+    surface.DeleteBrush(brush);
+  }
+  EXPECT_TRUE(foreign == own);
+  EXPECT_EQ(foreign.Row(5), memory.data() + 5 * stride);
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = width; x < stride; ++x) ASSERT_EQ(memory[y * stride + x], untouched) << x << "," << y;
+  }
+  EXPECT_EQ(memory[10 * stride + 10], 0xABCDEFu);
+  EXPECT_EQ(foreign.Pixel(10, 10), MakeColour(0xAB, 0xCD, 0xEF));
+  foreign.SetPixel(0, 1, MakeColour(1, 2, 3));
+  EXPECT_EQ(memory[stride], 0x010203u);
+  EXPECT_FALSE(foreign == own);
 }
 
 }  // namespace

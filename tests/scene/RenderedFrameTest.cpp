@@ -101,14 +101,10 @@ void ExpectCleanFrames(TRasterPenFactory& pens, bool opaque) {
     ASSERT_EQ(std::make_pair(fresh.image.Width(), fresh.image.Height()), std::make_pair(320, 240));
     bool lit = false;
     for (int y = 0; y < 240 && !lit; ++y) {
-      lit = std::any_of(window.image.Row(y), window.image.Row(y) + 320 * 3, [](uint8_t v) { return v != 0; });
+      lit = std::any_of(window.image.Row(y), window.image.Row(y) + 320, [](TRasterPixel v) { return v != 0; });
     }
     EXPECT_TRUE(lit) << "tick " << tick;
-    bool same = true;
-    for (int y = 0; y < 240 && same; ++y) {
-      same = std::equal(window.image.Row(y), window.image.Row(y) + 320 * 3, fresh.image.Row(y));
-    }
-    EXPECT_TRUE(same) << (opaque ? "opaque" : "wireframe") << " tick " << tick;
+    EXPECT_TRUE(window.image == fresh.image) << (opaque ? "opaque" : "wireframe") << " tick " << tick;
     const TIntRect& box = window.dirtyRect;
     for (int y = 0; y < 240; ++y) {
       for (int x = 0; x < 320; ++x) {

@@ -1,4 +1,4 @@
-// RGB back-buffer pixels into the pixel formats of TrueColor X images.
+// Back-buffer pixels (0x00RRGGBB words) into the pixel formats of TrueColor X images.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,29 +15,30 @@ struct TFormatCase {
   int depth, bitsPerPixel;
   bool msbFirst;
   std::vector<uint8_t> bytes;  // the colour 0x12 0x34 0x56, then white
+  bool backBuffer;             // holds the back buffer's words as they are
 };
 
-TEST(PixelFormat, ColoursLandInTheVisualsBitsAndTheImagesByteOrder) {
+TEST(PixelFormat, ColoursLandInTheVisualsBitsAndTheImagesByteOrderAndOnlyXrgbIsTheBackBuffers) {
   const uint32_t deep = (0x12u << 22) | (0x34u << 12) | (0x56u << 2);  // 10 bits a channel
   const TFormatCase cases[] = {
-      {"xrgb32 lsb", 0xFF0000, 0xFF00, 0xFF, 24, 32, false, {0x56, 0x34, 0x12, 0x00, 0xFF, 0xFF, 0xFF, 0x00}},
-      {"xrgb32 msb", 0xFF0000, 0xFF00, 0xFF, 24, 32, true, {0x00, 0x12, 0x34, 0x56, 0x00, 0xFF, 0xFF, 0xFF}},
-      {"xbgr32 lsb", 0xFF, 0xFF00, 0xFF0000, 24, 32, false, {0x12, 0x34, 0x56, 0x00, 0xFF, 0xFF, 0xFF, 0x00}},
-      {"rgb24 packed", 0xFF0000, 0xFF00, 0xFF, 24, 24, false, {0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF}},
+      {"xrgb32 lsb", 0xFF0000, 0xFF00, 0xFF, 24, 32, false, {0x56, 0x34, 0x12, 0x00, 0xFF, 0xFF, 0xFF, 0x00}, true},
+      {"xrgb32 msb", 0xFF0000, 0xFF00, 0xFF, 24, 32, true, {0x00, 0x12, 0x34, 0x56, 0x00, 0xFF, 0xFF, 0xFF}, false},
+      {"xbgr32 lsb", 0xFF, 0xFF00, 0xFF0000, 24, 32, false, {0x12, 0x34, 0x56, 0x00, 0xFF, 0xFF, 0xFF, 0x00}, false},
+      {"rgb24 packed", 0xFF0000, 0xFF00, 0xFF, 24, 24, false, {0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF}, false},
       // 565: red 0x12 >> 3 = 2, green 0x34 >> 2 = 13, blue 0x56 >> 3 = 10 -> 0x11AA.
-      {"rgb565 lsb", 0xF800, 0x07E0, 0x001F, 16, 16, false, {0xAA, 0x11, 0xFF, 0xFF}},
+      {"rgb565 lsb", 0xF800, 0x07E0, 0x001F, 16, 16, false, {0xAA, 0x11, 0xFF, 0xFF}, false},
       // 555: 2, 6, 10 -> 0x08CA.
-      {"rgb555 msb", 0x7C00, 0x03E0, 0x001F, 15, 16, true, {0x08, 0xCA, 0x7F, 0xFF}},
+      {"rgb555 msb", 0x7C00, 0x03E0, 0x001F, 15, 16, true, {0x08, 0xCA, 0x7F, 0xFF}, false},
       // 332: 0x12 >> 5 = 0, 0x34 >> 5 = 1, 0x56 >> 6 = 1 -> 0x05.
-      {"rgb332", 0xE0, 0x1C, 0x03, 8, 8, false, {0x05, 0xFF}},
+      {"rgb332", 0xE0, 0x1C, 0x03, 8, 8, false, {0x05, 0xFF}, false},
       // A 32-bit visual's alpha bits are set: opaque under a compositing manager.
-      {"argb32 lsb", 0xFF0000, 0xFF00, 0xFF, 32, 32, false, {0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"argb32 lsb", 0xFF0000, 0xFF00, 0xFF, 32, 32, false, {0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false},
       // Wider channels get the colour in their top 8 bits.
       {"rgb30", 0x3FF00000, 0xFFC00, 0x3FF, 30, 32, false,
        {static_cast<uint8_t>(deep), static_cast<uint8_t>(deep >> 8), static_cast<uint8_t>(deep >> 16),
-        static_cast<uint8_t>(deep >> 24), 0xFC, 0xF3, 0xCF, 0x3F}},
+        static_cast<uint8_t>(deep >> 24), 0xFC, 0xF3, 0xCF, 0x3F}, false},
   };
-  const uint8_t rgb[] = {0x12, 0x34, 0x56, 0xFF, 0xFF, 0xFF};
+  const uint32_t pixels[] = {0x123456, 0xFFFFFF};
   for (const TFormatCase& c : cases) {
     SCOPED_TRACE(c.name);
     TPixelFormat format;
@@ -46,9 +47,10 @@ TEST(PixelFormat, ColoursLandInTheVisualsBitsAndTheImagesByteOrder) {
         DescribePixelFormat(c.red, c.green, c.blue, c.depth, c.bitsPerPixel, c.msbFirst, format, error))
         << error;
     std::vector<uint8_t> out(c.bytes.size() + 1, 0xEE);  // one guard byte past the two pixels
-    ConvertPixels(format, rgb, 2, out.data());
+    ConvertPixels(format, pixels, 2, out.data());
     EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end() - 1), c.bytes);
     EXPECT_EQ(out.back(), 0xEE);
+    EXPECT_EQ(IsBackBufferLayout(format), c.backBuffer);
   }
 }
 
@@ -76,8 +78,8 @@ TEST(PixelFormat, VisualsItCannotDrawInAreRefusedWithTheReason) {
   }
 }
 
-// Long spans take the fast loops (whole words, byte shuffles) and their tails: every pixel must
-// still be the one PixelValue gives, in the image's byte order, and nothing past the span written.
+// Every pixel of a span of many colours is the one PixelValue gives, in the image's byte order,
+// and nothing past the span is written.
 TEST(PixelFormat, LongSpansConvertLikeSinglePixelsInEveryFormat) {
   struct TCase {
     uint32_t red, green, blue;
@@ -88,8 +90,8 @@ TEST(PixelFormat, LongSpansConvertLikeSinglePixelsInEveryFormat) {
                          {0xFF0000, 0xFF00, 0xFF, 32, 32, false}, {0xFF, 0xFF00, 0xFF0000, 24, 32, false},
                          {0xFF0000, 0xFF00, 0xFF, 24, 24, false}, {0xF800, 0x07E0, 0x001F, 16, 16, true},
                          {0xF800, 0x07E0, 0x001F, 16, 16, false}};
-  std::vector<uint8_t> rgb;
-  for (int i = 0; i < 3 * 64; ++i) rgb.push_back(static_cast<uint8_t>(i * 37 + 11));
+  std::vector<uint32_t> pixels;
+  for (uint32_t i = 0; i < 64; ++i) pixels.push_back((i * 0x9E3779B1u) & 0xFFFFFF);
   for (const TCase& c : cases) {
     TPixelFormat format;
     std::string error;
@@ -99,9 +101,10 @@ TEST(PixelFormat, LongSpansConvertLikeSinglePixelsInEveryFormat) {
       SCOPED_TRACE(std::to_string(c.bitsPerPixel) + " bits, msb " + std::to_string(c.msbFirst) + ", " +
                    std::to_string(count) + " pixels");
       std::vector<uint8_t> out(static_cast<size_t>(n) * count + 4, 0xEE);
-      ConvertPixels(format, rgb.data(), count, out.data());
+      ConvertPixels(format, pixels.data(), count, out.data());
       for (int32_t p = 0; p < count; ++p) {
-        const uint32_t v = PixelValue(format, rgb[3 * p], rgb[3 * p + 1], rgb[3 * p + 2]);
+        const uint32_t v = PixelValue(format, static_cast<uint8_t>(pixels[p] >> 16),
+                                      static_cast<uint8_t>(pixels[p] >> 8), static_cast<uint8_t>(pixels[p]));
         for (int b = 0; b < n; ++b) {
           const int shift = c.msbFirst ? 8 * (n - 1 - b) : 8 * b;
           ASSERT_EQ(out[static_cast<size_t>(n) * p + b], static_cast<uint8_t>(v >> shift)) << "pixel " << p;
