@@ -1,5 +1,5 @@
 #pragma once
-// A saver window without a platform window: its back buffer is an RGB image and its client
+// A saver window without a platform window: its back buffer is a raster image and its client
 // area the image's rectangle. Tools and tests run the real frame tick through it. Given a screen
 // image, each frame copies what it changed there, as the paint of the invalidated area does, less
 // the tiles that hold the same one colour as before (as the X11 saver sends them).
