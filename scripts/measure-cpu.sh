@@ -18,6 +18,8 @@
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
+# shellcheck source=scripts/cpu-time.sh
+source "$(dirname "$0")/cpu-time.sh"
 cd "$root"
 
 if [ "${1:-}" != "--inside" ]; then
@@ -39,7 +41,6 @@ size=$4
 seconds=$5
 pattern=$6
 key='HKCU\Software\Lumasave\Vornix'
-ticks_per_second=$(getconf CLK_TCK)
 trace=$(mktemp)
 host_out=$(mktemp)
 trap 'rm -f "$trace" "$host_out"' EXIT
@@ -50,16 +51,6 @@ server=""
 for p in $(pgrep -x wineserver64; pgrep -x wineserver); do
   [ "$(basename "$(readlink "/proc/$p/cwd")")" = "$server_dir" ] && server=$p
 done
-
-# utime + stime of a process in clock ticks (0 when it is gone).
-cpu_ticks() {
-  [ -n "$1" ] && [ -r "/proc/$1/stat" ] || { echo 0; return; }
-  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
-}
-
-ms_per_second() {
-  awk -v d="$1" -v t="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%7.0f", 1000 * d / t / s }'
-}
 
 # Frames per second per window and the mean updated share of a window, from the trace lines
 # after line $1 up to line $2. A top-level window reaches X through its window surface, one flush
@@ -89,22 +80,6 @@ store() {
     wine reg add "$key" /v "$1" /t "$2" /d "$3" /f >/dev/null
     shift 3
   done
-}
-
-# Whether a process runs (an ended child that is not yet reaped does not).
-alive() {
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
-  [[ "$state" != Z* ]]
-}
-
-# Waits up to 20 s for a child process to end.
-wait_gone() {
-  for _ in $(seq 200); do
-    alive "$1" || { wait "$1" 2>/dev/null || true; return 0; }
-    sleep 0.1
-  done
-  echo "process $1 did not end" >&2
 }
 
 # measure LABEL SAVER_ARGUMENTS...: the saver's arguments may name the host window as HOST.

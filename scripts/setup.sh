@@ -13,6 +13,10 @@ packages=(
   # libraries through which Wine sees them.
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils libxrandr2:i386 libxinerama1:i386
   libboost-dev googletest libgtest-dev libbenchmark-dev libpng-dev
+  # The native X11 program (Xlib, MIT-SHM) and the windows its tests make.
+  libx11-dev libxext-dev python3-xlib
+  # Debian's screen-saver daemon runs that program in its tests; groff checks its manual page.
+  xscreensaver groff-base
   python3
 )
 

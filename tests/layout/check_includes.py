@@ -3,7 +3,9 @@
 
 The stack (the same as the libraries of the top-level CMakeLists.txt), lowest first; a folder may
 include its own headers and those of lower levels, never those of its level's other folders or of
-a higher level. Test folders take the level of the folder they test.
+a higher level. Test folders take the level of the folder they test. The Windows binding (win) and
+the X11 binding (x11) share a level, as do the two programs (shell and linux): neither side of a
+pair may use the other.
 """
 import pathlib
 import re
@@ -15,10 +17,10 @@ LEVELS = [
     ["polytope", "view"],
     ["scene"],
     ["input"],
-    ["win"],
+    ["win", "x11"],
     ["settings"],
     ["config", "install"],
-    ["shell"],
+    ["shell", "linux"],
     ["tools"],
 ]
 LEVEL = {folder: n for n, folders in enumerate(LEVELS) for folder in folders}

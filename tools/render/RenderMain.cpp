@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/HostPlatform.h"
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
 #include "scene/Pens.h"
@@ -20,27 +20,13 @@
 
 namespace {
 
-// The build's own services, except that a quit request is kept for the run loop to see, as the
-// saver's message loop would.
-class TRenderPlatform final : public TPlatformServices {
+// The host's services, with the scene's beeps told on stderr.
+class TRenderPlatform final : public THostPlatform {
  public:
-  explicit TRenderPlatform(TPlatformServices& base) : base(base) {}
-  void PostQuit(int exitCode) override {
-    quitRequested = true;
-    quitCode = exitCode;
-  }
+  using THostPlatform::THostPlatform;
   void Beep(TBeep kind) override {
     std::fprintf(stderr, "vornix-render: %s beep\n", kind == TBeep::Warning ? "warning" : "error");
   }
-  void SeedRandom(unsigned seed) override { base.SeedRandom(seed); }
-  int Random15() override { return base.Random15(); }
-  std::string DebugLogPath() override { return base.DebugLogPath(); }
-
-  bool quitRequested = false;
-  int quitCode = 0;
-
- private:
-  TPlatformServices& base;
 };
 
 std::string FramePath(const std::string& folder, int tick) {

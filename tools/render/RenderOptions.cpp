@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "input/ShapeWord.h"
+
 namespace {
 
 constexpr int maxTicks = 1000000;
@@ -27,19 +29,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find_first_of("xX");
   return x != std::string::npos && ParseInt(text.substr(0, x), 1, maxSide, width) &&
          ParseInt(text.substr(x + 1), 1, maxSide, height);
-}
-
-bool ParseShape(const std::string& text, int& shape) {
-  if (text == "cube" || text == "hypercube") {
-    shape = 0;
-  } else if (text == "brick") {
-    shape = 1;
-  } else if (text == "simplex") {
-    shape = 2;
-  } else {
-    return false;
-  }
-  return true;
 }
 
 bool ParseSwitch(const std::string& text, bool& out) {
@@ -146,7 +135,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
       options.opaque = name == "--opaque";
     } else if (name == "--shape") {
       if (!takeValue()) return false;
-      if (!ParseShape(value, options.shape)) return bad("cube, brick or simplex");
+      if (!ParseShapeWord(value, options.shape)) return bad("cube, brick or simplex");
     } else if (name == "--3d") {
       if (!takeValue()) return false;
       if (!ParseSwitch(value, options.rotate3d)) return bad("on or off");

@@ -1,10 +1,11 @@
 #pragma once
 // Command line of vornix-render.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 struct TRenderOptions {
-  int shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex, as the scene numbers them
+  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex, as the scene numbers them
   bool opaque = true;
   bool rotate3d = true;
   int speedIndex = 6;

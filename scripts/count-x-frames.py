@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Counts the frames that X clients copy to the server, by watching the image requests with the
+RECORD extension: every core PutImage and MIT-SHM ShmPutImage of every client that connects after
+it starts or is connected already. The requests of one frame come in one burst; a gap of more than
+GAP_SECONDS starts the next frame (the programs measured here draw every 20 ms).
+
+Prints one line: frames per second, and the mean share of a WIDTHxHEIGHT screen that one frame
+copied (the sum of its requests' rectangles, so overlapping copies count twice).
+
+Usage: count-x-frames.py DISPLAY SECONDS WIDTHxHEIGHT
+
+Run it with Debian's python3 (python3-xlib). Recording costs the X server time of its own, so
+measure processor time in a window of its own, not while this runs.
+"""
+import struct
+import sys
+import threading
+import time
+
+from Xlib import display as xdisplay
+from Xlib.ext import record
+
+GAP_SECONDS = 0.008
+PUT_IMAGE = 72
+SHM_PUT_IMAGE = 3
+
+
+def request_rectangles(data, shm_major):
+    """The (width, height) of each image request in a block of recorded requests."""
+    offset = 0
+    while offset + 4 <= len(data):
+        opcode = data[offset]
+        length = struct.unpack_from("<H", data, offset + 2)[0]
+        fields = offset + 4
+        if length == 0:  # a big request: the length follows as 32 bits
+            length = struct.unpack_from("<I", data, offset + 4)[0]
+            fields += 4
+        if length == 0:
+            return
+        if opcode == PUT_IMAGE and fields + 12 <= len(data):
+            yield struct.unpack_from("<HH", data, fields + 8)
+        elif opcode == shm_major and data[offset + 1] == SHM_PUT_IMAGE and fields + 20 <= len(data):
+            yield struct.unpack_from("<HH", data, fields + 16)
+        offset += 4 * length
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit("usage: count-x-frames.py DISPLAY SECONDS WIDTHxHEIGHT")
+    name, seconds = sys.argv[1], float(sys.argv[2])
+    width, height = (int(v) for v in sys.argv[3].split("x"))
+    control = xdisplay.Display(name)
+    shm = control.query_extension("MIT-SHM")
+    shm_major = shm.major_opcode if shm.present else -1
+    ranges = [{
+        "core_requests": (PUT_IMAGE, PUT_IMAGE),
+        "core_replies": (0, 0),
+        "ext_requests": (max(shm_major, 0), max(shm_major, 0), SHM_PUT_IMAGE, SHM_PUT_IMAGE),
+        "ext_replies": (0, 0, 0, 0),
+        "delivered_events": (0, 0),
+        "device_events": (0, 0),
+        "errors": (0, 0),
+        "client_started": False,
+        "client_died": False,
+    }]
+    context = control.record_create_context(0, [record.AllClients], ranges)
+    control.sync()
+
+    frames = []  # [time of the last request, area copied]
+
+    def on_block(reply):
+        if reply.category != record.FromClient:
+            return
+        now = time.monotonic()
+        area = sum(w * h for w, h in request_rectangles(reply.data, shm_major))
+        if area == 0:
+            return
+        if frames and now - frames[-1][0] <= GAP_SECONDS:
+            frames[-1] = [now, frames[-1][1] + area]
+        else:
+            frames.append([now, area])
+
+    def stop():
+        time.sleep(seconds)
+        control.record_disable_context(context)
+        control.flush()
+
+    stopper = threading.Thread(target=stop)
+    stopper.start()
+    xdisplay.Display(name).record_enable_context(context, on_block)
+    stopper.join()
+    control.record_free_context(context)
+    control.close()
+
+    if not frames:
+        print(f"{0:6.1f} {'-':>7}")
+        return
+    share = sum(area for _, area in frames) / len(frames) / (width * height)
+    print(f"{len(frames) / seconds:6.1f} {100 * share:6.1f}%")
+
+
+if __name__ == "__main__":
+    main()

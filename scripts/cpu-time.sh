@@ -1,0 +1,30 @@
+# shellcheck shell=bash
+# Sourced by the measuring scripts: the processor time of a process and the waits for one.
+# ms_per_second reads the length of the measured window from $seconds.
+ticks_per_second=$(getconf CLK_TCK)
+
+# utime + stime of a process in clock ticks (0 when it is gone).
+cpu_ticks() {
+  [ -n "$1" ] && [ -r "/proc/$1/stat" ] || { echo 0; return; }
+  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+}
+
+ms_per_second() {
+  awk -v d="$1" -v t="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%7.0f", 1000 * d / t / s }'
+}
+
+# Whether a process runs (an ended child that is not yet reaped does not).
+alive() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ "$state" != Z* ]]
+}
+
+# Waits up to 20 s for a child process to end.
+wait_gone() {
+  for _ in $(seq 200); do
+    alive "$1" || { wait "$1" 2>/dev/null || true; return 0; }
+    sleep 0.1
+  done
+  echo "process $1 did not end" >&2
+}

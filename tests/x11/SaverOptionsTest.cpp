@@ -1,0 +1,142 @@
+// The X11 saver's command line, as a user or the screen-saver daemon writes it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/StoredSettings.h"
+#include "scene/SpeedTable.h"
+#include "x11/SaverOptions.h"
+
+namespace {
+
+// Parses a command line written as one string (the program name is added).
+bool Parse(const std::string& line, TSaverOptions& options, std::string& error) {
+  std::vector<std::string> words{"vornix"};
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  return ParseSaverOptions(static_cast<int>(words.size()), argv.data(), options, error);
+}
+
+TEST(SaverOptions, DefaultsAreTheWindowsSaversStoredDefaults) {
+  TSaverOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse("", options, error)) << error;
+  const TVisualSettings stored;
+  EXPECT_EQ(options.shape, stored.shape);
+  EXPECT_EQ(options.opaque, stored.opaque);
+  EXPECT_EQ(options.rotate3d, stored.rotate3d);
+  EXPECT_EQ(options.speedIndex, stored.speedIndex);
+  EXPECT_EQ(SpeedTable[options.speedIndex], stored.speed);
+  EXPECT_EQ(options.window, TWindowOption::Unset);
+  EXPECT_FALSE(options.help);
+}
+
+TEST(SaverOptions, OneDashAndTwoDashesAndEqualsSpellTheSameOptions) {
+  for (const char* line : {"--shape simplex --wireframe --3d off --speed-index 20 --window-id 0x2a",
+                           "-shape simplex -wireframe -3d off -speed-index 20 -window-id 42",
+                           "--shape=simplex -wireframe -3d=off --speed-index=20 -window-id=0X2A"}) {
+    SCOPED_TRACE(line);
+    TSaverOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse(line, options, error)) << error;
+    EXPECT_EQ(options.shape, 2);
+    EXPECT_FALSE(options.opaque);
+    EXPECT_FALSE(options.rotate3d);
+    EXPECT_EQ(options.speedIndex, 20);
+    EXPECT_EQ(options.window, TWindowOption::WindowId);
+    EXPECT_EQ(options.windowId, 42u);
+  }
+}
+
+TEST(SaverOptions, TheLastOfOpaqueAndWireframeWinsAndRootAndSizeAreTaken) {
+  TSaverOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse("-wireframe -opaque -shape brick -root -geometry 320x200 -3d on", options, error))
+      << error;
+  EXPECT_TRUE(options.opaque);
+  EXPECT_EQ(options.shape, 1);
+  EXPECT_EQ(options.window, TWindowOption::Root);
+  EXPECT_EQ(options.width, 320);
+  EXPECT_EQ(options.height, 200);
+  EXPECT_TRUE(options.rotate3d);
+  ASSERT_TRUE(Parse("--help", options, error));
+  EXPECT_TRUE(options.help);
+}
+
+TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
+  struct TCase {
+    const char* line;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {"--bogus", "unknown or ambiguous option \"--bogus\" (see --help)"},
+      {"-w", "unknown or ambiguous option \"-w\" (see --help)"},  // wireframe or window-id
+      {"-x", "unknown or ambiguous option \"-x\" (see --help)"},
+      {"--shape", "--shape needs a value"},
+      {"-shape sphere", "-shape: \"sphere\" is not cube, brick or simplex"},
+      {"-shape Cube", "-shape: \"Cube\" is not cube, brick or simplex"},
+      {"--shape=sphere", "--shape: \"sphere\" is not cube, brick or simplex"},
+      {"-3d yes", "-3d: \"yes\" is not on or off"},
+      {"-speed-index 21", "-speed-index: \"21\" is not a speed index from 0 to 20"},
+      {"-speed-index -1", "-speed-index: \"-1\" is not a speed index from 0 to 20"},
+      {"-speed-index 4x", "-speed-index: \"4x\" is not a speed index from 0 to 20"},
+      {"-speed-index 99999999999", "-speed-index: \"99999999999\" is not a speed index from 0 to 20"},
+      {"-window-id 0x", "-window-id: \"0x\" is not a window id (decimal or 0x hex)"},
+      {"-geometry 0x10", "-geometry: \"0x10\" is not a size WxH with both sides from 1 to 16384"},
+      {"-geometry 640", "-geometry: \"640\" is not a size WxH with both sides from 1 to 16384"},
+      {"-wireframe stray", "unexpected argument \"stray\" (see --help)"},
+      {"stray -wireframe", "unexpected argument \"stray\" (see --help)"},
+      {"-root -window-id 5", "-root and -window-id name different windows: give one of them"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    TSaverOptions options;
+    std::string error;
+    EXPECT_FALSE(Parse(c.line, options, error));
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST(WindowId, DecimalOrHexTheWholeTextWithinTheResourceIdRange) {
+  struct TCase {
+    const char* text;
+    bool valid;
+    uint32_t id;
+  };
+  const TCase cases[] = {
+      {"1", true, 1},
+      {"4194311", true, 4194311},
+      {"0x400007", true, 0x400007},
+      {"0XaBc", true, 0xabc},
+      {"0x1FFFFFFF", true, 0x1FFFFFFF},
+      {"536870911", true, 0x1FFFFFFF},
+      {"0x20000000", false, 0},  // above 29 bits
+      {"536870912", false, 0},
+      {"0x100000000", false, 0},
+      {"4294967296", false, 0},
+      {"0", false, 0},
+      {"0x0", false, 0},
+      {"", false, 0},
+      {"0x", false, 0},
+      {"-5", false, 0},
+      {"+5", false, 0},
+      {" 5", false, 0},
+      {"5 ", false, 0},
+      {"12abc", false, 0},
+      {"0x12g", false, 0},
+      {"x12", false, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    uint32_t id = 77;
+    EXPECT_EQ(ParseWindowId(c.text, id), c.valid);
+    EXPECT_EQ(id, c.valid ? c.id : 77u);
+  }
+}
+
+}  // namespace

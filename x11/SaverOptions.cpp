@@ -1,0 +1,180 @@
+#include "x11/SaverOptions.h"
+
+#include <getopt.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "input/ShapeWord.h"
+#include "scene/SpeedTable.h"
+
+namespace {
+
+constexpr uint32_t maxResourceId = 0x1FFFFFFF;
+constexpr int32_t maxSide = 16384;
+
+enum : int { OptShape = 1, OptWireframe, OptOpaque, Opt3d, OptSpeedIndex, OptRoot, OptWindowId,
+             OptGeometry, OptHelp };
+
+const option longOptions[] = {
+    {"shape", required_argument, nullptr, OptShape},
+    {"wireframe", no_argument, nullptr, OptWireframe},
+    {"opaque", no_argument, nullptr, OptOpaque},
+    {"3d", required_argument, nullptr, Opt3d},
+    {"speed-index", required_argument, nullptr, OptSpeedIndex},
+    {"root", no_argument, nullptr, OptRoot},
+    {"window-id", required_argument, nullptr, OptWindowId},
+    {"geometry", required_argument, nullptr, OptGeometry},
+    {"help", no_argument, nullptr, OptHelp},
+    {nullptr, 0, nullptr, 0},
+};
+
+// Whole decimal number from min to max, nothing else around it.
+bool ParseDecimal(std::string_view text, uint32_t min, uint32_t max, uint32_t& out) {
+  if (text.empty() || text.size() > 10) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  if (value < min || value > max) return false;
+  out = static_cast<uint32_t>(value);
+  return true;
+}
+
+bool ParseOnOff(std::string_view text, bool& out) {
+  if (text != "on" && text != "off") return false;
+  out = text == "on";
+  return true;
+}
+
+bool ParseGeometry(std::string_view text, int32_t& width, int32_t& height) {
+  const size_t x = text.find('x');
+  uint32_t w = 0, h = 0;
+  if (x == std::string_view::npos || !ParseDecimal(text.substr(0, x), 1, maxSide, w) ||
+      !ParseDecimal(text.substr(x + 1), 1, maxSide, h)) {
+    return false;
+  }
+  width = static_cast<int32_t>(w);
+  height = static_cast<int32_t>(h);
+  return true;
+}
+
+// Applies one recognised option, written as name; false with error set for a bad value.
+bool Apply(int value, const std::string& name, const char* argument, TSaverOptions& options,
+           std::string& error) {
+  auto bad = [&](const char* what) {
+    error = name + ": \"" + argument + "\" is not " + what;
+    return false;
+  };
+  uint32_t number = 0;
+  switch (value) {
+    case OptShape:
+      return ParseShapeWord(argument, options.shape) || bad("cube, brick or simplex");
+    case OptWireframe:
+    case OptOpaque:
+      options.opaque = value == OptOpaque;
+      return true;
+    case Opt3d:
+      return ParseOnOff(argument, options.rotate3d) || bad("on or off");
+    case OptSpeedIndex:
+      if (!ParseDecimal(argument, 0, speedCount - 1, number)) return bad("a speed index from 0 to 20");
+      options.speedIndex = static_cast<int32_t>(number);
+      return true;
+    case OptRoot:
+      options.window = TWindowOption::Root;
+      return true;
+    case OptWindowId:
+      if (!ParseWindowId(argument, options.windowId)) return bad("a window id (decimal or 0x hex)");
+      options.window = TWindowOption::WindowId;
+      return true;
+    case OptGeometry:
+      return ParseGeometry(argument, options.width, options.height) ||
+             bad("a size WxH with both sides from 1 to 16384");
+    case OptHelp:
+      options.help = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool ParseWindowId(const char* text, uint32_t& id) {
+  std::string_view s(text);
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    s.remove_prefix(2);
+    if (s.size() > 8) return false;
+    uint32_t value = 0;
+    for (char c : s) {
+      int digit;
+      if (c >= '0' && c <= '9') {
+        digit = c - '0';
+      } else if (c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+      } else if (c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+      } else {
+        return false;
+      }
+      value = value << 4 | static_cast<uint32_t>(digit);
+    }
+    if (value == 0 || value > maxResourceId) return false;
+    id = value;
+    return true;
+  }
+  return ParseDecimal(s, 1, maxResourceId, id);
+}
+
+bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::string& error) {
+  // getopt keeps its place in globals: start afresh, and let it print nothing. "+" stops at the
+  // first word that is not an option instead of moving it, so argv[optind] before a call is the
+  // word of the option it reads, and messages name the option as it was written.
+  optind = 0;
+  opterr = 0;
+  bool seenRoot = false, seenWindowId = false;
+  for (;;) {
+    const int at = optind == 0 ? 1 : optind;
+    const int value = getopt_long_only(argc, argv, "+:", longOptions, nullptr);
+    if (value == -1) break;
+    const std::string word = argv[at];
+    if (value == '?') {
+      error = "unknown or ambiguous option \"" + word + "\" (see --help)";
+      return false;
+    }
+    const std::string name = word.substr(0, word.find('='));
+    if (value == ':') {
+      error = name + " needs a value";
+      return false;
+    }
+    if (!Apply(value, name, optarg, options, error)) return false;
+    seenRoot |= value == OptRoot;
+    seenWindowId |= value == OptWindowId;
+  }
+  if (optind < argc) {
+    error = std::string("unexpected argument \"") + argv[optind] + "\" (see --help)";
+    return false;
+  }
+  if (seenRoot && seenWindowId) {
+    error = "-root and -window-id name different windows: give one of them";
+    return false;
+  }
+  return true;
+}
+
+const char* SaverUsage() {
+  return "usage: vornix [options]\n"
+         "Shows a four-dimensional polytope turning. Options take one dash or two.\n"
+         "  --shape cube|brick|simplex  polytope (default cube)\n"
+         "  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n"
+         "  --3d on|off                 camera orbit (default on)\n"
+         "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"
+         "  --root                      draw on the root window (or the virtual root)\n"
+         "  --window-id ID              draw into the window ID (decimal or 0x hex)\n"
+         "  --geometry WxH              size of the program's own window (default 800x600)\n"
+         "  --help                      this text\n"
+         "Without --root or --window-id, the window named by XSCREENSAVER_WINDOW is used if set,\n"
+         "else the program opens its own window (q or Escape closes it).\n";
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the X11 saver: the visual settings under the names of the Windows saver's
+// settings, and the screen-saver daemon's conventions for the window to draw in.
+#include <cstdint>
+#include <string>
+
+#include "input/StoredSettings.h"
+
+enum class TWindowOption { Unset, Root, WindowId };
+
+struct TSaverOptions {
+  // The Windows saver's defaults: its settings as read from an empty store.
+  int32_t shape = TVisualSettings{}.shape;  // 0 Hypercube, 1 Brick, 2 Simplex
+  bool opaque = TVisualSettings{}.opaque;
+  bool rotate3d = TVisualSettings{}.rotate3d;
+  int32_t speedIndex = TVisualSettings{}.speedIndex;  // 0 to speedCount - 1
+  TWindowOption window = TWindowOption::Unset;
+  uint32_t windowId = 0;  // with TWindowOption::WindowId
+  // Client size of the program's own window, in pixels.
+  int32_t width = 800;
+  int32_t height = 600;
+  bool help = false;
+};
+
+// Parses argv[1] to argv[argc - 1] with getopt_long_only, so that "-shape" and "--shape" are the
+// same option. On a bad argument returns false and sets error to one line naming it.
+bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::string& error);
+// A window id as the daemon writes one: decimal or hexadecimal after "0x", the whole text, from
+// 1 to the largest X resource id (29 bits).
+bool ParseWindowId(const char* text, uint32_t& id);
+const char* SaverUsage();

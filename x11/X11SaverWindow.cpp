@@ -1,0 +1,63 @@
+#include "x11/X11SaverWindow.h"
+
+#include <algorithm>
+
+TX11SaverWindow::TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual,
+                                 const TRasterPenFactory& pens)
+    : TSaverWindow(0), display(display), target(target), visual(visual),
+      gc(XCreateGC(display, target, 0, nullptr)), pens(pens) {}
+
+TX11SaverWindow::~TX11SaverWindow() {
+  surface.reset();
+  image.reset();
+  XFreeGC(display, gc);
+}
+
+bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& error) {
+  surface.reset();
+  image.reset();  // the old shared segment goes before a new one is made
+  image = std::make_unique<TImageBuffer>(display, visual.visual, visual.depth, newWidth, newHeight);
+  const XImage* x = image->Get();
+  if (!x) {
+    error = "cannot make an image of " + std::to_string(newWidth) + "x" + std::to_string(newHeight);
+    return false;
+  }
+  if (!DescribePixelFormat(static_cast<uint32_t>(x->red_mask), static_cast<uint32_t>(x->green_mask),
+                           static_cast<uint32_t>(x->blue_mask), x->depth, x->bits_per_pixel,
+                           x->byte_order == MSBFirst, format, error)) {
+    return false;
+  }
+  raster.emplace(newWidth, newHeight);
+  width = newWidth;
+  height = newHeight;
+  return true;
+}
+
+void TX11SaverWindow::Repaint(const TIntRect& area) {
+  if (!image || !image->Get()) return;
+  image->Put(target, gc, area);
+}
+
+TIntRect TX11SaverWindow::QueryClientRect() const { return {0, 0, width, height}; }
+
+TSurface* TX11SaverWindow::BeginFrame() {
+  if (!raster) return nullptr;
+  surface = std::make_unique<TRasterSurface>(*raster, pens);
+  return surface.get();
+}
+
+void TX11SaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
+  surface.reset();
+  if (!raster || !image || !image->Get()) return;
+  const size_t bytesPerPixel = static_cast<size_t>(format.bytesPerPixel);
+  for (const TIntRect& r : changed.Rects()) {
+    const int32_t left = std::max(r.left, 0), right = std::min(r.right, width);
+    const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height);
+    if (right <= left) continue;
+    for (int32_t y = top; y < bottom; ++y) {
+      ConvertPixels(format, raster->Row(y) + 3 * left, right - left, image->Row(y) + bytesPerPixel * left);
+    }
+    image->Put(target, gc, {left, top, right, bottom});
+  }
+  XSync(display, False);
+}

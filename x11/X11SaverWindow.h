@@ -1,0 +1,51 @@
+#pragma once
+// A saver window drawn in an X window: the scene draws each frame into an RGB raster back buffer,
+// and the end of the frame converts only the changed tiles into the server's pixel format and
+// sends them. The window itself (own or foreign) is not owned; its graphics context is.
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "scene/RasterSurface.h"
+#include "scene/SaverWindow.h"
+#include "x11/ImageBuffer.h"
+#include "x11/PixelFormat.h"
+
+struct TWindowVisual {
+  Visual* visual = nullptr;
+  int depth = 0;
+};
+
+class TX11SaverWindow final : public TSaverWindow {
+ public:
+  TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual,
+                  const TRasterPenFactory& pens);
+  ~TX11SaverWindow() override;
+
+  // Makes the back buffers for a client of width x height (at least 1 each) and records the
+  // size; false with error set when they cannot be made or the pixel format is not one it can
+  // write. The caller sets the camera up again afterwards.
+  bool Resize(int32_t newWidth, int32_t newHeight, std::string& error);
+  // Sends area (client pixels) of the last picture again, as after an Expose.
+  void Repaint(const TIntRect& area);
+
+  TIntRect QueryClientRect() const override;
+  TSurface* BeginFrame() override;
+  // Converts and sends the changed tiles, then waits for the server (a shared image is written
+  // again by the next frame, and an error on the window shows up now, not later).
+  void EndFrame(TSurface* surface, const TTileMask& changed) override;
+
+ private:
+  Display* display;
+  Window target;
+  TWindowVisual visual;
+  GC gc;
+  const TRasterPenFactory& pens;
+  std::optional<TRasterImage> raster;
+  std::unique_ptr<TImageBuffer> image;
+  TPixelFormat format;
+  std::unique_ptr<TRasterSurface> surface;
+};
