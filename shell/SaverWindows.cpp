@@ -120,7 +120,12 @@ void OnTimer(HWND window, TWinSaverWindow* object) {
   if (object && saverMode == ModePreview && object->monitorIndex == previewIndex) FollowHostSize(window);
   if (!object || haltAnimation) return;
   FrameTick(*object);
-  if (WindowAtRest(*object)) object->SlowTicks();
+  // A change that woke no window is seen by the next slow tick, which brings the 20 ms back.
+  if (WindowAtRest(*object)) {
+    object->SlowTicks();
+  } else {
+    object->Wake();
+  }
 }
 
 // A new client size (a display change moved the window, or the host resized the preview): a back

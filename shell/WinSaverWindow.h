@@ -1,7 +1,8 @@
 #pragma once
 // A saver window of the class "ScrClass": the record the scene draws through, bound to its Win32
-// window, its timer (20 ms, 250 ms while at rest) and its device resources (the back-buffer bitmap, a memory device
-// context that holds it, and the surface bound to that context with its kept brushes).
+// window, its timer (20 ms, 250 ms while at rest) and its device resources (the back-buffer
+// bitmap, a memory device context that holds it, and the surface bound to that context with its
+// kept brushes).
 #include <windows.h>
 
 #include <cstdint>

@@ -205,7 +205,8 @@ TEST_F(SaverFault, WithoutItsResourcesTheWindowIsBlackAndDrawsOnceItHasThem) {
 }
 
 // A moving picture ticks every 20 ms. A still one, once at rest, every 250 ms (asked for once),
-// and every 20 ms again from a wake; then, still at rest, slowly again.
+// and every 20 ms again from a wake; then, still at rest, slowly again; and every 20 ms from the
+// first slow tick that finds it moving.
 TEST_F(SaverFault, AStillPictureTicksSlowlyUntilWoken) {
   const double speed = scene.speed;
   const bool rotate3d = scene.rotate3d;
@@ -227,10 +228,10 @@ TEST_F(SaverFault, AStillPictureTicksSlowlyUntilWoken) {
   EXPECT_TRUE(PumpUntil([] { return timerPeriods.size() == 4; }, 5000));
   EXPECT_EQ(timerPeriods.back(), 250u);
 
-  // Moving again after a wake: the timer stays at 20 ms.
+  // Moving again without a wake: the next slow tick brings the 20 ms back, and they stay.
   scene.speed = speed;
   scene.rotate3d = rotate3d;
-  WakeWindows();
+  EXPECT_TRUE(PumpUntil([] { return timerPeriods.size() == 5; }, 5000));
   Pump(600);
   EXPECT_EQ(timerPeriods, (std::vector<UINT>{20, 250, 20, 250, 20}));
   ExpectClosesCleanly();
