@@ -96,9 +96,13 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG:
       return OnInitDialog(page);
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED) OnClick(page, LOWORD(wParam));
+      if (HIWORD(wParam) == BN_CLICKED) {
+        OnClick(page, LOWORD(wParam));
+        WakeWindows();
+      }
       return TRUE;
     case WM_HSCROLL:
+      WakeWindows();
       return OnSlider(page, reinterpret_cast<HWND>(lParam));
     case WM_NOTIFY:
       if (reinterpret_cast<NMHDR*>(lParam)->code == static_cast<UINT>(PSN_APPLY)) return OnApply(page);

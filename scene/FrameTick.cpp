@@ -75,14 +75,13 @@ bool SameMatrix(const TMatrix& a, const TMatrix& b) {
 
 bool SceneMoves() { return scene.speed != 0.0 || scene.rotate3d; }
 
-// A tick of a window at rest would project and classify exactly as its last one did, leave the
-// edge order as it found it and draw nothing: it can be left out.
-bool AtRest(const TSaverWindow& window) {
+}  // namespace
+
+// A tick at rest would also leave the edge order as it found it.
+bool WindowAtRest(const TSaverWindow& window) {
   return !SceneMoves() && !window.needsRedraw && !window.restingOrder.empty() &&
          window.restingOrder == scene.edgeOrder && SameMatrix(window.restingRotation, scene.rotation4d);
 }
-
-}  // namespace
 
 void RandomUnitVector4(TMatrix& v) {
   constexpr double scale = 1.0 / 1073741824.0;  // 2^-30
@@ -123,7 +122,7 @@ void ChooseRotationPlane() {
 }
 
 void FrameTick(TSaverWindow& window) {
-  if (AtRest(window)) return;
+  if (WindowAtRest(window)) return;
   if (scene.speed != 0.0) StepRotation4d(window);
   if (scene.rotate3d) StepCameraOrbit(window);
 

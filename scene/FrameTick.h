@@ -5,6 +5,9 @@
 #include "scene/SaverWindow.h"
 
 void FrameTick(TSaverWindow& window);
+// Whether the window is at rest: its next tick would project and classify exactly as its last
+// one did and draw nothing, so it is left out.
+bool WindowAtRest(const TSaverWindow& window);
 // Rewrites frame4d with a new random orthonormal frame; [0] and [1] span the rotation plane.
 void ChooseRotationPlane();
 // v := a random 4x1 unit vector, uniform on the sphere.

@@ -24,4 +24,11 @@ void SetUpWindowCamera(TSaverWindow& window) {
   window.camera.viewport = TRect(c.left, c.top, c.right, c.bottom);
   window.camera.UpdateMapping();
   window.needsRedraw = true;
+  window.Wake();
+}
+
+void WakeWindows() {
+  for (const auto& window : windowList) {
+    if (window) window->Wake();
+  }
 }

@@ -40,10 +40,16 @@ class TSaverWindow {
   // that changed (with erasing) and releases the surface.
   virtual TSurface* BeginFrame() = 0;
   virtual void EndFrame(TSurface* surface, const TTileMask& changed) = 0;
+  // Something may have changed what the window shows (a setting, a key, a new camera set-up): a
+  // window that ticks less often while at rest ticks every 20 ms again.
+  virtual void Wake() {}
 };
 
 // Every saver window made in this process, in creation order; entries of destroyed windows are
 // emptied, never removed.
 extern std::vector<boost::shared_ptr<TSaverWindow>> windowList;
 
+// Also wakes the window.
 void SetUpWindowCamera(TSaverWindow& window);
+// Wakes every saver window of the process.
+void WakeWindows();

@@ -55,7 +55,10 @@ LRESULT OnMouseMove(HWND window, int32_t monitorIndex) {
 }
 
 bool OnKeyDown(HWND window, int32_t monitorIndex, WPARAM key, LRESULT* result) {
-  if (ApplyHiddenKey(key)) return false;
+  if (ApplyHiddenKey(key)) {
+    WakeWindows();
+    return false;
+  }
   *result = RequestClose(window, monitorIndex, "WM_KEYDOWN: sending close");
   return true;
 }

@@ -118,7 +118,14 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA& create) {
 
 void OnTimer(HWND window, TWinSaverWindow* object) {
   if (object && saverMode == ModePreview && object->monitorIndex == previewIndex) FollowHostSize(window);
-  if (object && !haltAnimation) FrameTick(*object);
+  if (!object || haltAnimation) return;
+  FrameTick(*object);
+  // A change that woke no window is seen by the next slow tick, which brings the 20 ms back.
+  if (WindowAtRest(*object)) {
+    object->SlowTicks();
+  } else {
+    object->Wake();
+  }
 }
 
 // A new client size (a display change moved the window, or the host resized the preview): a back
@@ -259,7 +266,7 @@ LRESULT CALLBACK SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_PAINT:
       OnPaint(window, object);
-      break;
+      return 0;  // validated: DefWindowProcA would only begin and end an empty paint again
     case WM_DESTROY:
       OnDestroy(window, object, monitorIndex);
       break;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr UINT_PTR frameTimer = 1;
 constexpr UINT frameMilliseconds = 20;
+constexpr UINT restingMilliseconds = 250;
 
 }  // namespace
 
@@ -26,6 +27,15 @@ TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex) : TSaverWindow
 TWinSaverWindow::~TWinSaverWindow() {
   KillTimer(hwnd, frameTimer);
   DiscardDeviceResources();
+}
+
+// A timer set again with the same id keeps ticking at its new period.
+void TWinSaverWindow::SlowTicks() {
+  if (!ticksSlowed && platformCalls.setTimer(hwnd, frameTimer, restingMilliseconds, nullptr)) ticksSlowed = true;
+}
+
+void TWinSaverWindow::Wake() {
+  if (ticksSlowed && platformCalls.setTimer(hwnd, frameTimer, frameMilliseconds, nullptr)) ticksSlowed = false;
 }
 
 void TWinSaverWindow::CreateDeviceResources() {

@@ -1,7 +1,8 @@
 #pragma once
 // A saver window of the class "ScrClass": the record the scene draws through, bound to its Win32
-// window, its 20 ms timer and its device resources (the back-buffer bitmap, a memory device
-// context that holds it, and the surface bound to that context with its kept brushes).
+// window, its timer (20 ms, 250 ms while at rest) and its device resources (the back-buffer
+// bitmap, a memory device context that holds it, and the surface bound to that context with its
+// kept brushes).
 #include <windows.h>
 
 #include <cstdint>
@@ -34,6 +35,11 @@ class TWinSaverWindow final : public TSaverWindow {
   // Invalidates the changed tiles (with erasing), or nothing when none changed.
   void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
+  // While the window is at rest its ticks would only find it so: they come every 250 ms instead of
+  // every 20 ms (the preview still follows its host's size) until Wake.
+  void SlowTicks();
+  void Wake() override;
+
   // Makes the device resources again at a new client size (a display change, or a host that
   // resized the preview) and records the size.
   void Resize(int32_t newWidth, int32_t newHeight);
@@ -50,6 +56,7 @@ class TWinSaverWindow final : public TSaverWindow {
   bool HasArea() const { return width > 0 && height > 0; }
 
   TGdiSurface surface;
+  bool ticksSlowed = false;
   std::optional<TMemoryDc> memoryDc;  // holds backBuffer while both exist
   std::vector<char> regionData;  // RGNDATA for the changed rectangles
 };

@@ -11,6 +11,7 @@ test ends only what it started: the daemon, and vornix should it outlive the dae
 import os
 import pathlib
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -143,8 +144,10 @@ class DaemonTest(xs.ServerTest):
                 os.kill(pid, 15)
 
     def test_the_daemon_shows_the_polytope_and_ends_vornix(self):
-        program = os.path.realpath(xs.VORNIX)
         with tempfile.TemporaryDirectory() as folder:
+            # A copy beside the daemon's home: the build folder may be closed to the daemon's user.
+            program = str(pathlib.Path(folder) / "vornix")
+            shutil.copy(os.path.realpath(xs.VORNIX), program)
             daemon = self.start_daemon(folder, program)
             started = []
             try:

@@ -246,6 +246,7 @@ TEST_F(FrameTickTest, StillSceneComesToRestUntilSomethingChanges) {
   TRecordingWindow window(0);
   SetUpWindowCamera(window);
   ASSERT_TRUE(TickUntilAtRest(window, 50));
+  EXPECT_TRUE(WindowAtRest(window));
   EXPECT_EQ(window.frames, 1);
 
   // Each change wakes the window: the tick projects again (and draws when asked to).
@@ -264,6 +265,7 @@ TEST_F(FrameTickTest, StillSceneComesToRestUntilSomethingChanges) {
     ASSERT_TRUE(TickUntilAtRest(window, 50));
     const int frames = window.frames;
     c.change(window);
+    EXPECT_FALSE(WindowAtRest(window));
     scene.projected2d.V[0].At(0) = -12345.0;
     FrameTick(window);
     EXPECT_NE(scene.projected2d.V[0].At(0), -12345.0);

@@ -40,10 +40,21 @@ TEST_F(SaverWindowCamera, FitsTheUnitSquareToTheClientAreaAndAsksForAFrame) {
       EXPECT_EQ(r->bottom, c.client.bottom);
     }
     EXPECT_TRUE(window.needsRedraw);
+    EXPECT_EQ(window.wakes, 1);
     // The view looks from the new eye.
     const TPoint3 origin = TransformPoint(window.camera.view, {0, 0, 0});
     EXPECT_NEAR(origin.z, -std::sqrt(54.0), 1e-12);
   }
+}
+
+// Each live window is woken once; an emptied entry is passed over.
+TEST_F(SaverWindowCamera, WakingTheWindowsWakesEachLiveOne) {
+  auto first = boost::shared_ptr<TRecordingWindow>(new TRecordingWindow(0));
+  auto second = boost::shared_ptr<TRecordingWindow>(new TRecordingWindow(1));
+  windowList = {first, nullptr, second};
+  WakeWindows();
+  EXPECT_EQ(first->wakes, 1);
+  EXPECT_EQ(second->wakes, 1);
 }
 
 }  // namespace

@@ -68,12 +68,14 @@ class TRecordingWindow final : public TSaverWindow {
   TIntRect QueryClientRect() const override { return client; }
   TSurface* BeginFrame() override;
   void EndFrame(TSurface* surface, const TTileMask& changed) override;
+  void Wake() override { ++wakes; }
 
   TIntRect client;
   bool draws;
   TRecordingSurface surface;
   int frames = 0;  // frames begun
   int invalidations = 0;
+  int wakes = 0;
   std::vector<TIntRect> changedRects;  // what the last frame invalidated
 };
 

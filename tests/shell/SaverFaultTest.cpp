@@ -1,14 +1,18 @@
-// A saver window when the platform fails it: no back buffer, no memory DC to draw or copy
-// through, no timer. The window shows black (never what lay under it), draws once the resource
-// can be had again, and closes as usual.
+// A saver window against the platform calls it makes. When the platform fails it (no back
+// buffer, no memory DC to draw or copy through, no timer) the window shows black (never what lay
+// under it), draws once the resource can be had again, and closes as usual. Its timer slows while
+// the picture is at rest.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 #include "PlatformFaults.h"
 #include "resources/resource.h"
+#include "scene/FrameTick.h"
+#include "scene/Scene.h"
 #include "scene/SaverWindow.h"
 #include "shell/SaverWindows.h"
 #include "shell/WinSaverWindow.h"
@@ -40,6 +44,13 @@ HDC WINAPI DcFails(HDC dc) {
 }
 
 UINT_PTR WINAPI TimerFails(HWND, UINT_PTR, UINT, TIMERPROC) { return 0; }
+
+std::vector<UINT> timerPeriods;  // milliseconds, as asked for
+
+UINT_PTR WINAPI RecordingTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure) {
+  timerPeriods.push_back(milliseconds);
+  return SetTimer(window, id, milliseconds, procedure);
+}
 
 // Runs the message loop until the condition holds or the time is up; the quit message that a
 // preview child posts at its end is taken and dropped.
@@ -192,3 +203,37 @@ TEST_F(SaverFault, WithoutItsResourcesTheWindowIsBlackAndDrawsOnceItHasThem) {
     ExpectClosesCleanly();
   }
 }
+
+// A moving picture ticks every 20 ms. A still one, once at rest, every 250 ms (asked for once),
+// and every 20 ms again from a wake; then, still at rest, slowly again; and every 20 ms from the
+// first slow tick that finds it moving.
+TEST_F(SaverFault, AStillPictureTicksSlowlyUntilWoken) {
+  const double speed = scene.speed;
+  const bool rotate3d = scene.rotate3d;
+  timerPeriods.clear();
+  platformCalls.setTimer = RecordingTimer;
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_TRUE(Draws());
+  EXPECT_EQ(timerPeriods, std::vector<UINT>{20});
+
+  scene.speed = 0.0;
+  scene.rotate3d = false;
+  EXPECT_TRUE(PumpUntil([] { return timerPeriods.size() == 2; }, 5000));
+  EXPECT_TRUE(WindowAtRest(*SaverWindowObject(saver)));
+  Pump(600);
+  EXPECT_EQ(timerPeriods, (std::vector<UINT>{20, 250}));
+
+  WakeWindows();
+  EXPECT_EQ(timerPeriods.back(), 20u);
+  EXPECT_TRUE(PumpUntil([] { return timerPeriods.size() == 4; }, 5000));
+  EXPECT_EQ(timerPeriods.back(), 250u);
+
+  // Moving again without a wake: the next slow tick brings the 20 ms back, and they stay.
+  scene.speed = speed;
+  scene.rotate3d = rotate3d;
+  EXPECT_TRUE(PumpUntil([] { return timerPeriods.size() == 5; }, 5000));
+  Pump(600);
+  EXPECT_EQ(timerPeriods, (std::vector<UINT>{20, 250, 20, 250, 20}));
+  ExpectClosesCleanly();
+}
+
