@@ -100,13 +100,12 @@ void TWinSaverWindow::InvalidateTiles(const TTileMask& changed) {
   }
   const std::vector<TIntRect>& rects = changed.Rects();
   if (rects.empty()) return;
-  HRGN region = CreateRectsRegion(rects.data(), rects.size(), regionData);
+  const TRegion region = CreateRectsRegion(rects.data(), rects.size(), regionData);
   if (!region) {
     InvalidateRect(hwnd, nullptr, TRUE);
     return;
   }
-  InvalidateRgn(hwnd, region, TRUE);
-  DeleteObject(region);
+  InvalidateRgn(hwnd, region.get(), TRUE);
 }
 
 bool TWinSaverWindow::CopyToScreen(HDC paintDc, const RECT& area) const {

@@ -6,7 +6,7 @@ namespace {
 // its cost grows with the square of the count. Groups of this many at most are made that way.
 constexpr size_t rectsPerGroup = 32;
 
-HRGN CreateGroupRegion(const TIntRect* rects, size_t count, std::vector<char>& buffer) {
+TRegion CreateGroupRegion(const TIntRect* rects, size_t count, std::vector<char>& buffer) {
   const size_t bytes = count * sizeof(RECT);
   buffer.resize(sizeof(RGNDATAHEADER) + bytes);
   auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
@@ -20,23 +20,18 @@ HRGN CreateGroupRegion(const TIntRect* rects, size_t count, std::vector<char>& b
     out[i] = {rects[i].left, rects[i].top, rects[i].right, rects[i].bottom};
     UnionRect(&data->rdh.rcBound, &data->rdh.rcBound, &out[i]);
   }
-  return ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data);
+  return TRegion(ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data));
 }
 
 }  // namespace
 
 // Larger sets are split in halves and their regions united, a cost of the count times its log.
-HRGN CreateRectsRegion(const TIntRect* rects, size_t count, std::vector<char>& buffer) {
-  if (count == 0) return nullptr;
+TRegion CreateRectsRegion(const TIntRect* rects, size_t count, std::vector<char>& buffer) {
+  if (count == 0) return TRegion();
   if (count <= rectsPerGroup) return CreateGroupRegion(rects, count, buffer);
   const size_t half = count / 2;
-  HRGN first = CreateRectsRegion(rects, half, buffer);
-  HRGN second = CreateRectsRegion(rects + half, count - half, buffer);
-  if (first && second && CombineRgn(first, first, second, RGN_OR) != ERROR) {
-    DeleteObject(second);
-    return first;
-  }
-  if (first) DeleteObject(first);
-  if (second) DeleteObject(second);
-  return nullptr;
+  TRegion first = CreateRectsRegion(rects, half, buffer);
+  const TRegion second = CreateRectsRegion(rects + half, count - half, buffer);
+  if (first && second && CombineRgn(first.get(), first.get(), second.get(), RGN_OR) != ERROR) return first;
+  return TRegion();
 }

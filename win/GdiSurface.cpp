@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "win/GdiRegion.h"
-
 #include "scene/Pens.h"
+#include "win/GdiRegion.h"
 
 namespace {
 
@@ -42,13 +41,12 @@ void TGdiSurface::FillBlackRects(const TIntRect* rects, size_t count) {
     FillBlack(rects[0]);
     return;
   }
-  HRGN region = CreateRectsRegion(rects, count, regionBuffer);
+  const TRegion region = CreateRectsRegion(rects, count, regionBuffer);
   if (!region) {
     TSurface::FillBlackRects(rects, count);
     return;
   }
-  FillRgn(dc, region, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  DeleteObject(region);
+  FillRgn(dc, region.get(), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
 void TGdiSurface::SelectPen(TPenHandle pen) { SelectObject(dc, AsObject(pen)); }
