@@ -20,6 +20,8 @@
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 # shellcheck source=scripts/cpu-time.sh
 source "$(dirname "$0")/cpu-time.sh"
 cd "$root"
@@ -51,14 +53,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$state/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$state/display" ] && break
-  sleep 0.1
-done
-[ -s "$state/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=":$(tr -d '[:space:]' <"$state/display")"
+start_xvfb "$state" "${size}x24" || { echo "Xvfb did not start" >&2; exit 1; }
+display=$xvfb_display
 
 # measure LABEL OPTIONS...: one row for `vornix -root OPTIONS...`; prints "LABEL TOTAL" to fd 3.
 measure() {

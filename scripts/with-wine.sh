@@ -8,6 +8,8 @@
 # WINEPREFIX, WINEARCH, WINEDEBUG and WINEDLLOVERRIDES from here. A prefix that this script did not
 # make is never touched: the run stops with a message instead.
 set -euo pipefail
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 arch=win32
 real_display=0
@@ -61,17 +63,8 @@ cleanup() {
 trap cleanup EXIT
 
 if [ "$real_display" = 0 ]; then
-  # Xvfb picks a free display itself and tells its number through a pipe; -noreset keeps the
-  # server (and the pointer position) as it is when its last client disconnects between programs.
-  rm -f "$state/display"
-  Xvfb -displayfd 3 -screen 0 "$screen" "${xvfb_extra[@]}" -nolisten tcp -noreset 3>"$state/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$state/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$state/display" ] || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(tr -d '[:space:]' <"$state/display")"
+  start_xvfb "$state" "$screen" "${xvfb_extra[@]}" || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=$xvfb_display
 elif [ -z "${DISPLAY:-}" ]; then
   echo "with-wine: --real-display needs DISPLAY" >&2
   exit 1

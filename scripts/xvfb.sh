@@ -1,0 +1,21 @@
+# shellcheck shell=bash
+# Sourced by the scripts that need a virtual X display of their own.
+
+# start_xvfb STATE_DIR SCREEN [XVFB_ARGS...]: starts Xvfb with one screen of SCREEN (WxHxDEPTH) on
+# a display it picks itself and tells through a pipe (into STATE_DIR/display); sets xvfb_pid and
+# xvfb_display (":N"), or returns 1 when no display was told within 10 s. -noreset keeps the server
+# (and the pointer position) as it is when its last client disconnects between programs.
+# shellcheck disable=SC2034  # xvfb_pid and xvfb_display are for the caller
+start_xvfb() {
+  local state=$1 screen=$2
+  shift 2
+  rm -f "$state/display"
+  Xvfb -displayfd 3 -screen 0 "$screen" "$@" -nolisten tcp -noreset 3>"$state/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$state/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$state/display" ] || return 1
+  xvfb_display=":$(tr -d '[:space:]' <"$state/display")"
+}
