@@ -3,8 +3,8 @@
 // usual 24-bit TrueColor visual), the scene draws each frame straight into the X image and the end
 // of the frame sends only the changed tiles; for other visuals it draws into a raster of its own,
 // and the changed tiles are converted into the image first. Changed tiles that hold the same one
-// colour as before are left out. The window itself (own or foreign) is
-// not owned; its graphics context is.
+// colour as before are left out. The window itself (own or foreign) is not owned; its graphics
+// context is.
 #include <X11/Xlib.h>
 
 #include <cstdint>
