@@ -1,12 +1,17 @@
 // Cost of one frame tick of the first window: the computation alone (projection, visibility,
-// edge order, with the drawing calls discarded) and with drawing into a full-HD raster image.
+// edge order, with the drawing calls discarded), with drawing into a full-HD raster image, and
+// drawn as the X11 saver draws (the one-colour tiles recorded, the erase put off under the frame)
+// at 1024x768 and 3840x2160, with no copy to a screen.
 // And, free of timing noise, what a frame sends to the screen: the mean share of a full-HD window
 // that a frame invalidates over a full turn of the default motion, and the share of the smallest
 // box around it (what a screen that takes one rectangle per frame receives).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
+#include "platform/Platform.h"
 #include "scene/FrameTick.h"
 #include "scene/Pens.h"
 #include "scene/RasterWindow.h"
@@ -14,6 +19,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"
+#include "scene/UniformTiles.h"
 
 namespace {
 
@@ -27,6 +33,35 @@ class TComputeOnlyWindow final : public TSaverWindow {
   TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
   TSurface* BeginFrame() override { return nullptr; }
   void EndFrame(TSurface*, const TTileMask&) override {}
+};
+
+// A window whose frames are drawn as the X11 saver's are, short of sending the changed tiles.
+class TTiledWindow final : public TSaverWindow {
+ public:
+  TTiledWindow(int32_t width, int32_t height, const TRasterPenFactory& pens)
+      : TSaverWindow(0), image(width, height), pens(pens) {
+    this->width = width;
+    this->height = height;
+    uniform.Reset(QueryClientRect(), TileSizeFor(QueryClientRect()));
+  }
+  TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
+  TSurface* BeginFrame() override {
+    surface = std::make_unique<TRasterSurface>(image, pens, &uniform);
+    return surface.get();
+  }
+  void EndFrame(TSurface*, const TTileMask& changed) override {
+    surface.reset();
+    sent = changed;
+    uniform.EndFrame(sent);
+    benchmark::DoNotOptimize(sent.Rects().data());
+  }
+
+ private:
+  TRasterImage image;
+  const TRasterPenFactory& pens;
+  TUniformTiles uniform;
+  TTileMask sent;
+  std::unique_ptr<TRasterSurface> surface;
 };
 
 TRasterPenFactory& Pens() {
@@ -44,11 +79,14 @@ void SetUpDefaultSaver(int shape, bool opaque) {
   scene.speedIndex = 6;
   scene.speed = SpeedTable[6];
   SetupScene();
+  // The same rotation plane every run, so that runs draw the same frames.
+  Platform().SeedRandom(1);
+  ChooseRotationPlane();
 }
 
-void Label(benchmark::State& state) {
+void Label(benchmark::State& state, const std::string& suffix = "") {
   static const char* const shapes[] = {"Hypercube", "Brick", "Simplex"};
-  state.SetLabel(std::string(shapes[state.range(0)]) + (state.range(1) ? " opaque" : " wireframe"));
+  state.SetLabel(std::string(shapes[state.range(0)]) + (state.range(1) ? " opaque" : " wireframe") + suffix);
 }
 
 void BM_FrameTickCompute(benchmark::State& state) {
@@ -66,6 +104,17 @@ void BM_FrameTickDraw1920x1080(benchmark::State& state) {
   SetUpWindowCamera(window);
   for (auto _ : state) FrameTick(window);
   Label(state);
+}
+
+// Arguments: shape, opaque, and 0 for 1024x768 or 1 for 3840x2160.
+void BM_FrameTickTiled(benchmark::State& state) {
+  SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
+  const bool large = state.range(2) != 0;
+  TTiledWindow window(large ? 3840 : 1024, large ? 2160 : 768, Pens());
+  SetUpWindowCamera(window);
+  FrameTick(window);  // the first frame fills the whole window
+  for (auto _ : state) FrameTick(window);
+  Label(state, large ? " 3840x2160" : " 1024x768");
 }
 
 void BM_InvalidatedShare1920x1080(benchmark::State& state) {
@@ -103,9 +152,18 @@ void Shapes(benchmark::internal::Benchmark* b) {
   }
 }
 
+void ShapesAndSizes(benchmark::internal::Benchmark* b) {
+  for (int large = 0; large < 2; ++large) {
+    for (int shape = 0; shape < 3; ++shape) {
+      for (int opaque = 0; opaque < 2; ++opaque) b->Args({shape, opaque, large});
+    }
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameTickCompute)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTickDraw1920x1080)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTickTiled)->Apply(ShapesAndSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InvalidatedShare1920x1080)->Apply(Shapes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
