@@ -44,6 +44,7 @@ class TRasterImage {
   bool operator==(const TRasterImage& other) const;
   TRasterPixel* Row(int32_t y) { return pixels + static_cast<size_t>(y) * stride; }
   const TRasterPixel* Row(int32_t y) const { return pixels + static_cast<size_t>(y) * stride; }
+  size_t Stride() const { return stride; }  // pixels from one row to the next
 
  private:
   int32_t width;

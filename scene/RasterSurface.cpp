@@ -19,6 +19,33 @@ long SlotOf(uintptr_t handle, const std::vector<Slot>& slots) {
   return static_cast<long>(handle - 1);
 }
 
+// Bresenham's walk from (x0, y0) to (x1, y1): visit(x, y) for every point, the last one left out
+// when leaveLast is set.
+template <typename Visit>
+void WalkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool leaveLast, Visit visit) {
+  const int64_t dx = std::llabs(static_cast<int64_t>(x1) - x0);
+  const int64_t dy = -std::llabs(static_cast<int64_t>(y1) - y0);
+  const int32_t sx = x0 < x1 ? 1 : -1;
+  const int32_t sy = y0 < y1 ? 1 : -1;
+  int64_t error = dx + dy;
+  int32_t x = x0, y = y0;
+  for (;;) {
+    const bool last = x == x1 && y == y1;
+    if (last && leaveLast) break;
+    visit(x, y);
+    if (last) break;
+    const int64_t twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+}
+
 }  // namespace
 
 TPenHandle TRasterPenFactory::CreateSolidPen(int width, TColour colour) {
@@ -120,9 +147,9 @@ void TRasterSurface::LineTo(int32_t x, int32_t y) {
   currentY = y;
 }
 
-// Bresenham's walk. A thin pen leaves out the last point, as GDI's LineTo does; a wide one puts
-// a square of its width on every point, ends included, which is what a round-ended stroke of
-// that width covers once it is sampled at pixel centres.
+// A thin pen leaves out the last point, as GDI's LineTo does; a wide one puts a square of its
+// width on every point, ends included, which is what a round-ended stroke of that width covers
+// once it is sampled at pixel centres.
 void TRasterSurface::Stroke(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   if (!hasPen) return;
   drawn = true;
@@ -134,9 +161,23 @@ void TRasterSurface::Stroke(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   const bool thin = pen.width <= 1;
   const int32_t low = thin ? 0 : -(pen.width / 2);
   const int32_t high = thin ? 0 : low + pen.width - 1;
-  // Every point of a line is a pixel or a small square: written in place, without a span's call.
   const int32_t width = image.Width(), height = image.Height();
   const TRasterPixel colour = pen.pixel;
+  const bool inside = int64_t{std::min(x0, x1)} + low >= 0 && int64_t{std::min(y0, y1)} + low >= 0 &&
+                      int64_t{std::max(x0, x1)} + high < width && int64_t{std::max(y0, y1)} + high < height;
+  if (inside) {
+    // Every square lies in the image whole: no clipping, and the usual widths written out.
+    TRasterPixel* const origin = image.Row(0);
+    const size_t stride = image.Stride();
+    auto at = [&](int32_t x, int32_t y) { return origin + static_cast<size_t>(y) * stride + x; };
+    if (thin) return WalkLine(x0, y0, x1, y1, true, [&](int32_t x, int32_t y) { *at(x, y) = colour; });
+    if (pen.width == 2) {
+      return WalkLine(x0, y0, x1, y1, false, [&](int32_t x, int32_t y) {
+        TRasterPixel* p = at(x - 1, y - 1);
+        p[0] = p[1] = p[stride] = p[stride + 1] = colour;
+      });
+    }
+  }
   auto plot = [&](int32_t x, int32_t y) {
     const int32_t left = std::max(x + low, 0), right = std::min(x + high + 1, width);
     const int32_t top = std::max(y + low, 0), bottom = std::min(y + high + 1, height);
@@ -145,28 +186,7 @@ void TRasterSurface::Stroke(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
       for (int32_t column = left; column < right; ++column) line[column] = colour;
     }
   };
-
-  const int64_t dx = std::llabs(static_cast<int64_t>(x1) - x0);
-  const int64_t dy = -std::llabs(static_cast<int64_t>(y1) - y0);
-  const int32_t sx = x0 < x1 ? 1 : -1;
-  const int32_t sy = y0 < y1 ? 1 : -1;
-  int64_t error = dx + dy;
-  int32_t x = x0, y = y0;
-  for (;;) {
-    const bool last = x == x1 && y == y1;
-    if (last && thin) break;
-    plot(x, y);
-    if (last) break;
-    const int64_t twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += sy;
-    }
-  }
+  WalkLine(x0, y0, x1, y1, thin, plot);
 }
 
 void TRasterSurface::SetAlternateFill() {}  // the only fill rule this surface has

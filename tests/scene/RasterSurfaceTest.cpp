@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,53 @@ TEST_F(RasterSurface, LinesStayWithinOnePixelOfTheirEndsAndLeaveNoGaps) {
         EXPECT_EQ(
             pixels.count({static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy))}), 1u)
             << x0 << "," << y0 << " to " << x1 << "," << y1 << " at step " << step;
+      }
+    }
+  }
+}
+
+// Lines along, on and just past the image's edges, and from one corner to the other: in an image
+// with gaps between its rows, they draw what the same lines draw in a larger image around it, and
+// never write beyond the rows.
+TEST(RasterSurfaceEdges, LinesAtTheEdgesDrawTheirPartOfTheSameLineInALargerImage) {
+  constexpr int32_t width = 20, height = 12, stride = 23, margin = 4;
+  constexpr TRasterPixel untouched = 0xA5A5A5A5;
+  const struct {
+    int32_t x0, y0, x1, y1;
+  } lines[] = {
+      {0, 0, width - 1, 0},           {0, height - 1, width - 1, height - 1},
+      {0, 0, 0, height - 1},          {width - 1, 0, width - 1, height - 1},
+      {0, 0, width - 1, height - 1},  {width - 1, 0, 0, height - 1},
+      {-1, 3, width, 3},              {5, -1, 5, height},
+      {-3, -2, width + 2, height + 1}, {2, height, width - 2, height},
+      {width, 1, width, 8},           {0, 0, width, height},
+      {1, 1, width - 1, height - 1},  {7, 5, 7, 5},
+  };
+  TRasterPenFactory pens;
+  const TPenHandle penList[] = {pens.CreateSolidPen(1, MakeColour(200, 0, 0)),
+                                pens.CreateSolidPen(2, MakeColour(0, 0, 200))};
+  for (const TPenHandle pen : penList) {
+    for (const auto& l : lines) {
+      SCOPED_TRACE(std::to_string(l.x0) + "," + std::to_string(l.y0) + " to " + std::to_string(l.x1) + "," +
+                   std::to_string(l.y1) + ", pen " + std::to_string(pen));
+      std::vector<TRasterPixel> memory(static_cast<size_t>(stride) * height, untouched);
+      TRasterImage image(memory.data(), width, height, stride * sizeof(TRasterPixel));
+      image.Fill(0);
+      TRasterImage larger(width + 2 * margin, height + 2 * margin);
+      {
+        TRasterSurface surface(image, pens), around(larger, pens);
+        surface.SelectPen(pen);
+        around.SelectPen(pen);
+        surface.MoveTo(l.x0, l.y0);
+        surface.LineTo(l.x1, l.y1);
+        around.MoveTo(l.x0 + margin, l.y0 + margin);
+        around.LineTo(l.x1 + margin, l.y1 + margin);
+      }
+      for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+          ASSERT_EQ(image.Pixel(x, y), larger.Pixel(x + margin, y + margin)) << x << "," << y;
+        }
+        for (int32_t x = width; x < stride; ++x) ASSERT_EQ(memory[y * stride + x], untouched) << x << "," << y;
       }
     }
   }
