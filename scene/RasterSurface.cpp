@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "scene/EdgeWalk.h"
 #include "scene/UniformTiles.h"
 
 namespace {
@@ -217,17 +218,23 @@ int TRasterSurface::LiveBrushes() const {
 }
 
 // Even-odd scan conversion sampled at pixel centres: a pixel is filled when its centre lies
-// inside, or on a left or top edge.
+// inside, or on a left or top edge. Polygons of a few corners near the image (the scene's quads)
+// are walked edge by edge in integers; others take the crossings of each row in floating point,
+// which gives the same pixels wherever both apply.
 void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel) {
   if (tiles) tiles->BeginFill();
   drawn = true;
   int32_t top = points[0].y, bottom = points[0].y;
-  for (int i = 1; i < count; ++i) {
+  bool near = true;
+  for (int i = 0; i < count; ++i) {
     top = std::min(top, points[i].y);
     bottom = std::max(bottom, points[i].y);
+    near = near && std::abs(points[i].x) <= TEdgeWalk::limit && std::abs(points[i].y) <= TEdgeWalk::limit;
   }
   top = std::max(top, 0);
   bottom = std::min(bottom, image.Height());
+  if (top >= bottom) return;
+  if (near && count <= walkedCorners) return FillWalked(points, count, top, bottom, pixel);
   std::vector<double> crossings;
   crossings.reserve(count);
   for (int32_t y = top; y < bottom; ++y) {
@@ -245,6 +252,42 @@ void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TRasterP
       const auto to = static_cast<int32_t>(std::ceil(crossings[k + 1] - 0.5));
       FillSpan(y, from, to, pixel);
     }
+  }
+}
+
+// Rows top to bottom - 1 of the polygon; a convex one meets each row twice, so its crossings need
+// no sorting.
+void TRasterSurface::FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom,
+                                TRasterPixel pixel) {
+  TEdgeWalk edges[walkedCorners];
+  int live = 0;
+  for (int i = 0; i < count; ++i) {
+    const TDevicePoint& a = points[i];
+    const TDevicePoint& b = points[i + 1 == count ? 0 : i + 1];
+    if (a.y == b.y || std::max(a.y, b.y) <= top || std::min(a.y, b.y) >= bottom) continue;
+    edges[live].Start(a, b, std::max(std::min(a.y, b.y), top));
+    ++live;
+  }
+  int32_t crossings[walkedCorners];
+  for (int32_t y = top; y < bottom; ++y) {
+    int found = 0;
+    for (int e = 0; e < live; ++e) {
+      TEdgeWalk& edge = edges[e];
+      if (y < edge.top || y >= edge.bottom) continue;
+      crossings[found++] = edge.x;
+      edge.Step();
+    }
+    if (found == 2) {
+      FillSpan(y, std::min(crossings[0], crossings[1]), std::max(crossings[0], crossings[1]), pixel);
+      continue;
+    }
+    for (int k = 1; k < found; ++k) {  // a handful: sorted by insertion
+      const int32_t value = crossings[k];
+      int j = k;
+      for (; j > 0 && crossings[j - 1] > value; --j) crossings[j] = crossings[j - 1];
+      crossings[j] = value;
+    }
+    for (int k = 0; k + 1 < found; k += 2) FillSpan(y, crossings[k], crossings[k + 1], pixel);
   }
 }
 

@@ -65,6 +65,8 @@ class TRasterSurface final : public TSurface {
   void FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
   void Stroke(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
   void FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel);
+  static constexpr int walkedCorners = 8;  // at most, for FillWalked
+  void FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom, TRasterPixel pixel);
   void MakePendingBlack();
 
   TRasterImage& image;
