@@ -36,3 +36,8 @@ bool TPendingBlack::Cover(int32_t y, int32_t x0, int32_t x1) {
   ++n;
   return true;
 }
+
+void TPendingBlack::Clear() {
+  rects.clear();
+  std::fill(count.begin(), count.end(), 0);
+}

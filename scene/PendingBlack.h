@@ -14,6 +14,7 @@ class TPendingBlack {
 
   bool Any() const { return !rects.empty(); }
   void Add(const TIntRect& r);  // clipped to the image
+  const std::vector<TIntRect>& Rects() const { return rects; }  // as added, clipped
   // Pixels x0 to x1 - 1 of row y (inside the image, x0 < x1) are painted over the fills. False
   // when the row holds too many separate pieces to keep: its black must be made now (MakeRow),
   // before the span is painted.
@@ -25,6 +26,8 @@ class TPendingBlack {
   void MakeRow(int32_t y, Fill fill);
   template <typename Fill>
   void Make(Fill fill);
+  // Forgets the black owed, which the caller has made in another way.
+  void Clear();
 
  private:
   static constexpr uint8_t pieces = 4;  // kept for a row
@@ -70,6 +73,5 @@ void TPendingBlack::Make(Fill fill) {
       if (count[y] != made) Gaps(y, r.left, r.right, fill);
     }
   }
-  rects.clear();
-  std::fill(count.begin(), count.end(), 0);
+  Clear();
 }

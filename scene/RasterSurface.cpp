@@ -47,6 +47,66 @@ void WalkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool leaveLast, Vi
   }
 }
 
+// The square of a pen: from low to high (both included) around each point of the line.
+struct TPenSquare {
+  explicit TPenSquare(int32_t width)
+      : thin(width <= 1), low(thin ? 0 : -(width / 2)), high(thin ? 0 : low + width - 1) {}
+  // Whether every square of the line lies in an image of width x height whole.
+  bool Inside(const TStrokeRecord::TStroke& line, int32_t width, int32_t height) const {
+    return int64_t{std::min(line.x0, line.x1)} + low >= 0 && int64_t{std::min(line.y0, line.y1)} + low >= 0 &&
+           int64_t{std::max(line.x0, line.x1)} + high < width && int64_t{std::max(line.y0, line.y1)} + high < height;
+  }
+  bool thin;
+  int32_t low, high;
+};
+
+// The pixels of a line in an image of width x height: the point of a thin pen (last left out) or
+// the square of a wide one at every point of the walk, clipped to the image.
+template <typename Visit>
+void ForEachLinePixel(const TStrokeRecord::TStroke& line, int32_t width, int32_t height, Visit visit) {
+  const TPenSquare pen(line.width);
+  const int32_t low = pen.low, high = pen.high;
+  WalkLine(line.x0, line.y0, line.x1, line.y1, pen.thin, [&](int32_t x, int32_t y) {
+    const int32_t left = std::max(x + low, 0), right = std::min(x + high + 1, width);
+    const int32_t top = std::max(y + low, 0), bottom = std::min(y + high + 1, height);
+    for (int32_t row = top; row < bottom; ++row) {
+      for (int32_t column = left; column < right; ++column) visit(column, row);
+    }
+  });
+}
+
+// The pixels of a line in image: each square that whole(left, top, right, bottom) (corners
+// included) allows is written as colour at once, the pixels of the others go to pixel(x, y) one by
+// one. Where every square lies in the image, the usual widths are written out without clipping.
+template <typename Whole, typename Pixel>
+void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterPixel colour, Whole whole,
+               Pixel pixel) {
+  const int32_t width = image.Width(), height = image.Height();
+  if (line.width > 2 || !TPenSquare(line.width).Inside(line, width, height)) {
+    return ForEachLinePixel(line, width, height, pixel);
+  }
+  TRasterPixel* const origin = image.Row(0);
+  const size_t stride = image.Stride();
+  auto at = [&](int32_t x, int32_t y) { return origin + static_cast<size_t>(y) * stride + x; };
+  if (line.width <= 1) {
+    return WalkLine(line.x0, line.y0, line.x1, line.y1, true, [&](int32_t x, int32_t y) {
+      if (whole(x, y, x, y)) {
+        *at(x, y) = colour;
+      } else {
+        pixel(x, y);
+      }
+    });
+  }
+  WalkLine(line.x0, line.y0, line.x1, line.y1, false, [&](int32_t x, int32_t y) {
+    if (whole(x - 1, y - 1, x, y)) {
+      TRasterPixel* p = at(x - 1, y - 1);
+      p[0] = p[1] = p[stride] = p[stride + 1] = colour;
+    } else {
+      pixel(x - 1, y - 1), pixel(x, y - 1), pixel(x - 1, y), pixel(x, y);
+    }
+  });
+}
+
 }  // namespace
 
 TPenHandle TRasterPenFactory::CreateSolidPen(int width, TColour colour) {
@@ -76,10 +136,12 @@ int TRasterPenFactory::LivePens() const {
       std::count_if(slots.begin(), slots.end(), [](const TSlot& s) { return s.live; }));
 }
 
-TRasterSurface::TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens, TUniformTiles* tiles)
+TRasterSurface::TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens, TUniformTiles* tiles,
+                               TStrokeRecord* strokes)
     : image(image),
       pens(pens),
       tiles(tiles),
+      strokes(strokes),
       putsOffBlack(tiles != nullptr),
       pendingBlack(image.Width(), image.Height()) {}
 
@@ -94,6 +156,47 @@ void TRasterSurface::MakePendingBlack() {
     if (tiles) tiles->Touch(y, x0, x1);
   };
   pendingBlack.Make(fill);
+  MadePendingBlack();
+}
+
+// The black lies under everything drawn after it: over the whole image, only a polygon drawn
+// before it was made leaves other colours than the lines that follow.
+void TRasterSurface::MadePendingBlack() {
+  if (strokes && blackensAll && !filled) strokes->Blacken();
+  blackensAll = false;
+}
+
+void TRasterSurface::RestrokeBlack() {
+  owedCells.Reset(image.Width(), image.Height(), pendingBlack.Rects());
+  std::vector<TStrokeRecord::TStroke>& list = strokes->Strokes();
+  size_t kept = 0;
+  for (const TStrokeRecord::TStroke& line : list) {
+    if (!RestrokeInBlack(line)) list[kept++] = line;
+  }
+  list.resize(kept);
+  pendingBlack.Clear();
+  MadePendingBlack();
+}
+
+// Black goes only where it is owed, as the fills would put it: a line whose pixels all lie in
+// cells that are black whole is simply drawn in black; of another, a square in such a cell is
+// written as it is, the others pixel by pixel.
+bool TRasterSurface::RestrokeInBlack(const TStrokeRecord::TStroke& line) {
+  const TPenSquare square(line.width);
+  if (owedCells.HoldsLine(line.x0, line.y0, line.x1, line.y1, square.low, square.high)) {
+    DrawLine(line, 0);
+    return true;
+  }
+  bool whole = true;
+  auto held = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) { return owedCells.HoldsSquare(x0, y0, x1, y1); };
+  PaintLine(image, line, 0, held, [&](int32_t x, int32_t y) {
+    if (owedCells.Holds(x, y)) {
+      image.Row(y)[x] = 0;
+    } else {
+      whole = false;
+    }
+  });
+  return whole;
 }
 
 void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
@@ -122,9 +225,14 @@ void TRasterSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t 
 }
 
 void TRasterSurface::FillBlack(const TIntRect& r) {
-  if (putsOffBlack && !drawn) return pendingBlack.Add(r);
+  const bool all = r.left <= 0 && r.top <= 0 && r.right >= image.Width() && r.bottom >= image.Height();
+  if (putsOffBlack && !drawn) {
+    blackensAll = blackensAll || all;
+    return pendingBlack.Add(r);
+  }
   if (pendingBlack.Any()) MakePendingBlack();
   FillRect(r.left, r.top, r.right, r.bottom, RasterPixel(black));
+  if (strokes && all) strokes->Blacken();
 }
 
 void TRasterSurface::SelectPen(TPenHandle handle) {
@@ -153,41 +261,28 @@ void TRasterSurface::LineTo(int32_t x, int32_t y) {
 // once it is sampled at pixel centres.
 void TRasterSurface::Stroke(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   if (!hasPen) return;
+  const bool first = !drawn;  // only black put off before it
   drawn = true;
   if (tiles) {
     tiles->Forget();
     tiles = nullptr;
   }
-  if (pendingBlack.Any()) MakePendingBlack();
-  const bool thin = pen.width <= 1;
-  const int32_t low = thin ? 0 : -(pen.width / 2);
-  const int32_t high = thin ? 0 : low + pen.width - 1;
-  const int32_t width = image.Width(), height = image.Height();
-  const TRasterPixel colour = pen.pixel;
-  const bool inside = int64_t{std::min(x0, x1)} + low >= 0 && int64_t{std::min(y0, y1)} + low >= 0 &&
-                      int64_t{std::max(x0, x1)} + high < width && int64_t{std::max(y0, y1)} + high < height;
-  if (inside) {
-    // Every square lies in the image whole: no clipping, and the usual widths written out.
-    TRasterPixel* const origin = image.Row(0);
-    const size_t stride = image.Stride();
-    auto at = [&](int32_t x, int32_t y) { return origin + static_cast<size_t>(y) * stride + x; };
-    if (thin) return WalkLine(x0, y0, x1, y1, true, [&](int32_t x, int32_t y) { *at(x, y) = colour; });
-    if (pen.width == 2) {
-      return WalkLine(x0, y0, x1, y1, false, [&](int32_t x, int32_t y) {
-        TRasterPixel* p = at(x - 1, y - 1);
-        p[0] = p[1] = p[stride] = p[stride + 1] = colour;
-      });
+  if (pendingBlack.Any()) {
+    if (first && strokes && strokes->Known()) {
+      RestrokeBlack();
+    } else {
+      MakePendingBlack();
     }
   }
-  auto plot = [&](int32_t x, int32_t y) {
-    const int32_t left = std::max(x + low, 0), right = std::min(x + high + 1, width);
-    const int32_t top = std::max(y + low, 0), bottom = std::min(y + high + 1, height);
-    for (int32_t row = top; row < bottom; ++row) {
-      TRasterPixel* line = image.Row(row);
-      for (int32_t column = left; column < right; ++column) line[column] = colour;
-    }
-  };
-  WalkLine(x0, y0, x1, y1, thin, plot);
+  const TStrokeRecord::TStroke line{x0, y0, x1, y1, pen.width};
+  if (strokes) strokes->Add(line);
+  DrawLine(line, pen.pixel);
+}
+
+void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
+  PaintLine(
+      image, line, colour, [](int32_t, int32_t, int32_t, int32_t) { return true; },
+      [&](int32_t x, int32_t y) { image.Row(y)[x] = colour; });
 }
 
 void TRasterSurface::SetAlternateFill() {}  // the only fill rule this surface has
@@ -224,6 +319,8 @@ int TRasterSurface::LiveBrushes() const {
 void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel) {
   if (tiles) tiles->BeginFill();
   drawn = true;
+  filled = true;
+  if (strokes) strokes->Forget();
   int32_t top = points[0].y, bottom = points[0].y;
   bool near = true;
   for (int i = 0; i < count; ++i) {

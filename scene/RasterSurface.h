@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "scene/CellCover.h"
 #include "scene/PendingBlack.h"
 #include "scene/RasterImage.h"
+#include "scene/StrokeRecord.h"
 #include "scene/Surface.h"
 
 class TRasterPenFactory final : public TPenFactory {
@@ -39,8 +41,12 @@ class TRasterSurface final : public TSurface {
  public:
   // With tiles (not owned, set up for the image's size), every pixel drawn is reported to it, and
   // the black fills made before anything else are put off until Finish, to be made only where
-  // the rest of the frame has not painted; the image is complete after Finish.
-  TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens, TUniformTiles* tiles = nullptr);
+  // the rest of the frame has not painted; the image is complete after Finish. With strokes (not
+  // owned, the record of this image), the surface keeps it up to date, and where it tells that
+  // the image is black but for its strokes, black put off under a frame's lines is made by
+  // stroking them again in black.
+  TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens, TUniformTiles* tiles = nullptr,
+                 TStrokeRecord* strokes = nullptr);
   ~TRasterSurface() override { Finish(); }
   void Finish();
 
@@ -64,17 +70,27 @@ class TRasterSurface final : public TSurface {
   // Pixels x0 to x1 - 1 of row y, clipped to the image, as one span of the current fill.
   void FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
   void Stroke(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+  void DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour);
+  // The black put off, made where the image is black but for the recorded strokes.
+  void RestrokeBlack();
+  // False when a pixel of line in the image lies outside the black owed.
+  bool RestrokeInBlack(const TStrokeRecord::TStroke& line);
   void FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel);
   static constexpr int walkedCorners = 8;  // at most, for FillWalked
   void FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom, TRasterPixel pixel);
   void MakePendingBlack();
+  void MadePendingBlack();
 
   TRasterImage& image;
   const TRasterPenFactory& pens;
   TUniformTiles* tiles;
+  TStrokeRecord* strokes;
   const bool putsOffBlack;
   bool drawn = false;  // anything but black fills so far
+  bool filled = false;  // a polygon
+  bool blackensAll = false;  // the black put off covers the image
   TPendingBlack pendingBlack;
+  TCellCover owedCells;  // of pendingBlack, while it is stroked away
   bool hasPen = true;  // a new device context holds a black width-1 pen, as pen starts
   TRasterPenFactory::TPen pen;
   TRasterPixel brush = RasterPixel(MakeColour(255, 255, 255));  // a new device context holds the white brush

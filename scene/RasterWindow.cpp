@@ -12,7 +12,7 @@ TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height
 TIntRect TRasterWindow::QueryClientRect() const { return {0, 0, image.Width(), image.Height()}; }
 
 TSurface* TRasterWindow::BeginFrame() {
-  surface.reset(new TRasterSurface(image, pens, screen ? &uniform : nullptr));
+  surface.reset(new TRasterSurface(image, pens, screen ? &uniform : nullptr, &strokes));
   return surface.get();
 }
 

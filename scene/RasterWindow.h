@@ -31,5 +31,6 @@ class TRasterWindow final : public TSaverWindow {
   const TRasterPenFactory& pens;
   std::unique_ptr<TRasterSurface> surface;
   TUniformTiles uniform;
+  TStrokeRecord strokes;  // of image
   TTileMask copied;
 };

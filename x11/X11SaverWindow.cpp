@@ -37,6 +37,7 @@ bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& e
   }
   const TIntRect client{0, 0, newWidth, newHeight};
   uniform.Reset(client, TileSizeFor(client));
+  strokes.Forget();
   width = newWidth;
   height = newHeight;
   return true;
@@ -52,7 +53,7 @@ TIntRect TX11SaverWindow::QueryClientRect() const { return {0, 0, width, height}
 
 TSurface* TX11SaverWindow::BeginFrame() {
   if (!raster) return nullptr;
-  surface = std::make_unique<TRasterSurface>(*raster, pens, &uniform);
+  surface = std::make_unique<TRasterSurface>(*raster, pens, &uniform, &strokes);
   return surface.get();
 }
 

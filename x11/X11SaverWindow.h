@@ -53,6 +53,7 @@ class TX11SaverWindow final : public TSaverWindow {
   TPixelFormat format;
   bool direct = false;
   TUniformTiles uniform;  // of raster
+  TStrokeRecord strokes;  // of raster
   TTileMask sent;         // the tiles of the last frame that went to the server
   std::unique_ptr<TRasterSurface> surface;
 };

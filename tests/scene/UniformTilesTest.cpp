@@ -7,16 +7,9 @@
 
 #include "scene/RasterSurface.h"
 #include "scene/UniformTiles.h"
+#include "TestRandom.h"
 
 namespace {
-
-struct TRandom {
-  unsigned state;
-  int operator()(int range) {
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>((state >> 8) % static_cast<unsigned>(range));
-  }
-};
 
 // One frame of random drawing: an erase, then filled squares (one often in the same place) and bow
 // ties (two spans to a row near the waist), some outlined, and sometimes a line.

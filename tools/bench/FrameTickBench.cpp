@@ -46,20 +46,23 @@ class TTiledWindow final : public TSaverWindow {
   }
   TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
   TSurface* BeginFrame() override {
-    surface = std::make_unique<TRasterSurface>(image, pens, &uniform);
+    surface = std::make_unique<TRasterSurface>(image, pens, &uniform, &strokes);
     return surface.get();
   }
   void EndFrame(TSurface*, const TTileMask& changed) override {
     surface.reset();
     sent = changed;
     uniform.EndFrame(sent);
-    benchmark::DoNotOptimize(sent.Rects().data());
+    for (const TIntRect& r : sent.Rects()) sentPixels += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
   }
+
+  double sentPixels = 0.0;  // what would have gone to the screen, all frames together
 
  private:
   TRasterImage image;
   const TRasterPenFactory& pens;
   TUniformTiles uniform;
+  TStrokeRecord strokes;
   TTileMask sent;
   std::unique_ptr<TRasterSurface> surface;
 };
@@ -113,7 +116,10 @@ void BM_FrameTickTiled(benchmark::State& state) {
   TTiledWindow window(large ? 3840 : 1024, large ? 2160 : 768, Pens());
   SetUpWindowCamera(window);
   FrameTick(window);  // the first frame fills the whole window
+  window.sentPixels = 0.0;
   for (auto _ : state) FrameTick(window);
+  state.counters["sent_%"] =
+      100.0 * window.sentPixels / (static_cast<double>(state.iterations()) * window.width * window.height);
   Label(state, large ? " 3840x2160" : " 1024x768");
 }
 
