@@ -45,9 +45,10 @@ void TUniformTiles::CloseBand() {
   const int32_t top = band.row * tileSize;
   const int32_t height = std::min(tileSize, client.bottom - top);
   const bool whole = band.single && band.rows == height;
+  const int32_t size = tileSize, last = (band.touchTo - 1) / size;
   TTile* line = &tiles[static_cast<size_t>(band.row) * columns];
-  for (int32_t c = band.touchFrom / tileSize; c <= (band.touchTo - 1) / tileSize; ++c) {
-    const int32_t left = c * tileSize, right = std::min(left + tileSize, client.right);
+  for (int32_t c = band.touchFrom / size; c <= last; ++c) {
+    const int32_t left = c * size, right = std::min(left + size, client.right);
     line[c].known = whole && band.fullFrom <= left && band.fullTo >= right;
     line[c].colour = band.pixel;
   }
@@ -57,8 +58,9 @@ void TUniformTiles::CloseBand() {
 void TUniformTiles::Touch(int32_t y, int32_t x0, int32_t x1) {
   if (forgotten) return;
   CloseBand();
-  TTile* line = &tiles[static_cast<size_t>(y / tileSize) * columns];
-  for (int32_t c = x0 / tileSize; c <= (x1 - 1) / tileSize; ++c) line[c].known = false;
+  const int32_t size = tileSize, last = (x1 - 1) / size;
+  TTile* line = &tiles[static_cast<size_t>(y / size) * columns];
+  for (int32_t c = x0 / size; c <= last; ++c) line[c].known = false;
 }
 
 void TUniformTiles::Forget() {

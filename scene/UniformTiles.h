@@ -73,11 +73,13 @@ void TUniformTiles::PartsToFill(int32_t y, int32_t x0, int32_t x1, TRasterPixel 
     fill(x0, x1);
     return;
   }
-  const TTile* line = &tiles[static_cast<size_t>(y / tileSize) * columns];
+  // The bounds in locals: the fill's writes could alias the members and have them read again.
+  const int32_t size = tileSize, last = (x1 - 1) / size;
+  const TTile* line = &tiles[static_cast<size_t>(y / size) * columns];
   int32_t from = x0;
-  for (int32_t c = x0 / tileSize; c <= (x1 - 1) / tileSize; ++c) {
+  for (int32_t c = x0 / size; c <= last; ++c) {
     if (!line[c].known || line[c].colour != pixel) continue;
-    const int32_t left = std::max(c * tileSize, x0), right = std::min((c + 1) * tileSize, x1);
+    const int32_t left = std::max(c * size, x0), right = std::min((c + 1) * size, x1);
     if (from < left) fill(from, left);
     from = right;
   }
