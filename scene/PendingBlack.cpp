@@ -10,7 +10,7 @@ void TPendingBlack::Add(const TIntRect& r) {
   if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return;
   if (count.empty()) {
     count.assign(static_cast<size_t>(height), 0);
-    covered.resize(static_cast<size_t>(height) * pieces);
+    covered.reset(new TPiece[static_cast<size_t>(height) * pieces]);
   }
   rects.push_back(clipped);
 }

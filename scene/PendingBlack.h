@@ -4,6 +4,7 @@
 // everything drawn after them: when they are made, each row gets black only where nothing was
 // painted since.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "scene/Surface.h"
@@ -41,7 +42,9 @@ class TPendingBlack {
   int32_t width, height;
   std::vector<TIntRect> rects;
   std::vector<uint8_t> count;    // a row's pieces, or made
-  std::vector<TPiece> covered;   // pieces of row y from y * pieces, sorted, apart
+  // Pieces of row y from y * pieces, sorted, apart; only the first count[y] are set, so the
+  // memory is left as it comes, not cleared for every frame.
+  std::unique_ptr<TPiece[]> covered;
 };
 
 template <typename Fill>
