@@ -11,8 +11,8 @@
 class TStrokeRecord {
  public:
   struct TStroke {
-    int32_t x0, y0, x1, y1;  // as given to LineTo, the pen's width apart
-    int32_t width;
+    int32_t x0, y0, x1, y1;  // from (x0, y0) to (x1, y1), as drawn
+    int32_t width;           // of the pen
   };
   // Strokes kept at most; past that the image is taken as unknown.
   static constexpr size_t maxStrokes = 4096;
