@@ -7,22 +7,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "scene/PenTable.h"
 #include "scene/PendingBlack.h"
 #include "scene/RasterImage.h"
 #include "scene/Surface.h"
 
-class TRasterPenFactory final : public TPenFactory {
+class TRasterPenFactory final : public TPenFactory, public TPenTable {
  public:
   TPenHandle CreateSolidPen(int width, TColour colour) override;
   void DeletePen(TPenHandle pen) override;
 
-  struct TPen {
-    int width = 1;
-    TColour colour = 0;
-    TRasterPixel pixel = 0;  // the colour as the image holds it
-  };
-  // The pen behind a live handle; false for null, deleted or foreign handles.
-  bool Find(TPenHandle pen, TPen& out) const;
+  using TPen = TRasterPen;
+  bool Find(TPenHandle pen, TPen& out) const override;
   int LivePens() const;
 
  private:
@@ -40,7 +36,8 @@ class TRasterSurface final : public TSurface {
   // With tiles (not owned, set up for the image's size), every pixel drawn is reported to it, and
   // the black fills made before anything else are put off until Finish, to be made only where
   // the rest of the frame has not painted; the image is complete after Finish.
-  TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens, TUniformTiles* tiles = nullptr);
+  // The pens are found in pens (not owned), which must outlive the surface.
+  TRasterSurface(TRasterImage& image, const TPenTable& pens, TUniformTiles* tiles = nullptr);
   ~TRasterSurface() override { Finish(); }
   void Finish();
 
@@ -68,7 +65,7 @@ class TRasterSurface final : public TSurface {
   void MakePendingBlack();
 
   TRasterImage& image;
-  const TRasterPenFactory& pens;
+  const TPenTable& pens;
   TUniformTiles* tiles;
   const bool putsOffBlack;
   bool drawn = false;  // anything but black fills so far
