@@ -136,7 +136,7 @@ int TRasterPenFactory::LivePens() const {
       std::count_if(slots.begin(), slots.end(), [](const TSlot& s) { return s.live; }));
 }
 
-TRasterSurface::TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens, TUniformTiles* tiles,
+TRasterSurface::TRasterSurface(TRasterImage& image, const TPenTable& pens, TUniformTiles* tiles,
                                TStrokeRecord* strokes)
     : image(image),
       pens(pens),

@@ -8,23 +8,19 @@
 #include <vector>
 
 #include "scene/CellCover.h"
+#include "scene/PenTable.h"
 #include "scene/PendingBlack.h"
 #include "scene/RasterImage.h"
 #include "scene/StrokeRecord.h"
 #include "scene/Surface.h"
 
-class TRasterPenFactory final : public TPenFactory {
+class TRasterPenFactory final : public TPenFactory, public TPenTable {
  public:
   TPenHandle CreateSolidPen(int width, TColour colour) override;
   void DeletePen(TPenHandle pen) override;
 
-  struct TPen {
-    int width = 1;
-    TColour colour = 0;
-    TRasterPixel pixel = 0;  // the colour as the image holds it
-  };
-  // The pen behind a live handle; false for null, deleted or foreign handles.
-  bool Find(TPenHandle pen, TPen& out) const;
+  using TPen = TRasterPen;
+  bool Find(TPenHandle pen, TPen& out) const override;
   int LivePens() const;
 
  private:
@@ -44,8 +40,9 @@ class TRasterSurface final : public TSurface {
   // the rest of the frame has not painted; the image is complete after Finish. With strokes (not
   // owned, the record of this image), the surface keeps it up to date, and where it tells that
   // the image is black but for its strokes, black put off under a frame's lines is made by
-  // stroking them again in black.
-  TRasterSurface(TRasterImage& image, const TRasterPenFactory& pens, TUniformTiles* tiles = nullptr,
+  // stroking them again in black. The pens are found in pens (not owned), which must outlive the
+  // surface.
+  TRasterSurface(TRasterImage& image, const TPenTable& pens, TUniformTiles* tiles = nullptr,
                  TStrokeRecord* strokes = nullptr);
   ~TRasterSurface() override { Finish(); }
   void Finish();
@@ -82,7 +79,7 @@ class TRasterSurface final : public TSurface {
   void MadePendingBlack();
 
   TRasterImage& image;
-  const TRasterPenFactory& pens;
+  const TPenTable& pens;
   TUniformTiles* tiles;
   TStrokeRecord* strokes;
   const bool putsOffBlack;

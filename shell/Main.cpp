@@ -13,7 +13,7 @@
 #include "shell/Password.h"
 #include "shell/PreviewHost.h"
 #include "shell/SaverWindows.h"
-#include "win/GdiSurface.h"
+#include "win/GdiPens.h"
 #include "win/SaverIdentity.h"
 #include "win/SystemLibrary.h"
 

@@ -1,6 +1,8 @@
 #include "shell/WinSaverWindow.h"
 
 #include "settings/VisualSettings.h"
+#include "win/DibSection.h"
+#include "win/GdiPens.h"
 #include "win/GdiRegion.h"
 #include "win/PlatformCalls.h"
 
@@ -39,15 +41,22 @@ void TWinSaverWindow::Wake() {
 }
 
 void TWinSaverWindow::CreateDeviceResources() {
-  // An empty bitmap would be a 1 x 1 monochrome one; without a back buffer the window shows black.
+  // Without a back buffer the window shows black.
   if (!HasArea()) return;
   HDC screen = GetDC(nullptr);
-  if (!backBuffer) backBuffer = platformCalls.createCompatibleBitmap(screen, width, height);
+  if (!backBuffer) {
+    TRasterPixel* bits = nullptr;
+    backBuffer = CreateTopDownDib(screen, width, height, bits);
+    if (backBuffer) {
+      raster.emplace(bits, width, height, sizeof(TRasterPixel) * static_cast<size_t>(width));
+      const TIntRect image{0, 0, width, height};
+      uniform.Reset(image, TileSizeFor(image));
+    }
+  }
   if (backBuffer && !memoryDc) {
     memoryDc.emplace(screen);
     if (memoryDc->get()) {
       memoryDc->Select(backBuffer);
-      surface.Bind(memoryDc->get());
     } else {
       memoryDc.reset();
     }
@@ -56,9 +65,9 @@ void TWinSaverWindow::CreateDeviceResources() {
 }
 
 void TWinSaverWindow::DiscardDeviceResources() {
-  surface.Unbind();
-  surface.ReleaseBrushes();
+  surface.reset();
   memoryDc.reset();
+  raster.reset();
   if (backBuffer) {
     DeleteObject(backBuffer);
     backBuffer = nullptr;
@@ -87,10 +96,18 @@ TSurface* TWinSaverWindow::BeginFrame() {
     drawnArea.SetAll();
     dirtyRect = clientRect;
   }
-  return &surface;
+  // The last paint's copy may still be reading the bits.
+  GdiFlush();
+  surface.emplace(*raster, ScenePenFactory(), &uniform);
+  return &*surface;
 }
 
-void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) { InvalidateTiles(changed); }
+void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
+  surface.reset();  // the picture is complete once its surface is done
+  invalidated = changed;
+  uniform.EndFrame(invalidated);
+  InvalidateTiles(invalidated);
+}
 
 // One region for the whole change, so that the frame costs one paint that copies only it.
 void TWinSaverWindow::InvalidateTiles(const TTileMask& changed) {

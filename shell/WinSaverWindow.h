@@ -1,16 +1,19 @@
 #pragma once
 // A saver window of the class "ScrClass": the record the scene draws through, bound to its Win32
 // window, its timer (20 ms, 250 ms while at rest) and its device resources (the back-buffer
-// bitmap, a memory device context that holds it, and the surface bound to that context with its
-// kept brushes).
+// bitmap, a DIB section, and a memory device context that holds it for the paint's copy). Each
+// frame is drawn straight into the bitmap's bits by a raster surface with the scene's pens; the
+// changed tiles that hold the same one colour as before are left out of the invalidation.
 #include <windows.h>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "scene/RasterImage.h"
+#include "scene/RasterSurface.h"
 #include "scene/SaverWindow.h"
-#include "win/GdiSurface.h"
+#include "scene/UniformTiles.h"
 #include "win/MemoryDc.h"
 
 class TWinSaverWindow final : public TSaverWindow {
@@ -20,19 +23,20 @@ class TWinSaverWindow final : public TSaverWindow {
   TWinSaverWindow(HWND hwnd, int32_t monitorIndex);
   ~TWinSaverWindow() override;
 
-  // Makes what is missing of a back buffer of width x height compatible with the screen and a
-  // memory device context holding it, with the surface bound to that context; what cannot be
-  // made stays null. No back buffer for an empty size.
+  // Makes what is missing of a back buffer of width x height (a DIB section for the screen) and
+  // a memory device context holding it; what cannot be made stays null. No back buffer for an
+  // empty size.
   void CreateDeviceResources();
-  // Releases everything CreateDeviceResources made, the kept brushes too.
+  // Releases everything CreateDeviceResources made.
   void DiscardDeviceResources();
 
   TIntRect QueryClientRect() const override;
-  // The surface on the memory device context; null without a back buffer or a context. Device
+  // A raster surface on the back buffer's bits; null without a back buffer or a context. Device
   // resources that could not be made are tried again here; a new back buffer is erased and sent
   // whole by its first frame.
   TSurface* BeginFrame() override;
-  // Invalidates the changed tiles (with erasing), or nothing when none changed.
+  // Completes the picture and invalidates the changed tiles (with erasing) but those that hold
+  // the same one colour as at the last frame, or nothing when none changed.
   void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
   // While the window is at rest its ticks would only find it so: they come every 250 ms instead of
@@ -55,9 +59,12 @@ class TWinSaverWindow final : public TSaverWindow {
   void InvalidateTiles(const TTileMask& changed);
   bool HasArea() const { return width > 0 && height > 0; }
 
-  TGdiSurface surface;
   bool ticksSlowed = false;
   std::optional<TMemoryDc> memoryDc;  // holds backBuffer while both exist
+  std::optional<TRasterImage> raster;  // on backBuffer's bits while it exists
+  TUniformTiles uniform;               // of raster
+  std::optional<TRasterSurface> surface;  // from BeginFrame to EndFrame
+  TTileMask invalidated;                  // the last frame's changed tiles, less the unchanged
   std::vector<char> regionData;  // RGNDATA for the changed rectangles
 };
 

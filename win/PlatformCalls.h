@@ -7,6 +7,7 @@
 
 struct TPlatformCalls {
   decltype(&::CreateCompatibleBitmap) createCompatibleBitmap = ::CreateCompatibleBitmap;
+  decltype(&::CreateDIBSection) createDIBSection = ::CreateDIBSection;
   decltype(&::CreateCompatibleDC) createCompatibleDC = ::CreateCompatibleDC;
   decltype(&::SetTimer) setTimer = ::SetTimer;
   decltype(&::RegOpenKeyExA) regOpenKeyEx = ::RegOpenKeyExA;

@@ -1,7 +1,7 @@
 // A saver window against the platform calls it makes. When the platform fails it (no back
 // buffer, no memory DC to draw or copy through, no timer) the window shows black (never what lay
 // under it), draws once the resource can be had again, and closes as usual. Its timer slows while
-// the picture is at rest.
+// the picture is at rest. What its partial copies leave on the screen is its back buffer.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "PlatformFaults.h"
+#include "polytope/Polytope.h"
 #include "resources/resource.h"
 #include "scene/FrameTick.h"
 #include "scene/Scene.h"
 #include "scene/SaverWindow.h"
 #include "shell/SaverWindows.h"
 #include "shell/WinSaverWindow.h"
-#include "win/GdiSurface.h"
+#include "win/GdiPens.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -27,12 +28,13 @@ const int32_t previewIndex = -1;
 
 int failuresLeft = 0;  // calls that fail before the system's function is called again
 
-HBITMAP WINAPI BitmapFails(HDC dc, int width, int height) {
+HBITMAP WINAPI BitmapFails(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset) {
   if (failuresLeft > 0) {
     --failuresLeft;
+    *bits = nullptr;
     return nullptr;
   }
-  return CreateCompatibleBitmap(dc, width, height);
+  return CreateDIBSection(dc, info, usage, bits, section, offset);
 }
 
 HDC WINAPI DcFails(HDC dc) {
@@ -72,6 +74,33 @@ void Pump(DWORD milliseconds) {
   PumpUntil([] { return false; }, milliseconds);
 }
 
+// A window's client area as it is on the screen, 0x00RRGGBB row by row from the top.
+std::vector<DWORD> ScreenPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC windowDc = GetDC(window);
+  HDC copy = CreateCompatibleDC(windowDc);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, client.right, client.bottom, windowDc, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  std::vector<DWORD> shown(pixels, pixels + static_cast<size_t>(client.right) * client.bottom);
+  for (DWORD& pixel : shown) pixel &= 0xFFFFFF;
+  SelectObject(copy, old);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  ReleaseDC(window, windowDc);
+  return shown;
+}
+
 // The colours of a window's client area as it is on the screen: black, white, or anything else
 // (the polytope).
 struct TShown {
@@ -80,30 +109,11 @@ struct TShown {
 };
 
 TShown Shown(HWND window) {
-  HDC windowDc = GetDC(window);
-  HDC copy = CreateCompatibleDC(windowDc);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = hostWidth;
-  info.bmiHeader.biHeight = -hostHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(copy, bitmap);
-  BitBlt(copy, 0, 0, hostWidth, hostHeight, windowDc, 0, 0, SRCCOPY);
-  GdiFlush();
   TShown shown;
-  const auto* pixels = static_cast<const DWORD*>(bits);
-  for (int i = 0; i < hostWidth * hostHeight; ++i) {
-    const DWORD rgb = pixels[i] & 0xFFFFFF;
+  for (const DWORD rgb : ScreenPixels(window)) {
     if (rgb != 0) shown.allBlack = false;
     if (rgb == 0xFFFFFF) shown.anyWhite = true;
   }
-  SelectObject(copy, old);
-  DeleteObject(bitmap);
-  DeleteDC(copy);
-  ReleaseDC(window, windowDc);
   return shown;
 }
 
@@ -130,10 +140,10 @@ class SaverFault : public ::testing::Test {
     Pump(50);
   }
 
-  HWND Start() {
-    host = CreateWindowExA(WS_EX_TOPMOST, "VornixFaultHost", "", WS_POPUP | WS_VISIBLE, 0, 0, hostWidth, hostHeight,
+  HWND Start(int width = hostWidth, int height = hostHeight) {
+    host = CreateWindowExA(WS_EX_TOPMOST, "VornixFaultHost", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
                            nullptr, nullptr, saverInstance, nullptr);
-    saver = CreateWindowExA(0, SAVER_WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, hostWidth, hostHeight, host,
+    saver = CreateWindowExA(0, SAVER_WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, width, height, host,
                             nullptr, saverInstance, const_cast<int32_t*>(&previewIndex));
     return saver;
   }
@@ -179,10 +189,10 @@ TEST_F(SaverFault, WithoutItsResourcesTheWindowIsBlackAndDrawsOnceItHasThem) {
     void (*fail)();
     int failures;
   } cases[] = {
-      {"no back buffer", [] { platformCalls.createCompatibleBitmap = BitmapFails; }, forGood},
+      {"no back buffer", [] { platformCalls.createDIBSection = BitmapFails; }, forGood},
       {"no memory DC", [] { platformCalls.createCompatibleDC = DcFails; }, forGood},
       {"no timer", [] { platformCalls.setTimer = TimerFails; }, forGood},
-      {"no back buffer at first", [] { platformCalls.createCompatibleBitmap = BitmapFails; }, 5},
+      {"no back buffer at first", [] { platformCalls.createDIBSection = BitmapFails; }, 5},
       {"no memory DC at first", [] { platformCalls.createCompatibleDC = DcFails; }, 5},
   };
   for (const auto& c : cases) {
@@ -237,3 +247,45 @@ TEST_F(SaverFault, AStillPictureTicksSlowlyUntilWoken) {
   ExpectClosesCleanly();
 }
 
+
+// Frames that each send only their changed tiles, at a size of partial tiles on the right and at
+// the bottom, in both modes: once the animation halts and the last paint is done, the screen holds
+// exactly the back buffer.
+TEST_F(SaverFault, WhatThePartialCopiesLeaveOnTheScreenIsTheBackBuffer) {
+  // Large enough for frames that change only part of the window; 20 and 12 whole tiles across
+  // and down, and part of one more.
+  constexpr int width = 645, height = 397;
+  const bool opaque = scene.opaque;
+  for (const bool mode : {false, true}) {
+    SCOPED_TRACE(mode ? "opaque" : "wireframe");
+    scene.opaque = mode;
+    ASSERT_NE(Start(width, height), nullptr);
+    // The white of the visible edges is no sign of the host here.
+    ASSERT_TRUE(PumpUntil([this] { return !Shown(saver).allBlack; }, 10000));
+    Pump(1500);  // some seventy frames
+    haltAnimation = true;
+    Pump(200);
+    const TWinSaverWindow* object = SaverWindowObject(saver);
+    ASSERT_NE(object, nullptr);
+    DIBSECTION dib{};
+    ASSERT_EQ(GetObjectA(object->backBuffer, sizeof dib, &dib), static_cast<int>(sizeof dib));
+    ASSERT_EQ(dib.dsBm.bmWidth, width);
+    ASSERT_EQ(dib.dsBm.bmHeight, height);
+    GdiFlush();
+    const auto* bits = static_cast<const DWORD*>(dib.dsBm.bmBits);
+    std::vector<DWORD> back(bits, bits + width * height);
+    for (DWORD& pixel : back) pixel &= 0xFFFFFF;
+    const std::vector<DWORD> shown = ScreenPixels(saver);
+    haltAnimation = false;
+    ASSERT_EQ(shown.size(), back.size());
+    size_t differing = 0, first = shown.size();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i] == back[i]) continue;
+      ++differing;
+      if (first == shown.size()) first = i;
+    }
+    EXPECT_EQ(differing, 0u) << "first at " << first % width << "," << first / width;
+    ExpectClosesCleanly();
+  }
+  scene.opaque = opaque;
+}

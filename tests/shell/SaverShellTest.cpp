@@ -1,5 +1,5 @@
 // The pieces of the saver shell that need no running saver: the steering keys, the mouse
-// threshold, what counts as a saver window, the monitor list, and the GDI surface and pens.
+// threshold, what counts as a saver window, the monitor list, and the GDI pens.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,7 +13,7 @@
 #include "shell/Dismissal.h"
 #include "shell/SaverWindows.h"
 #include "shell/WinSaverWindow.h"
-#include "win/GdiSurface.h"
+#include "win/GdiPens.h"
 
 namespace {
 
@@ -219,8 +219,11 @@ TEST(MonitorList, TheMonitorAtTheOriginGoesFirstAndTheOthersKeepTheirOrder) {
   EXPECT_TRUE(rects[3] == (RECT{0, 1080, 800, 1680}));
 }
 
+// Each pen is a GDI pen of its width and colour, and the raster surface of a window finds the
+// same width and colour by its handle while it lives.
 TEST(GdiPens, TheFourScenePensHaveTheirWidthsAndColoursAndAreDeletedAtTheEnd) {
   std::vector<HGDIOBJ> made;
+  const TGdiPenFactory& table = ScenePenFactory();
   {
     TGdiScenePens pens;
     const struct {
@@ -239,137 +242,22 @@ TEST(GdiPens, TheFourScenePensHaveTheirWidthsAndColoursAndAreDeletedAtTheEnd) {
       EXPECT_EQ(info.lopnStyle, static_cast<UINT>(PS_SOLID));
       EXPECT_EQ(info.lopnWidth.x, e.width);
       EXPECT_EQ(info.lopnColor, e.colour);
+      TRasterPen found;
+      ASSERT_TRUE(table.Find(e.pen, found));
+      EXPECT_EQ(found.width, e.width);
+      EXPECT_EQ(found.colour, e.colour);
+      EXPECT_EQ(found.pixel, RasterPixel(e.colour));
       made.push_back(pen);
     }
+    TRasterPen found;
+    EXPECT_FALSE(table.Find(0, found));
+    EXPECT_FALSE(table.Find(reinterpret_cast<TPenHandle>(GetStockObject(BLACK_PEN)), found));
   }
-  for (HGDIOBJ pen : made) EXPECT_EQ(GetObjectType(pen), 0u);
+  for (HGDIOBJ pen : made) {
+    EXPECT_EQ(GetObjectType(pen), 0u);
+    TRasterPen found;
+    EXPECT_FALSE(table.Find(reinterpret_cast<TPenHandle>(pen), found));
+  }
   EXPECT_EQ(penVisible, 0u);
   EXPECT_EQ(penFront, 0u);
-}
-
-// A surface on a small memory bitmap: what it paints, and that it hands the context back with
-// its own objects selected.
-class GdiSurfaceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    HDC screen = GetDC(nullptr);
-    dc = CreateCompatibleDC(screen);
-    bitmap = CreateCompatibleBitmap(screen, 40, 30);
-    ReleaseDC(nullptr, screen);
-    oldBitmap = SelectObject(dc, bitmap);
-    const RECT all = {0, 0, 40, 30};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  void TearDown() override {
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  COLORREF Pixel(int x, int y) { return GetPixel(dc, x, y); }
-  // The bitmap is black inside the rectangles and white everywhere else.
-  void ExpectBlackExactlyIn(const std::vector<TIntRect>& rects) {
-    for (int y = 0; y < 30; ++y) {
-      for (int x = 0; x < 40; ++x) {
-        bool inside = false;
-        for (const TIntRect& r : rects) inside |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-        ASSERT_EQ(Pixel(x, y), inside ? RGB(0, 0, 0) : RGB(255, 255, 255)) << x << "," << y;
-      }
-    }
-  }
-
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ oldBitmap = nullptr;
-};
-
-TEST_F(GdiSurfaceTest, FillsLinesAndPolygonsAsGdiDoes) {
-  TGdiScenePens pens;
-  TGdiSurface surface;
-  surface.Bind(dc);
-  surface.FillBlack({0, 0, 20, 30});
-  EXPECT_EQ(Pixel(19, 29), RGB(0, 0, 0));
-  EXPECT_EQ(Pixel(20, 0), RGB(255, 255, 255));  // right edge exclusive
-
-  surface.SelectPen(penBack);
-  surface.MoveTo(0, 5);
-  surface.LineTo(15, 5);
-  EXPECT_EQ(Pixel(7, 5), RGB(255, 0, 0));
-  EXPECT_EQ(Pixel(15, 5), RGB(0, 0, 0));  // a width-1 line leaves out its last pixel
-
-  surface.SetAlternateFill();
-  surface.SelectNullPen();
-  const TBrushHandle brush = surface.CreateSolidBrush(MakeColour(10, 20, 30));
-  surface.SelectBrush(brush);
-  const TDevicePoint square[4] = {{22, 10}, {32, 10}, {32, 20}, {22, 20}};
-  surface.Polygon(square, 4);
-  EXPECT_EQ(Pixel(27, 15), RGB(10, 20, 30));
-  EXPECT_EQ(Pixel(34, 15), RGB(255, 255, 255));
-  surface.SelectWhiteBrush();
-  surface.DeleteBrush(brush);  // kept for the next frame
-  EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(brush)), static_cast<DWORD>(OBJ_BRUSH));
-
-  surface.SelectPen(penVisible);
-  surface.Unbind();
-  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
-  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
-  surface.ReleaseBrushes();
-  EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(brush)), 0u);
-}
-
-TEST_F(GdiSurfaceTest, BrushesAreKeptByColourUpToALimitAndReleasedWithTheSurface) {
-  std::vector<HGDIOBJ> made;
-  {
-    TGdiSurface surface;
-    surface.Bind(dc);
-    const TBrushHandle grey = surface.CreateSolidBrush(MakeColour(57, 57, 57));
-    surface.DeleteBrush(grey);
-    EXPECT_EQ(surface.CreateSolidBrush(MakeColour(57, 57, 57)), grey);
-    EXPECT_EQ(surface.KeptBrushCount(), 1u);
-
-    // New colours beyond the limit replace the brush used longest ago, even a selected one.
-    const TBrushHandle first = surface.CreateSolidBrush(MakeColour(1, 0, 0));
-    surface.SelectBrush(first);
-    for (uint32_t i = 2; i < TGdiSurface::keptBrushes; ++i) {
-      made.push_back(reinterpret_cast<HGDIOBJ>(surface.CreateSolidBrush(MakeColour(i, 0, 0))));
-    }
-    EXPECT_EQ(surface.KeptBrushCount(), TGdiSurface::keptBrushes);
-    EXPECT_EQ(surface.CreateSolidBrush(MakeColour(57, 57, 57)), grey);  // used again: stays
-    const TBrushHandle extra = surface.CreateSolidBrush(MakeColour(0, 200, 0));
-    EXPECT_EQ(surface.KeptBrushCount(), TGdiSurface::keptBrushes);
-    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(first)), 0u);
-    EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
-    EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(grey)), static_cast<DWORD>(OBJ_BRUSH));
-    surface.SelectBrush(extra);
-    const TDevicePoint square[4] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}};
-    surface.SelectNullPen();
-    surface.Polygon(square, 4);
-    EXPECT_EQ(Pixel(5, 5), RGB(0, 200, 0));
-    made.push_back(reinterpret_cast<HGDIOBJ>(grey));
-    made.push_back(reinterpret_cast<HGDIOBJ>(extra));
-  }
-  // The surface's end puts the context's own brush back and deletes every kept one.
-  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
-  for (HGDIOBJ brush : made) EXPECT_EQ(GetObjectType(brush), 0u);
-}
-
-TEST_F(GdiSurfaceTest, BlackFillsOfRectanglesAndOfInvertedOnes) {
-  TGdiSurface surface;
-  surface.Bind(dc);
-  surface.FillBlack({30, 20, 10, 5});  // inverted: nothing, as the empty marker grown by one
-  EXPECT_EQ(Pixel(20, 10), RGB(255, 255, 255));
-  const TIntRect rects[] = {{0, 0, 10, 4}, {5, 4, 12, 9}, {30, 20, 40, 30}};
-  surface.FillBlackRects(rects, 3);
-  ExpectBlackExactlyIn(std::vector<TIntRect>(rects, rects + 3));
-
-  // Many rectangles, as a wireframe's tiles give: the region is made in parts and united.
-  const RECT all = {0, 0, 40, 30};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  std::vector<TIntRect> cells;
-  for (int y = 0; y < 30; y += 3) {
-    for (int x = (y / 3) % 2; x < 40; x += 3) cells.push_back({x, y, x + 2, y + 2});
-  }
-  ASSERT_GT(cells.size(), 100u);
-  surface.FillBlackRects(cells.data(), cells.size());
-  ExpectBlackExactlyIn(cells);
-  surface.Unbind();
 }
