@@ -51,6 +51,7 @@ void TWinSaverWindow::CreateDeviceResources() {
       raster.emplace(bits, width, height, sizeof(TRasterPixel) * static_cast<size_t>(width));
       const TIntRect image{0, 0, width, height};
       uniform.Reset(image, TileSizeFor(image));
+      strokes.Forget();
     }
   }
   if (backBuffer && !memoryDc) {
@@ -98,7 +99,7 @@ TSurface* TWinSaverWindow::BeginFrame() {
   }
   // The last paint's copy may still be reading the bits.
   GdiFlush();
-  surface.emplace(*raster, ScenePenFactory(), &uniform);
+  surface.emplace(*raster, ScenePenFactory(), &uniform, &strokes);
   return &*surface;
 }
 

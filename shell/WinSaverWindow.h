@@ -63,6 +63,7 @@ class TWinSaverWindow final : public TSaverWindow {
   std::optional<TMemoryDc> memoryDc;  // holds backBuffer while both exist
   std::optional<TRasterImage> raster;  // on backBuffer's bits while it exists
   TUniformTiles uniform;               // of raster
+  TStrokeRecord strokes;               // of raster: only raster surfaces write in the bits
   std::optional<TRasterSurface> surface;  // from BeginFrame to EndFrame
   TTileMask invalidated;                  // the last frame's changed tiles, less the unchanged
   std::vector<char> regionData;  // RGNDATA for the changed rectangles
