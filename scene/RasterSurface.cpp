@@ -124,7 +124,7 @@ void TRasterPenFactory::DeletePen(TPenHandle pen) {
   if (i >= 0) slots[i].live = false;
 }
 
-bool TRasterPenFactory::Find(TPenHandle pen, TPen& out) const {
+bool TRasterPenFactory::Find(TPenHandle pen, TRasterPen& out) const {
   const long i = SlotOf(pen, slots);
   if (i < 0) return false;
   out = slots[i].pen;
@@ -237,7 +237,7 @@ void TRasterSurface::FillBlack(const TIntRect& r) {
 
 void TRasterSurface::SelectPen(TPenHandle handle) {
   // As with SelectObject, a handle that names no pen leaves the selection as it was.
-  TRasterPenFactory::TPen found;
+  TRasterPen found;
   if (!pens.Find(handle, found)) return;
   pen = found;
   hasPen = true;

@@ -19,13 +19,12 @@ class TRasterPenFactory final : public TPenFactory, public TPenTable {
   TPenHandle CreateSolidPen(int width, TColour colour) override;
   void DeletePen(TPenHandle pen) override;
 
-  using TPen = TRasterPen;
-  bool Find(TPenHandle pen, TPen& out) const override;
+  bool Find(TPenHandle pen, TRasterPen& out) const override;
   int LivePens() const;
 
  private:
   struct TSlot {
-    TPen pen;
+    TRasterPen pen;
     bool live = false;
   };
   std::vector<TSlot> slots;  // handle = position + 1
@@ -89,7 +88,7 @@ class TRasterSurface final : public TSurface {
   TPendingBlack pendingBlack;
   TCellCover owedCells;  // of pendingBlack, while it is stroked away
   bool hasPen = true;  // a new device context holds a black width-1 pen, as pen starts
-  TRasterPenFactory::TPen pen;
+  TRasterPen pen;
   TRasterPixel brush = RasterPixel(MakeColour(255, 255, 255));  // a new device context holds the white brush
   int32_t currentX = 0;
   int32_t currentY = 0;

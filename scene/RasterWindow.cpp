@@ -5,25 +5,21 @@ TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height
     : TSaverWindow(monitorIndex), image(width, height), pens(pens) {
   this->width = image.Width();
   this->height = image.Height();
-  const TIntRect client = QueryClientRect();
-  uniform.Reset(client, TileSizeFor(client));
+  buffer.Bind(image);
 }
 
 TIntRect TRasterWindow::QueryClientRect() const { return {0, 0, image.Width(), image.Height()}; }
 
 TSurface* TRasterWindow::BeginFrame() {
-  surface.reset(new TRasterSurface(image, pens, screen ? &uniform : nullptr, &strokes));
-  return surface.get();
+  return buffer.BeginFrame(pens, screen != nullptr);
 }
 
 void TRasterWindow::EndFrame(TSurface*, const TTileMask& changed) {
   ++invalidations;
   changedShare = changed.Share();
-  leakedBrushes = surface ? surface->LiveBrushes() : 0;
-  surface.reset();  // the image is complete once its surface is done
+  leakedBrushes = buffer.Surface() ? buffer.Surface()->LiveBrushes() : 0;
+  const TTileMask& copied = buffer.EndFrame(changed);
   if (screen) {
-    copied = changed;
-    uniform.EndFrame(copied);
     copiedShare = copied.Share();
     for (const TIntRect& r : copied.Rects()) screen->CopyRect(image, r);
   }

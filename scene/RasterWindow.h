@@ -4,12 +4,10 @@
 // image, each frame copies what it changed there, as the paint of the invalidated area does, less
 // the tiles that hold the same one colour as before (as the X11 saver sends them).
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "scene/RasterSurface.h"
+#include "scene/RasterBackBuffer.h"
 #include "scene/SaverWindow.h"
-#include "scene/UniformTiles.h"
 
 class TRasterWindow final : public TSaverWindow {
  public:
@@ -29,8 +27,5 @@ class TRasterWindow final : public TSaverWindow {
 
  private:
   const TRasterPenFactory& pens;
-  std::unique_ptr<TRasterSurface> surface;
-  TUniformTiles uniform;
-  TStrokeRecord strokes;  // of image
-  TTileMask copied;
+  TRasterBackBuffer buffer;  // on image
 };

@@ -49,9 +49,7 @@ void TWinSaverWindow::CreateDeviceResources() {
     backBuffer = CreateTopDownDib(screen, width, height, bits);
     if (backBuffer) {
       raster.emplace(bits, width, height, sizeof(TRasterPixel) * static_cast<size_t>(width));
-      const TIntRect image{0, 0, width, height};
-      uniform.Reset(image, TileSizeFor(image));
-      strokes.Forget();
+      buffer.Bind(*raster);
     }
   }
   if (backBuffer && !memoryDc) {
@@ -66,7 +64,7 @@ void TWinSaverWindow::CreateDeviceResources() {
 }
 
 void TWinSaverWindow::DiscardDeviceResources() {
-  surface.reset();
+  buffer.Unbind();
   memoryDc.reset();
   raster.reset();
   if (backBuffer) {
@@ -99,15 +97,11 @@ TSurface* TWinSaverWindow::BeginFrame() {
   }
   // The last paint's copy may still be reading the bits.
   GdiFlush();
-  surface.emplace(*raster, ScenePenFactory(), &uniform, &strokes);
-  return &*surface;
+  return buffer.BeginFrame(ScenePenFactory());
 }
 
 void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
-  surface.reset();  // the picture is complete once its surface is done
-  invalidated = changed;
-  uniform.EndFrame(invalidated);
-  InvalidateTiles(invalidated);
+  InvalidateTiles(buffer.EndFrame(changed));
 }
 
 // One region for the whole change, so that the frame costs one paint that copies only it.

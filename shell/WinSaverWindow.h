@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "scene/RasterImage.h"
-#include "scene/RasterSurface.h"
+#include "scene/RasterBackBuffer.h"
 #include "scene/SaverWindow.h"
-#include "scene/UniformTiles.h"
 #include "win/MemoryDc.h"
 
 class TWinSaverWindow final : public TSaverWindow {
@@ -62,10 +61,7 @@ class TWinSaverWindow final : public TSaverWindow {
   bool ticksSlowed = false;
   std::optional<TMemoryDc> memoryDc;  // holds backBuffer while both exist
   std::optional<TRasterImage> raster;  // on backBuffer's bits while it exists
-  TUniformTiles uniform;               // of raster
-  TStrokeRecord strokes;               // of raster: only raster surfaces write in the bits
-  std::optional<TRasterSurface> surface;  // from BeginFrame to EndFrame
-  TTileMask invalidated;                  // the last frame's changed tiles, less the unchanged
+  TRasterBackBuffer buffer;            // on raster: only raster surfaces write in the bits
   std::vector<char> regionData;  // RGNDATA for the changed rectangles
 };
 

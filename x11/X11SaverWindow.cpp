@@ -8,13 +8,13 @@ TX11SaverWindow::TX11SaverWindow(Display* display, Window target, const TWindowV
       gc(XCreateGC(display, target, 0, nullptr)), pens(pens) {}
 
 TX11SaverWindow::~TX11SaverWindow() {
-  surface.reset();
+  buffer.Unbind();
   image.reset();
   XFreeGC(display, gc);
 }
 
 bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& error) {
-  surface.reset();
+  buffer.Unbind();
   raster.reset();  // it may draw in the image's memory
   image.reset();   // the old shared segment goes before a new one is made
   image = std::make_unique<TImageBuffer>(display, visual.visual, visual.depth, newWidth, newHeight);
@@ -35,9 +35,7 @@ bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& e
   } else {
     raster.emplace(newWidth, newHeight);
   }
-  const TIntRect client{0, 0, newWidth, newHeight};
-  uniform.Reset(client, TileSizeFor(client));
-  strokes.Forget();
+  buffer.Bind(*raster);
   width = newWidth;
   height = newHeight;
   return true;
@@ -52,17 +50,13 @@ void TX11SaverWindow::Repaint(const TIntRect& area) {
 TIntRect TX11SaverWindow::QueryClientRect() const { return {0, 0, width, height}; }
 
 TSurface* TX11SaverWindow::BeginFrame() {
-  if (!raster) return nullptr;
-  surface = std::make_unique<TRasterSurface>(*raster, pens, &uniform, &strokes);
-  return surface.get();
+  return buffer.BeginFrame(pens);
 }
 
 void TX11SaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
-  surface.reset();
+  const TTileMask& sent = buffer.EndFrame(changed);
   if (!raster || !image || !image->Get()) return;
   const size_t bytesPerPixel = static_cast<size_t>(format.bytesPerPixel);
-  sent = changed;
-  uniform.EndFrame(sent);
   for (const TIntRect& r : sent.Rects()) {
     const int32_t left = std::max(r.left, 0), right = std::min(r.right, width);
     const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height);

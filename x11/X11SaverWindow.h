@@ -12,9 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "scene/RasterSurface.h"
+#include "scene/RasterBackBuffer.h"
 #include "scene/SaverWindow.h"
-#include "scene/UniformTiles.h"
 #include "x11/ImageBuffer.h"
 #include "x11/PixelFormat.h"
 
@@ -52,8 +51,5 @@ class TX11SaverWindow final : public TSaverWindow {
   std::optional<TRasterImage> raster;  // on image's memory when direct
   TPixelFormat format;
   bool direct = false;
-  TUniformTiles uniform;  // of raster
-  TStrokeRecord strokes;  // of raster
-  TTileMask sent;         // the tiles of the last frame that went to the server
-  std::unique_ptr<TRasterSurface> surface;
+  TRasterBackBuffer buffer;  // on raster
 };

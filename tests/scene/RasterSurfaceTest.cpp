@@ -47,7 +47,7 @@ class RasterSurface : public ::testing::Test {
     surface.SelectPen(pen);
     surface.MoveTo(x0, y0);
     surface.LineTo(x1, y1);
-    TRasterPenFactory::TPen found;
+    TRasterPen found;
     pens.Find(pen, found);
     return PixelsOf(image, found.colour);
   }
