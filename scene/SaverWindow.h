@@ -36,8 +36,8 @@ class TSaverWindow {
 
   // The window's current client rectangle (GetClientRect).
   virtual TIntRect QueryClientRect() const = 0;
-  // A surface on the back buffer for one frame; EndFrame invalidates the part of the window
-  // that changed (with erasing) and releases the surface.
+  // A surface on the back buffer for one frame; EndFrame puts the part of the window that changed
+  // on the screen (or has it painted) and releases the surface.
   virtual TSurface* BeginFrame() = 0;
   virtual void EndFrame(TSurface* surface, const TTileMask& changed) = 0;
   // Something may have changed what the window shows (a setting, a key, a new camera set-up): a

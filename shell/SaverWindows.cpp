@@ -211,7 +211,7 @@ void AddMonitorRect(std::vector<RECT>& rects, const RECT& monitor) {
 
 void RegisterSaverClass() {
   WNDCLASSA wc{};
-  wc.style = 0;
+  wc.style = CS_OWNDC;  // kept by each window for the copies of its frames
   wc.lpfnWndProc = SaverWindowProc;
   wc.cbClsExtra = 0;
   wc.cbWndExtra = windowExtraBytes;

@@ -14,7 +14,8 @@ constexpr UINT restingMilliseconds = 250;
 
 }  // namespace
 
-TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex) : TSaverWindow(monitorIndex), hwnd(hwnd) {
+TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex)
+    : TSaverWindow(monitorIndex), hwnd(hwnd), windowDc(hwnd) {
   needsRedraw = false;
   LoadVisualSettings();
   // Without a timer the window never draws; it stays black and still closes on input.
@@ -101,23 +102,26 @@ TSurface* TWinSaverWindow::BeginFrame() {
 }
 
 void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
-  InvalidateTiles(buffer.EndFrame(changed));
+  SendTiles(buffer.EndFrame(changed));
 }
 
-// One region for the whole change, so that the frame costs one paint that copies only it.
-void TWinSaverWindow::InvalidateTiles(const TTileMask& changed) {
-  if (changed.All()) {
-    InvalidateRect(hwnd, nullptr, TRUE);
+// The change goes to the window at once, through one clip region, rather than by invalidating it
+// for a paint: that would cost the paint cycle's round trips to the window manager every frame.
+// Without the window's context it is left to a paint of the whole window.
+void TWinSaverWindow::SendTiles(const TTileMask& changed) {
+  const RECT whole{0, 0, width, height};
+  if (!windowDc.get() || !memoryDc) {
+    if (changed.All() || !changed.Rects().empty()) InvalidateRect(hwnd, nullptr, FALSE);
     return;
   }
+  if (changed.All()) return windowDc.Copy(memoryDc->get(), whole, nullptr);
   const std::vector<TIntRect>& rects = changed.Rects();
   if (rects.empty()) return;
   const TRegion region = CreateRectsRegion(rects.data(), rects.size(), regionData);
-  if (!region) {
-    InvalidateRect(hwnd, nullptr, TRUE);
-    return;
-  }
-  InvalidateRgn(hwnd, region.get(), TRUE);
+  if (!region) return windowDc.Copy(memoryDc->get(), whole, nullptr);
+  RECT box{};
+  GetRgnBox(region.get(), &box);
+  windowDc.Copy(memoryDc->get(), box, region.get());
 }
 
 bool TWinSaverWindow::CopyToScreen(HDC paintDc, const RECT& area) const {

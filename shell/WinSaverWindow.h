@@ -1,9 +1,10 @@
 #pragma once
 // A saver window of the class "ScrClass": the record the scene draws through, bound to its Win32
-// window, its timer (20 ms, 250 ms while at rest) and its device resources (the back-buffer
-// bitmap, a DIB section, and a memory device context that holds it for the paint's copy). Each
-// frame is drawn straight into the bitmap's bits by a raster surface with the scene's pens; the
-// changed tiles that hold the same one colour as before are left out of the invalidation.
+// window, its timer (20 ms, 250 ms while at rest), the window's own device context and its device
+// resources (the back-buffer bitmap, a DIB section, and a memory device context that holds it for
+// the copies). Each frame is drawn straight into the bitmap's bits by a raster surface with the
+// scene's pens, and its changed tiles are copied to the window at once, but those that hold the
+// same one colour as before; a paint copies the part of the back buffer it is asked for.
 #include <windows.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "scene/RasterBackBuffer.h"
 #include "scene/SaverWindow.h"
 #include "win/MemoryDc.h"
+#include "win/WindowDc.h"
 
 class TWinSaverWindow final : public TSaverWindow {
  public:
@@ -34,8 +36,9 @@ class TWinSaverWindow final : public TSaverWindow {
   // resources that could not be made are tried again here; a new back buffer is erased and sent
   // whole by its first frame.
   TSurface* BeginFrame() override;
-  // Completes the picture and invalidates the changed tiles (with erasing) but those that hold
-  // the same one colour as at the last frame, or nothing when none changed.
+  // Completes the picture and copies the changed tiles to the window but those that hold the same
+  // one colour as at the last frame, or nothing when none changed. Without the window's own
+  // context, a changed frame invalidates the whole window instead.
   void EndFrame(TSurface* surface, const TTileMask& changed) override;
 
   // While the window is at rest its ticks would only find it so: they come every 250 ms instead of
@@ -55,10 +58,11 @@ class TWinSaverWindow final : public TSaverWindow {
   HBITMAP backBuffer = nullptr;
 
  private:
-  void InvalidateTiles(const TTileMask& changed);
+  void SendTiles(const TTileMask& changed);
   bool HasArea() const { return width > 0 && height > 0; }
 
   bool ticksSlowed = false;
+  TWindowDc windowDc;  // made with the window and released before it is destroyed
   std::optional<TMemoryDc> memoryDc;  // holds backBuffer while both exist
   std::optional<TRasterImage> raster;  // on backBuffer's bits while it exists
   TRasterBackBuffer buffer;            // on raster: only raster surfaces write in the bits

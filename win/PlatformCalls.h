@@ -9,6 +9,7 @@ struct TPlatformCalls {
   decltype(&::CreateCompatibleBitmap) createCompatibleBitmap = ::CreateCompatibleBitmap;
   decltype(&::CreateDIBSection) createDIBSection = ::CreateDIBSection;
   decltype(&::CreateCompatibleDC) createCompatibleDC = ::CreateCompatibleDC;
+  decltype(&::GetDC) getDC = ::GetDC;
   decltype(&::SetTimer) setTimer = ::SetTimer;
   decltype(&::RegOpenKeyExA) regOpenKeyEx = ::RegOpenKeyExA;
   decltype(&::RegCreateKeyExA) regCreateKeyEx = ::RegCreateKeyExA;

@@ -1,6 +1,7 @@
 // A saver window against the platform calls it makes. When the platform fails it (no back
 // buffer, no memory DC to draw or copy through, no timer) the window shows black (never what lay
-// under it), draws once the resource can be had again, and closes as usual. Its timer slows while
+// under it), draws once the resource can be had again, and closes as usual; without its own
+// device context it still draws. Its timer slows while
 // the picture is at rest. What its partial copies leave on the screen is its back buffer.
 #include <gtest/gtest.h>
 
@@ -44,6 +45,8 @@ HDC WINAPI DcFails(HDC dc) {
   }
   return CreateCompatibleDC(dc);
 }
+
+HDC WINAPI WindowDcFails(HWND) { return nullptr; }
 
 UINT_PTR WINAPI TimerFails(HWND, UINT_PTR, UINT, TIMERPROC) { return 0; }
 
@@ -164,6 +167,19 @@ class SaverFault : public ::testing::Test {
     EXPECT_EQ(windowList.back().get(), nullptr);
   }
 
+  // The window shows exactly these pixels (0x00RRGGBB, rows of width).
+  void ExpectShows(const std::vector<DWORD>& expected, int width) {
+    const std::vector<DWORD> shown = ScreenPixels(saver);
+    ASSERT_EQ(shown.size(), expected.size());
+    size_t differing = 0, first = shown.size();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i] == expected[i]) continue;
+      ++differing;
+      if (first == shown.size()) first = i;
+    }
+    EXPECT_EQ(differing, 0u) << "first at " << first % width << "," << first / width;
+  }
+
   static TGdiScenePens* pens;
   TPlatformCallsRestorer restorer;
   HWND host = nullptr;
@@ -212,6 +228,14 @@ TEST_F(SaverFault, WithoutItsResourcesTheWindowIsBlackAndDrawsOnceItHasThem) {
     }
     ExpectClosesCleanly();
   }
+}
+
+// Without its own context a window has its frames painted instead: the picture still comes.
+TEST_F(SaverFault, WithoutItsOwnContextTheWindowIsPainted) {
+  platformCalls.getDC = WindowDcFails;
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_TRUE(Draws());
+  ExpectClosesCleanly();
 }
 
 // A moving picture ticks every 20 ms. A still one, once at rest, every 250 ms (asked for once),
@@ -275,16 +299,17 @@ TEST_F(SaverFault, WhatThePartialCopiesLeaveOnTheScreenIsTheBackBuffer) {
     const auto* bits = static_cast<const DWORD*>(dib.dsBm.bmBits);
     std::vector<DWORD> back(bits, bits + width * height);
     for (DWORD& pixel : back) pixel &= 0xFFFFFF;
-    const std::vector<DWORD> shown = ScreenPixels(saver);
+    ExpectShows(back, width);
+    // Whatever the copies of the frames left in the window's context, a paint of the whole
+    // window copies all of it: white put over the window is gone after it.
+    HDC other = GetDCEx(saver, nullptr, DCX_CACHE);
+    const RECT all{0, 0, width, height};
+    FillRect(other, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    ReleaseDC(saver, other);
+    InvalidateRect(saver, nullptr, FALSE);
+    UpdateWindow(saver);
+    ExpectShows(back, width);
     haltAnimation = false;
-    ASSERT_EQ(shown.size(), back.size());
-    size_t differing = 0, first = shown.size();
-    for (size_t i = 0; i < shown.size(); ++i) {
-      if (shown[i] == back[i]) continue;
-      ++differing;
-      if (first == shown.size()) first = i;
-    }
-    EXPECT_EQ(differing, 0u) << "first at " << first % width << "," << first / width;
     ExpectClosesCleanly();
   }
   scene.opaque = opaque;
