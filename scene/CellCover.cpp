@@ -1,7 +1,6 @@
 #include "scene/CellCover.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 void TCellCover::Reset(int32_t width, int32_t height, const std::vector<TIntRect>& list) {
@@ -46,15 +45,15 @@ bool TCellCover::Search(int32_t x, int32_t y) {
 }
 
 // A cell that a rectangle covers in part holds the box's part in it when one rectangle does.
-bool TCellCover::HoldsBox(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+bool TCellCover::HoldsBox(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (left < 0 || top < 0 || right >= width || bottom >= height) return false;
-  for (int64_t row = top >> shift; row <= bottom >> shift; ++row) {
+  for (int32_t row = top >> shift; row <= bottom >> shift; ++row) {
     const uint8_t* line = grid + static_cast<size_t>(row) * columns;
-    for (int64_t column = left >> shift; column <= right >> shift; ++column) {
+    for (int32_t column = left >> shift; column <= right >> shift; ++column) {
       if (line[column] == whole) continue;
       if (line[column] == none) return false;
-      const int64_t x0 = std::max(left, column << shift), x1 = std::min(right, ((column + 1) << shift) - 1);
-      const int64_t y0 = std::max(top, row << shift), y1 = std::min(bottom, ((row + 1) << shift) - 1);
+      const int32_t x0 = std::max(left, column << shift), x1 = std::min(right, ((column + 1) << shift) - 1);
+      const int32_t y0 = std::max(top, row << shift), y1 = std::min(bottom, ((row + 1) << shift) - 1);
       const bool inOne = std::any_of(rects->begin(), rects->end(), [&](const TIntRect& r) {
         return r.left <= x0 && r.top <= y0 && r.right > x1 && r.bottom > y1;
       });
@@ -66,26 +65,53 @@ bool TCellCover::HoldsBox(int64_t left, int64_t top, int64_t right, int64_t bott
 
 // The line in pieces 8 pixels long along its longer axis; each piece's box holds the ideal line's
 // part and a pixel more either side across it (but not past the ends: the walk keeps to the box
-// of its ends), grown by the pen.
+// of its ends), grown by the pen. The boxes lie in the line's box grown by the pen and reach each
+// of its sides, so they lie in the image when it does; the ideal line's place across is kept as a
+// whole number and a remainder, which grow by the same amounts from piece to piece.
 bool TCellCover::HoldsLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t low, int32_t high) {
-  const bool steep = std::abs(int64_t{y1} - y0) > std::abs(int64_t{x1} - x0);
-  const int64_t from = steep ? y0 : x0, to = steep ? y1 : x1;  // along the longer axis
-  const int64_t across0 = steep ? x0 : y0, across1 = steep ? x1 : y1;
-  const int64_t step = from <= to ? 1 : -1;
-  const double slope = from == to ? 0.0 : static_cast<double>(across1 - across0) / static_cast<double>(to - from);
-  const int64_t piece = 8;  // short, for boxes that keep close to the line
-  for (int64_t a = from;; a += step * piece) {
-    const int64_t b = step > 0 ? std::min(a + piece, to) : std::max(a - piece, to);
-    const double ca = across0 + slope * static_cast<double>(a - from);
-    const double cb = across0 + slope * static_cast<double>(b - from);
-    const int64_t acrossLow =
-        std::max(static_cast<int64_t>(std::floor(std::min(ca, cb))) - 1, std::min(across0, across1)) + low;
-    const int64_t acrossHigh =
-        std::min(static_cast<int64_t>(std::ceil(std::max(ca, cb))) + 1, std::max(across0, across1)) + high;
-    const int64_t alongLow = std::min(a, b) + low, alongHigh = std::max(a, b) + high;
+  if (int64_t{std::min(x0, x1)} + low < 0 || int64_t{std::min(y0, y1)} + low < 0 ||
+      int64_t{std::max(x0, x1)} + high >= width || int64_t{std::max(y0, y1)} + high >= height)
+    return false;
+  const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  const int32_t from = steep ? y0 : x0, to = steep ? y1 : x1;  // along the longer axis
+  const int32_t across0 = steep ? x0 : y0, across1 = steep ? x1 : y1;
+  const int32_t acrossMin = std::min(across0, across1), acrossMax = std::max(across0, across1);
+  const int32_t step = from <= to ? 1 : -1;
+  const int32_t length = std::abs(to - from);
+  constexpr int32_t piece = 8;  // short, for boxes that keep close to the line
+  // Across the ideal line moves by wholeStep + restStep / length a piece, with restStep in
+  // [0, length); the longer axis makes |wholeStep| at most a piece.
+  int32_t wholeStep = 0, restStep = 0;
+  if (length > 0) {
+    const int64_t move = int64_t{across1 - across0} * piece;
+    int64_t quotient = move / length;
+    if (move % length < 0) --quotient;
+    wholeStep = static_cast<int32_t>(quotient);
+    restStep = static_cast<int32_t>(move - quotient * length);
+  }
+  int32_t a = from, at = across0, rest = 0;  // a piece's start: along, and across at + rest / length
+  for (;;) {
+    const bool last = std::abs(to - a) <= piece;
+    const int32_t b = last ? to : a + step * piece;
+    int32_t bt = across1, brest = 0;
+    if (!last) {
+      bt = at + wholeStep;
+      brest = rest + restStep;
+      if (brest >= length) {
+        brest -= length;
+        ++bt;
+      }
+    }
+    const int32_t floorLow = std::min(at, bt), ceilHigh = std::max(at + (rest > 0), bt + (brest > 0));
+    const int32_t acrossLow = std::max(floorLow - 1, acrossMin) + low;
+    const int32_t acrossHigh = std::min(ceilHigh + 1, acrossMax) + high;
+    const int32_t alongLow = std::min(a, b) + low, alongHigh = std::max(a, b) + high;
     const bool held = steep ? HoldsBox(acrossLow, alongLow, acrossHigh, alongHigh)
                             : HoldsBox(alongLow, acrossLow, alongHigh, acrossHigh);
     if (!held) return false;
-    if (b == to) return true;
+    if (last) return true;
+    a = b;
+    at = bt;
+    rest = brest;
   }
 }

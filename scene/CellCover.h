@@ -30,7 +30,7 @@ class TCellCover {
   static constexpr int shift = 5;
   static constexpr uint8_t none = 0, part = 1, whole = 2;
   bool Search(int32_t x, int32_t y);
-  bool HoldsBox(int64_t left, int64_t top, int64_t right, int64_t bottom);  // corners included
+  bool HoldsBox(int32_t left, int32_t top, int32_t right, int32_t bottom);  // corners included
 
   int32_t width = 0, height = 0;
   size_t columns = 0;  // not an int32_t, which the pixel writes between the askings could alias

@@ -21,21 +21,22 @@ long SlotOf(uintptr_t handle, const std::vector<Slot>& slots) {
 }
 
 // Bresenham's walk from (x0, y0) to (x1, y1): visit(x, y) for every point, the last one left out
-// when leaveLast is set.
-template <typename Visit>
+// when leaveLast is set. The error term is a TError: 64 bits for any two points, 32 (much the
+// faster in a 32-bit program) for points less than 2^29 apart on either axis.
+template <typename TError = int64_t, typename Visit>
 void WalkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool leaveLast, Visit visit) {
-  const int64_t dx = std::llabs(static_cast<int64_t>(x1) - x0);
-  const int64_t dy = -std::llabs(static_cast<int64_t>(y1) - y0);
+  const TError dx = x0 < x1 ? TError{x1} - x0 : TError{x0} - x1;
+  const TError dy = y0 < y1 ? TError{y0} - y1 : TError{y1} - y0;
   const int32_t sx = x0 < x1 ? 1 : -1;
   const int32_t sy = y0 < y1 ? 1 : -1;
-  int64_t error = dx + dy;
+  TError error = dx + dy;
   int32_t x = x0, y = y0;
   for (;;) {
     const bool last = x == x1 && y == y1;
     if (last && leaveLast) break;
     visit(x, y);
     if (last) break;
-    const int64_t twice = 2 * error;
+    const TError twice = 2 * error;
     if (twice >= dy) {
       error += dy;
       x += sx;
@@ -82,14 +83,16 @@ template <typename Whole, typename Pixel>
 void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterPixel colour, Whole whole,
                Pixel pixel) {
   const int32_t width = image.Width(), height = image.Height();
-  if (line.width > 2 || !TPenSquare(line.width).Inside(line, width, height)) {
+  constexpr int32_t shortSide = 1 << 29;  // a line inside the image is shorter on both axes
+  if (line.width > 2 || width > shortSide || height > shortSide ||
+      !TPenSquare(line.width).Inside(line, width, height)) {
     return ForEachLinePixel(line, width, height, pixel);
   }
   TRasterPixel* const origin = image.Row(0);
   const size_t stride = image.Stride();
   auto at = [&](int32_t x, int32_t y) { return origin + static_cast<size_t>(y) * stride + x; };
   if (line.width <= 1) {
-    return WalkLine(line.x0, line.y0, line.x1, line.y1, true, [&](int32_t x, int32_t y) {
+    return WalkLine<int32_t>(line.x0, line.y0, line.x1, line.y1, true, [&](int32_t x, int32_t y) {
       if (whole(x, y, x, y)) {
         *at(x, y) = colour;
       } else {
@@ -97,7 +100,7 @@ void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterP
       }
     });
   }
-  WalkLine(line.x0, line.y0, line.x1, line.y1, false, [&](int32_t x, int32_t y) {
+  WalkLine<int32_t>(line.x0, line.y0, line.x1, line.y1, false, [&](int32_t x, int32_t y) {
     if (whole(x - 1, y - 1, x, y)) {
       TRasterPixel* p = at(x - 1, y - 1);
       p[0] = p[1] = p[stride] = p[stride + 1] = colour;
