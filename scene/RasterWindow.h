@@ -1,8 +1,8 @@
 #pragma once
 // A saver window without a platform window: its back buffer is a raster image and its client
 // area the image's rectangle. Tools and tests run the real frame tick through it. Given a screen
-// image, each frame copies what it changed there, as the paint of the invalidated area does, less
-// the tiles that hold the same one colour as before (as the X11 saver sends them).
+// image, each frame copies what it changed there, as the Windows saver copies its change to the
+// window, less the tiles that hold the same one colour as before (as the X11 saver sends them).
 #include <cstdint>
 #include <vector>
 

@@ -61,6 +61,6 @@ class TTileMask {
 };
 
 // The tile size for a client rectangle: 32 pixels at every size. Smaller tiles fit a wireframe
-// more tightly, but the many more rectangles they give cost GDI more to invalidate, erase and
+// more tightly, but the many more rectangles they give cost GDI more to clip, erase and
 // copy than the pixels they save (measured under Wine from 1024x768 to 3840x2160).
 int32_t TileSizeFor(const TIntRect& client);
