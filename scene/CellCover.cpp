@@ -63,11 +63,55 @@ bool TCellCover::HoldsBox(int32_t left, int32_t top, int32_t right, int32_t bott
   return true;
 }
 
+namespace {
+
+// A point of the ideal line: along the longer axis, and across as a whole number and a remainder
+// (across + rest / length, rest in [0, length)).
+struct TPlace {
+  int32_t along, across, rest;
+};
+
+// How the ideal line moves across in `piece` steps along: whole + rest / length, rest in
+// [0, length); the longer axis makes |whole| at most a piece.
+struct TMove {
+  int32_t whole = 0, rest = 0;
+};
+
+TMove MoveFor(int32_t across0, int32_t across1, int32_t length, int32_t piece) {
+  TMove m;
+  if (length == 0) return m;
+  const int64_t move = int64_t{across1 - across0} * piece;
+  int64_t quotient = move / length;
+  if (move % length < 0) --quotient;
+  m.whole = static_cast<int32_t>(quotient);
+  m.rest = static_cast<int32_t>(move - quotient * length);
+  return m;
+}
+
+// Whether held(p, q) for each piece of `piece` steps from `start` to `end` (the last one shorter).
+template <typename Held>
+bool PiecesHeld(TPlace start, const TPlace& end, int32_t step, int32_t length, const TMove& move, int32_t piece,
+                Held held) {
+  TPlace p = start;
+  for (;;) {
+    if (std::abs(end.along - p.along) <= piece) return held(p, end);
+    TPlace q{p.along + step * piece, p.across + move.whole, p.rest + move.rest};
+    if (q.rest >= length) {
+      q.rest -= length;
+      ++q.across;
+    }
+    if (!held(p, q)) return false;
+    p = q;
+  }
+}
+
+}  // namespace
+
 // The line in pieces 8 pixels long along its longer axis; each piece's box holds the ideal line's
 // part and a pixel more either side across it (but not past the ends: the walk keeps to the box
 // of its ends), grown by the pen. The boxes lie in the line's box grown by the pen and reach each
-// of its sides, so they lie in the image when it does; the ideal line's place across is kept as a
-// whole number and a remainder, which grow by the same amounts from piece to piece.
+// of its sides, so they lie in the image when it does. A piece whose box reaches into a cell that
+// is not held (a line that passes near a cell's corner) is asked again a step at a time.
 bool TCellCover::HoldsLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t low, int32_t high) {
   if (int64_t{std::min(x0, x1)} + low < 0 || int64_t{std::min(y0, y1)} + low < 0 ||
       int64_t{std::max(x0, x1)} + high >= width || int64_t{std::max(y0, y1)} + high >= height)
@@ -79,39 +123,23 @@ bool TCellCover::HoldsLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32
   const int32_t step = from <= to ? 1 : -1;
   const int32_t length = std::abs(to - from);
   constexpr int32_t piece = 8;  // short, for boxes that keep close to the line
-  // Across the ideal line moves by wholeStep + restStep / length a piece, with restStep in
-  // [0, length); the longer axis makes |wholeStep| at most a piece.
-  int32_t wholeStep = 0, restStep = 0;
-  if (length > 0) {
-    const int64_t move = int64_t{across1 - across0} * piece;
-    int64_t quotient = move / length;
-    if (move % length < 0) --quotient;
-    wholeStep = static_cast<int32_t>(quotient);
-    restStep = static_cast<int32_t>(move - quotient * length);
-  }
-  int32_t a = from, at = across0, rest = 0;  // a piece's start: along, and across at + rest / length
-  for (;;) {
-    const bool last = std::abs(to - a) <= piece;
-    const int32_t b = last ? to : a + step * piece;
-    int32_t bt = across1, brest = 0;
-    if (!last) {
-      bt = at + wholeStep;
-      brest = rest + restStep;
-      if (brest >= length) {
-        brest -= length;
-        ++bt;
-      }
-    }
-    const int32_t floorLow = std::min(at, bt), ceilHigh = std::max(at + (rest > 0), bt + (brest > 0));
-    const int32_t acrossLow = std::max(floorLow - 1, acrossMin) + low;
-    const int32_t acrossHigh = std::min(ceilHigh + 1, acrossMax) + high;
-    const int32_t alongLow = std::min(a, b) + low, alongHigh = std::max(a, b) + high;
-    const bool held = steep ? HoldsBox(acrossLow, alongLow, acrossHigh, alongHigh)
-                            : HoldsBox(alongLow, acrossLow, alongHigh, acrossHigh);
-    if (!held) return false;
-    if (last) return true;
-    a = b;
-    at = bt;
-    rest = brest;
-  }
+  // The walk puts the point at each step along next to the ideal line's place there, on the
+  // whole number below or above it: a pixel more either side covers a piece's steps between its
+  // ends, and a single step needs none.
+  auto boxHeld = [&](const TPlace& p, const TPlace& q, int32_t more) {
+    const int32_t floorLow = std::min(p.across, q.across);
+    const int32_t ceilHigh = std::max(p.across + (p.rest > 0), q.across + (q.rest > 0));
+    const int32_t acrossLow = std::max(floorLow - more, acrossMin) + low;
+    const int32_t acrossHigh = std::min(ceilHigh + more, acrossMax) + high;
+    const int32_t alongLow = std::min(p.along, q.along) + low, alongHigh = std::max(p.along, q.along) + high;
+    return steep ? HoldsBox(acrossLow, alongLow, acrossHigh, alongHigh)
+                 : HoldsBox(alongLow, acrossLow, alongHigh, acrossHigh);
+  };
+  const TMove single = MoveFor(across0, across1, length, 1);
+  auto stepHeld = [&](const TPlace& p, const TPlace& q) { return boxHeld(p, q, 0); };
+  auto pieceHeld = [&](const TPlace& p, const TPlace& q) {
+    return boxHeld(p, q, 1) || PiecesHeld(p, q, step, length, single, 1, stepHeld);
+  };
+  return PiecesHeld(TPlace{from, across0, 0}, TPlace{to, across1, 0}, step, length,
+                    MoveFor(across0, across1, length, piece), piece, pieceHeld);
 }
