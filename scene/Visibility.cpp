@@ -124,39 +124,60 @@ TColour FacetColour(uint32_t c, double shade) {
   return red + 256u * green + 65536u * blue;
 }
 
-int CompareEdgeDepth(uint32_t a, uint32_t b) {
-  const TFaceList& edges = model.FL_[1];
-  const uint32_t a0 = BoundaryFace(edges[a], 0).anchor, a1 = BoundaryFace(edges[a], 1).anchor;
-  const uint32_t b0 = BoundaryFace(edges[b], 0).anchor, b1 = BoundaryFace(edges[b], 1).anchor;
-  // This runs for every pair of edges on every tick, so it works on the coordinates one by one
-  // instead of making vector temporaries.
+namespace {
+
+// An edge's window image (first end and the step to the other) and the camera-space depths of
+// its ends, as the comparison of two edges reads them.
+struct TEdgeImage {
+  double x0, y0, dx, dy;
+  double z0, z1;
+};
+
+TEdgeImage EdgeImage(uint32_t e) {
+  const TFace& edge = model.FL_[1][e];
+  const uint32_t v0 = BoundaryFace(edge, 0).anchor, v1 = BoundaryFace(edge, 1).anchor;
   const std::vector<TMatrix>& image = scene.projected2d.V;
-  const double A0x = image[a0].At(0), A0y = image[a0].At(1);
-  const double B0x = image[b0].At(0), B0y = image[b0].At(1);
-  const double dAx = image[a1].At(0) - A0x, dAy = image[a1].At(1) - A0y;
-  const double dBx = image[b1].At(0) - B0x, dBy = image[b1].At(1) - B0y;
-  if (dAx * dAx + dAy * dAy <= 0.0 || dBx * dBx + dBy * dBy <= 0.0) return 0;
-
-  const double d0x = B0x - A0x, d0y = B0y - A0y;
-  const double K = dBx * dAy - dBy * dAx;
-  if (K == 0.0) return 0;
-  const double s = (d0y * dBx - d0x * dBy) / K;
-  const double t = (d0y * dAx - d0x * dAy) / K;
-  if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0) return 0;
-
-  // Depth of each edge at the crossing: only z of the interpolated camera-space points counts.
   const std::vector<TMatrix>& space = scene.projected3d.V;
-  const double PAz = (1.0 - s) * space[a0].At(2) + s * space[a1].At(2);
-  const double PBz = (1.0 - t) * space[b0].At(2) + t * space[b1].At(2);
+  TEdgeImage m;
+  m.x0 = image[v0].At(0);
+  m.y0 = image[v0].At(1);
+  m.dx = image[v1].At(0) - m.x0;
+  m.dy = image[v1].At(1) - m.y0;
+  m.z0 = space[v0].At(2);
+  m.z1 = space[v1].At(2);
+  return m;
+}
+
+int CompareEdgeImages(const TEdgeImage& A, const TEdgeImage& B) {
+  if (A.dx * A.dx + A.dy * A.dy <= 0.0 || B.dx * B.dx + B.dy * B.dy <= 0.0) return 0;
+  const double d0x = B.x0 - A.x0, d0y = B.y0 - A.y0;
+  const double K = B.dx * A.dy - B.dy * A.dx;
+  if (K == 0.0) return 0;
+  const double s = (d0y * B.dx - d0x * B.dy) / K;
+  const double t = (d0y * A.dx - d0x * A.dy) / K;
+  if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0) return 0;
+  // Depth of each edge at the crossing: only z of the interpolated camera-space points counts.
+  const double PAz = (1.0 - s) * A.z0 + s * A.z1;
+  const double PBz = (1.0 - t) * B.z0 + t * B.z1;
   return PBz < PAz ? 1 : 2;
 }
 
+std::vector<TEdgeImage> edgeImages;  // by edge index, made again by each OrderEdges
+
+}  // namespace
+
+int CompareEdgeDepth(uint32_t a, uint32_t b) { return CompareEdgeImages(EdgeImage(a), EdgeImage(b)); }
+
+// Every pair of edges is compared on every tick: each edge's image is read once for all of them.
 void OrderEdges() {
+  const size_t edgeCount = model.FL_[1].size();
+  edgeImages.resize(edgeCount);
+  for (uint32_t e = 0; e < edgeCount; ++e) edgeImages[e] = EdgeImage(e);
   std::vector<uint32_t>& order = scene.edgeOrder;
   const size_t E = order.size();
   for (size_t i = 0; i < E; ++i) {
     for (size_t j = i + 1; j < E; ++j) {
-      if (CompareEdgeDepth(order[i], order[j]) == 1) std::swap(order[i], order[j]);
+      if (CompareEdgeImages(edgeImages[order[i]], edgeImages[order[j]]) == 1) std::swap(order[i], order[j]);
     }
   }
 }
