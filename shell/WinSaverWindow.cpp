@@ -111,7 +111,7 @@ void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
 void TWinSaverWindow::SendTiles(const TTileMask& changed) {
   const RECT whole{0, 0, width, height};
   if (!windowDc.get() || !memoryDc) {
-    if (changed.All() || !changed.Rects().empty()) InvalidateRect(hwnd, nullptr, FALSE);
+    if (changed.Any()) InvalidateRect(hwnd, nullptr, FALSE);
     return;
   }
   if (changed.All()) return windowDc.Copy(memoryDc->get(), whole, nullptr);
