@@ -2,14 +2,20 @@
 // edge order, with the drawing calls discarded), with drawing into a full-HD raster image, and
 // drawn as the X11 saver draws (the one-colour tiles recorded, the erase put off under the frame)
 // at 1024x768 and 3840x2160, with no copy to a screen.
+// The same at 1024x768 paced as the program runs, each frame after a 20 ms pause (not counted):
+// a frame then finds the processor and its caches cold, and costs about twice as much.
 // And, free of timing noise, what a frame sends to the screen: the mean share of a full-HD window
-// that a frame invalidates over a full turn of the default motion, and the share of the smallest
-// box around it (what a screen that takes one rectangle per frame receives).
+// that a frame invalidates over a full turn of the default motion, the share of the smallest box
+// around it (what a screen that takes one rectangle per frame receives), and the share of pixels
+// that really differ from the frame before (the least any way of sending could copy).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "scene/FrameTick.h"
@@ -123,16 +129,44 @@ void BM_FrameTickTiled(benchmark::State& state) {
   Label(state, large ? " 3840x2160" : " 1024x768");
 }
 
+// Arguments: shape, opaque.
+void BM_FrameTickPaced(benchmark::State& state) {
+  SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
+  TTiledWindow window(1024, 768, Pens());
+  SetUpWindowCamera(window);
+  FrameTick(window);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    state.ResumeTiming();
+    FrameTick(window);
+  }
+  Label(state, " 1024x768");
+}
+
 void BM_InvalidatedShare1920x1080(benchmark::State& state) {
   SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
   TRasterWindow window(0, 1920, 1080, Pens());
   SetUpWindowCamera(window);
   FrameTick(window);  // the first frame fills the whole window
   const int turn = static_cast<int>(360.0 / scene.speed);
-  double share = 0.0, box = 0.0, rects = 0.0;
+  double share = 0.0, box = 0.0, rects = 0.0, differing = 0.0;
+  std::vector<TRasterPixel> last(static_cast<size_t>(1920) * 1080);
+  auto keep = [&] {
+    for (int32_t y = 0; y < 1080; ++y) std::copy_n(window.image.Row(y), 1920, &last[static_cast<size_t>(y) * 1920]);
+  };
+  keep();
   for (auto _ : state) {
     for (int tick = 0; tick < turn; ++tick) {
       FrameTick(window);
+      for (int32_t y = 0; y < 1080; ++y) {
+        const TRasterPixel* row = window.image.Row(y);
+        const TRasterPixel* before = &last[static_cast<size_t>(y) * 1920];
+        int32_t count = 0;
+        for (int32_t x = 0; x < 1920; ++x) count += row[x] != before[x];
+        differing += count;
+      }
+      keep();
       share += window.changedShare;
       TIntRect bounds = {1920, 1080, 0, 0};
       rects += static_cast<double>(window.changedArea.Rects().size());
@@ -149,6 +183,7 @@ void BM_InvalidatedShare1920x1080(benchmark::State& state) {
   state.counters["invalidated_%"] = 100.0 * share / frames;
   state.counters["box_%"] = 100.0 * box / frames;
   state.counters["rectangles"] = rects / frames;
+  state.counters["differing_%"] = 100.0 * differing / (frames * 1920.0 * 1080.0);
   Label(state);
 }
 
@@ -171,5 +206,6 @@ void ShapesAndSizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FrameTickCompute)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTickDraw1920x1080)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTickTiled)->Apply(ShapesAndSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTickPaced)->Apply(Shapes)->Iterations(250)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InvalidatedShare1920x1080)->Apply(Shapes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
