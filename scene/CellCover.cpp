@@ -112,10 +112,9 @@ bool PiecesHeld(TPlace start, const TPlace& end, int32_t step, int32_t length, c
 // of its ends), grown by the pen. The boxes lie in the line's box grown by the pen and reach each
 // of its sides, so they lie in the image when it does. A piece whose box reaches into a cell that
 // is not held (a line that passes near a cell's corner) is asked again a step at a time.
-bool TCellCover::HoldsLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t low, int32_t high) {
-  if (int64_t{std::min(x0, x1)} + low < 0 || int64_t{std::min(y0, y1)} + low < 0 ||
-      int64_t{std::max(x0, x1)} + high >= width || int64_t{std::max(y0, y1)} + high >= height)
-    return false;
+bool TCellCover::HoldsLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const TPenSquare& pen) {
+  if (!pen.Inside(x0, y0, x1, y1, width, height)) return false;
+  const int32_t low = pen.low, high = pen.high;
   const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
   const int32_t from = steep ? y0 : x0, to = steep ? y1 : x1;  // along the longer axis
   const int32_t across0 = steep ? x0 : y0, across1 = steep ? x1 : y1;

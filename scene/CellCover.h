@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "scene/PenSquare.h"
 #include "scene/Surface.h"
 
 class TCellCover {
@@ -15,9 +16,9 @@ class TCellCover {
     const uint8_t cell = grid[static_cast<size_t>(y >> shift) * columns + static_cast<size_t>(x >> shift)];
     return cell == whole || (cell == part && Search(x, y));
   }
-  // Whether every pixel a line walk from (x0, y0) to (x1, y1) can put a pen's square on (from
-  // low to high around each point, both included) lies in the rectangles; false says nothing.
-  bool HoldsLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t low, int32_t high);
+  // Whether every pixel a line walk from (x0, y0) to (x1, y1) can put pen's square on lies in
+  // the rectangles; false says nothing.
+  bool HoldsLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const TPenSquare& pen);
   // Whether the pixels x0 to x1 and y0 to y1 (included, inside the image) lie in one cell that
   // lies in the rectangles whole; false says nothing.
   bool HoldsSquare(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {

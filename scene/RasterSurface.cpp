@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scene/EdgeWalk.h"
+#include "scene/PenSquare.h"
 #include "scene/UniformTiles.h"
 
 namespace {
@@ -48,19 +49,6 @@ void WalkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool leaveLast, Vi
   }
 }
 
-// The square of a pen: from low to high (both included) around each point of the line.
-struct TPenSquare {
-  explicit TPenSquare(int32_t width)
-      : thin(width <= 1), low(thin ? 0 : -(width / 2)), high(thin ? 0 : low + width - 1) {}
-  // Whether every square of the line lies in an image of width x height whole.
-  bool Inside(const TStrokeRecord::TStroke& line, int32_t width, int32_t height) const {
-    return int64_t{std::min(line.x0, line.x1)} + low >= 0 && int64_t{std::min(line.y0, line.y1)} + low >= 0 &&
-           int64_t{std::max(line.x0, line.x1)} + high < width && int64_t{std::max(line.y0, line.y1)} + high < height;
-  }
-  bool thin;
-  int32_t low, high;
-};
-
 // The pixels of a line in an image of width x height: the point of a thin pen (last left out) or
 // the square of a wide one at every point of the walk, clipped to the image.
 template <typename Visit>
@@ -85,7 +73,7 @@ void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterP
   const int32_t width = image.Width(), height = image.Height();
   constexpr int32_t shortSide = 1 << 29;  // a line inside the image is shorter on both axes
   if (line.width > 2 || width > shortSide || height > shortSide ||
-      !TPenSquare(line.width).Inside(line, width, height)) {
+      !TPenSquare(line.width).Inside(line.x0, line.y0, line.x1, line.y1, width, height)) {
     return ForEachLinePixel(line, width, height, pixel);
   }
   TRasterPixel* const origin = image.Row(0);
@@ -185,8 +173,7 @@ void TRasterSurface::RestrokeBlack() {
 // cells that are black whole is simply drawn in black; of another, a square in such a cell is
 // written as it is, the others pixel by pixel.
 bool TRasterSurface::RestrokeInBlack(const TStrokeRecord::TStroke& line) {
-  const TPenSquare square(line.width);
-  if (owedCells.HoldsLine(line.x0, line.y0, line.x1, line.y1, square.low, square.high)) {
+  if (owedCells.HoldsLine(line.x0, line.y0, line.x1, line.y1, TPenSquare(line.width))) {
     DrawLine(line, 0);
     return true;
   }
