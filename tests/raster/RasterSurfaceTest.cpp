@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "scene/RasterSurface.h"
+#include "raster/RasterSurface.h"
 
 namespace {
 

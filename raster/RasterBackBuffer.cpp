@@ -1,4 +1,4 @@
-#include "scene/RasterBackBuffer.h"
+#include "raster/RasterBackBuffer.h"
 
 void TRasterBackBuffer::Bind(TRasterImage& newImage) {
   Unbind();

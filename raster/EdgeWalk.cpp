@@ -1,4 +1,4 @@
-#include "scene/EdgeWalk.h"
+#include "raster/EdgeWalk.h"
 
 #include <algorithm>
 

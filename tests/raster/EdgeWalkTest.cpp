@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/EdgeWalk.h"
+#include "raster/EdgeWalk.h"
 
 namespace {
 

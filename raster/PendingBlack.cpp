@@ -1,4 +1,4 @@
-#include "scene/PendingBlack.h"
+#include "raster/PendingBlack.h"
 
 #include <algorithm>
 

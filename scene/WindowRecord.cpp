@@ -1,4 +1,4 @@
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 
 #include "scene/Scene.h"
 

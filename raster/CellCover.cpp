@@ -1,4 +1,4 @@
-#include "scene/CellCover.h"
+#include "raster/CellCover.h"
 
 #include <algorithm>
 #include <cstdlib>

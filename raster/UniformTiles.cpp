@@ -1,4 +1,4 @@
-#include "scene/UniformTiles.h"
+#include "raster/UniformTiles.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/RasterSurface.h"
+#include "raster/RasterSurface.h"
 #include "scene/TileMask.h"
 
 class TUniformTiles {

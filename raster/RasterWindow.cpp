@@ -1,4 +1,4 @@
-#include "scene/RasterWindow.h"
+#include "raster/RasterWindow.h"
 
 TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height,
                              const TRasterPenFactory& pens)

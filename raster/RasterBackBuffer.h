@@ -5,12 +5,12 @@
 // pen and brush as a new device context does.
 #include <optional>
 
-#include "scene/PenTable.h"
-#include "scene/RasterImage.h"
-#include "scene/RasterSurface.h"
-#include "scene/StrokeRecord.h"
+#include "raster/PenTable.h"
+#include "raster/RasterImage.h"
+#include "raster/RasterSurface.h"
+#include "raster/StrokeRecord.h"
 #include "scene/TileMask.h"
-#include "scene/UniformTiles.h"
+#include "raster/UniformTiles.h"
 
 class TRasterBackBuffer {
  public:

@@ -1,4 +1,4 @@
-#include "shell/SaverWindows.h"
+#include "shell/ScrClass.h"
 
 #include <cstdint>
 
@@ -7,16 +7,13 @@
 #include "polytope/Polytope.h"
 #include "resources/resource.h"
 #include "scene/FrameTick.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "shell/Dismissal.h"
 #include "shell/DisplayChange.h"
-#include "shell/WinSaverWindow.h"
-#include "win/LibraryHandle.h"
+#include "shell/MonitorList.h"
+#include "shell/Win32WindowRecord.h"
 #include "win/SaverIdentity.h"
-#include "win/SystemLibrary.h"
 #include "win/Trace.h"
-
-std::vector<RECT> monitorRects;
 
 // Windows 8.1 and later send it to per-monitor aware windows; older headers lack the name.
 #ifndef WM_DPICHANGED
@@ -33,23 +30,6 @@ const int32_t previewIndex = -1;
 
 // The monitor-simulation flag of the run, for monitor lists made again after a display change.
 bool runSimulatesMonitors = false;
-
-using TEnumDisplayMonitors = BOOL(WINAPI*)(HDC, LPCRECT, MONITORENUMPROC, LPARAM);
-
-BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT monitor, LPARAM list) {
-  if (monitor) AddMonitorRect(*reinterpret_cast<std::vector<RECT>*>(list), *monitor);
-  return TRUE;
-}
-
-std::vector<RECT> EnumerateMonitors() {
-  std::vector<RECT> rects;
-  if (GetSystemMetrics(SM_CMONITORS) <= 1) return rects;
-  const TLibraryHandle user32(LoadSystemLibrary("user32.dll"));
-  if (!user32) return rects;
-  if (const auto enumerate = LibraryFunction<TEnumDisplayMonitors>(user32.get(), "EnumDisplayMonitors"))
-    enumerate(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&rects));
-  return rects;
-}
 
 // The host's size, as the preview child was made with.
 SIZE HostSize(HWND parent) {
@@ -177,13 +157,6 @@ void OnDestroy(HWND window, TWinSaverWindow* object, int32_t monitorIndex) {
 
 }  // namespace
 
-std::vector<RECT> CurrentMonitorRects(bool simulateMonitors) {
-  if (simulateMonitors) return SimulatedMonitorRects(GetSystemMetrics(SM_CXSCREEN));
-  std::vector<RECT> rects = EnumerateMonitors();
-  if (rects.empty()) rects.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-  return rects;
-}
-
 HWND CreateFullScreenWindow(const RECT& r, int32_t index, HWND owner) {
   return CreateWindowExA(WS_EX_TOPMOST, SAVER_WINDOW_CLASS, "", WS_POPUP | WS_VISIBLE, r.left, r.top,
                          r.right - r.left, r.bottom - r.top, owner, nullptr, saverInstance, &index);
@@ -192,21 +165,6 @@ HWND CreateFullScreenWindow(const RECT& r, int32_t index, HWND owner) {
 void SetMonitorIndex(HWND window, int32_t index) {
   SetWindowLongA(window, monitorIndexSlot, index);
   if (TWinSaverWindow* object = SaverWindowObject(window)) object->monitorIndex = index;
-}
-
-std::vector<RECT> SimulatedMonitorRects(int screenWidth) {
-  const int w = screenWidth;
-  const int q = w / 4;
-  const int t = (2 * w) / 3;
-  return {{q, q, t, t}, {0, q, q, 2 * q}, {t, 2 * t - w, w, t}};
-}
-
-void AddMonitorRect(std::vector<RECT>& rects, const RECT& monitor) {
-  if (monitor.left == 0 && monitor.top == 0) {
-    rects.insert(rects.begin(), monitor);
-  } else {
-    rects.push_back(monitor);
-  }
 }
 
 void RegisterSaverClass() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/PenSquare.h"
+#include "raster/PenSquare.h"
 #include "scene/Surface.h"
 
 class TCellCover {

@@ -4,15 +4,15 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "SceneFixture.h"
+#include "RasterSceneFixture.h"
 #include "scene/FrameTick.h"
-#include "scene/RasterWindow.h"
+#include "raster/RasterWindow.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 
 namespace {
 
-using ChangedArea = SceneTest;
+using ChangedArea = RasterSceneTest;
 
 // A raster window in windowList whose screen starts with noise, so that a part never copied
 // would show.

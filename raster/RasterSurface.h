@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/CellCover.h"
-#include "scene/PenTable.h"
-#include "scene/PendingBlack.h"
-#include "scene/RasterImage.h"
-#include "scene/StrokeRecord.h"
+#include "raster/CellCover.h"
+#include "raster/PenTable.h"
+#include "raster/PendingBlack.h"
+#include "raster/RasterImage.h"
+#include "raster/StrokeRecord.h"
 #include "scene/Surface.h"
 
 class TRasterPenFactory final : public TPenFactory, public TPenTable {

@@ -6,17 +6,17 @@
 #include <set>
 #include <utility>
 
-#include "SceneFixture.h"
+#include "RasterSceneFixture.h"
 #include "polytope/Polytope.h"
 #include "scene/Drawing.h"
 #include "scene/FrameTick.h"
 #include "scene/Pens.h"
-#include "scene/RasterWindow.h"
+#include "raster/RasterWindow.h"
 #include "scene/Scene.h"
 
 namespace {
 
-using RenderedFrame = SceneTest;
+using RenderedFrame = RasterSceneTest;
 
 std::map<TColour, int> Colours(const TRasterImage& image) {
   std::map<TColour, int> count;

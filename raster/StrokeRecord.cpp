@@ -1,4 +1,4 @@
-#include "scene/StrokeRecord.h"
+#include "raster/StrokeRecord.h"
 
 void TStrokeRecord::Forget() {
   known = false;

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "scene/RasterImage.h"
-#include "scene/RasterBackBuffer.h"
-#include "scene/SaverWindow.h"
+#include "raster/RasterImage.h"
+#include "raster/RasterBackBuffer.h"
+#include "scene/WindowRecord.h"
 #include "win/MemoryDc.h"
 #include "win/WindowDc.h"
 

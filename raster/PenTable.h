@@ -2,7 +2,7 @@
 // What a raster surface needs to know of a pen: its width and colour, found by its handle. The
 // raster pen factory is such a table; a factory of platform pens can keep one for the pens it
 // makes, so that a raster surface draws with the platform's handles.
-#include "scene/RasterImage.h"
+#include "raster/RasterImage.h"
 #include "scene/Surface.h"
 
 struct TRasterPen {

@@ -1,4 +1,4 @@
-#include "shell/WinSaverWindow.h"
+#include "shell/Win32WindowRecord.h"
 
 #include "settings/VisualSettings.h"
 #include "win/DibSection.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "scene/RasterSurface.h"
-#include "scene/StrokeRecord.h"
-#include "scene/UniformTiles.h"
+#include "raster/RasterSurface.h"
+#include "raster/StrokeRecord.h"
+#include "raster/UniformTiles.h"
 #include "TestRandom.h"
 
 namespace {

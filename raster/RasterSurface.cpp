@@ -1,13 +1,13 @@
-#include "scene/RasterSurface.h"
+#include "raster/RasterSurface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "scene/EdgeWalk.h"
-#include "scene/PenSquare.h"
-#include "scene/UniformTiles.h"
+#include "raster/EdgeWalk.h"
+#include "raster/PenSquare.h"
+#include "raster/UniformTiles.h"
 
 namespace {
 

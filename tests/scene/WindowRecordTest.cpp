@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "SceneFixture.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 
 namespace {

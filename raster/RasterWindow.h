@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/RasterBackBuffer.h"
-#include "scene/SaverWindow.h"
+#include "raster/RasterBackBuffer.h"
+#include "scene/WindowRecord.h"
 
 class TRasterWindow final : public TSaverWindow {
  public:

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "scene/RasterSurface.h"
-#include "scene/UniformTiles.h"
+#include "raster/RasterSurface.h"
+#include "raster/UniformTiles.h"
 #include "TestRandom.h"
 
 namespace {

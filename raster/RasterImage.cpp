@@ -1,4 +1,4 @@
-#include "scene/RasterImage.h"
+#include "raster/RasterImage.h"
 
 #include <algorithm>
 #include <cstring>
