@@ -5,9 +5,10 @@ touches a display or a process that the test did not start.
 """
 
 import os
-import select
+import pathlib
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -15,6 +16,10 @@ import unittest
 import Xlib.ext
 from Xlib import X, XK, Xatom, display as xdisplay
 from Xlib.protocol import event as xevent
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+
+import display_fd  # noqa: E402
 
 # The tests need no extension on their own connection, and python-xlib's set-up of some (RANDR)
 # fails on servers where another extension is left out.
@@ -40,27 +45,11 @@ class Xvfb:
     one is named (the caller being root)."""
 
     def __init__(self, extra=(), size="1024x768x24", user=None):
-        read_end, write_end = os.pipe()
         as_user = ["runuser", "-u", user, "--"] if user else []
         self.x = None
-        self.process = subprocess.Popen(
-            [*as_user, "Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp", *extra],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 30
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            ready, _, _ = select.select([read_end], [], [], 1.0)
-            if ready:
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    break
-                number += chunk
-        os.close(read_end)
-        if not number.strip():
-            self.stop()
-            raise RuntimeError("Xvfb did not report a display")
-        self.name = ":" + number.decode().strip()
+        self.process, self.name = display_fd.start(
+            [*as_user, "Xvfb"], ["-screen", "0", size, "-nolisten", "tcp", *extra],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             self.x = xdisplay.Display(self.name)
         except Exception:
@@ -73,13 +62,7 @@ class Xvfb:
         if self.x:
             self.x.close()
             self.x = None
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        display_fd.stop(self.process)
 
     def env(self, **extra):
         env = {k: v for k, v in os.environ.items() if k != "XSCREENSAVER_WINDOW"}
