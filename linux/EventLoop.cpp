@@ -175,6 +175,7 @@ int RunEventLoop(Display* display, TX11SaverWindow& window, const TLoopTarget& t
     if (ready < 0 && errno != EINTR) {
       loop.Fail(std::string("poll failed: ") + std::strerror(errno));
     } else if (ready > 0 && (connection.revents & (POLLERR | POLLHUP))) {
+      XSync(display, False);  // Xlib finds the broken connection and calls its handler, which ends the run
       loop.Fail("the connection to the X server was lost");
     }
   }

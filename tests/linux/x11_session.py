@@ -4,20 +4,24 @@ Xvfb picks a free display itself (-displayfd) and is stopped when the session en
 touches a display or a process that the test did not start.
 """
 
+import importlib.util
 import os
 import pathlib
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
+import Xlib.error
 import Xlib.ext
 from Xlib import X, XK, Xatom, display as xdisplay
 from Xlib.protocol import event as xevent
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests" / "support"))
 
 import display_fd  # noqa: E402
 
@@ -60,7 +64,10 @@ class Xvfb:
 
     def stop(self):
         if self.x:
-            self.x.close()
+            try:
+                self.x.close()
+            except Xlib.error.ConnectionClosedError:  # a server that a test ended
+                pass
             self.x = None
         display_fd.stop(self.process)
 
@@ -135,6 +142,42 @@ class Xvfb:
 
     def __exit__(self, *exc):
         self.stop()
+
+
+def _frame_counter():
+    spec = importlib.util.spec_from_file_location("count_x_frames", ROOT / "scripts" / "count-x-frames.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class ImageRequests:
+    """The image requests (PutImage, ShmPutImage) that the server receives from every client while
+    this records, through the RECORD extension: `requests` holds (time, width, height)."""
+
+    def __init__(self, server):
+        self.requests = []
+        self.lock = threading.Lock()
+        # The connections of the test process leave extensions out; these two need RECORD.
+        saved, Xlib.ext.__extensions__ = Xlib.ext.__extensions__, [("RECORD", "record")]
+        try:
+            self.recorder = _frame_counter().ImageRequestRecorder(server.name, self._add)
+        finally:
+            Xlib.ext.__extensions__ = saved
+
+    def _add(self, now, rectangles):
+        with self.lock:
+            self.requests += [(now, width, height) for width, height in rectangles]
+
+    def taken(self):
+        with self.lock:
+            return list(self.requests)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.recorder.stop()
 
 
 def render_reference(width, height, args):
