@@ -1,7 +1,9 @@
 #include "x11/VisualRequest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <tuple>
 
 #include "x11/SaverOptions.h"
 
@@ -83,9 +85,12 @@ bool FindVisual(Display* display, int screen, const TVisualRequest& request, XVi
                                                   ClassName(pattern.c_class) + " visual";
     return false;
   }
-  found = list[0];
-  for (int i = 1; i < count; ++i)
-    if (list[i].depth > found.depth) found = list[i];
+  // The deepest, but not one with an alpha channel above 24 bits (the picture's pixels leave it
+  // 0), and the screen's own where that is as deep.
+  const VisualID own = XVisualIDFromVisual(DefaultVisual(display, screen));
+  auto rank = [own](const XVisualInfo& v) { return std::make_tuple(v.depth <= 24, v.depth, v.visualid == own); };
+  found = *std::max_element(list, list + count,
+                            [&](const XVisualInfo& a, const XVisualInfo& b) { return rank(a) < rank(b); });
   XFree(list);
   return true;
 }

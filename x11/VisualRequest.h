@@ -1,7 +1,9 @@
 #pragma once
 // The visual asked for the program's own window with -visual, as the screen-saver daemon's
 // programs take it: "default" (the screen's), "best" (its deepest TrueColor visual), a visual class
-// by name ("TrueColor", "PseudoColor", ..., in any case) or a visual id (decimal or 0x hex).
+// by name ("TrueColor", "PseudoColor", ..., in any case) or a visual id (decimal or 0x hex). Of
+// several visuals the deepest counts, up to 24 bits (deeper ones carry an alpha channel that the
+// picture would leave transparent), the screen's own first where it is as deep.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -20,7 +22,7 @@ struct TVisualRequest {
 // False, request untouched, for any other text.
 bool ParseVisualRequest(std::string_view text, TVisualRequest& request);
 
-// The visual of screen that request names: the deepest of its class for a class; false with error
-// set when the screen has none. The caller checks that it can draw with it.
+// The visual of screen that request names; false with error set when the screen has none. The
+// caller checks that it can draw with it.
 bool FindVisual(Display* display, int screen, const TVisualRequest& request, XVisualInfo& found,
                 std::string& error);
