@@ -9,7 +9,6 @@ polytope's colours, not for a whole picture."""
 
 import os
 import pathlib
-import re
 import shutil
 import subprocess
 import sys
