@@ -36,7 +36,8 @@ int Fail(const std::string& message) {
 // Xlib calls this when the connection breaks (a server that went away); it must not return.
 int OnConnectionLost(Display*) {
   static const char line[] = "vornix: the connection to the X server was lost\n";
-  if (write(STDERR_FILENO, line, sizeof line - 1) < 0) _exit(1);
+  const ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
+  static_cast<void>(written);  // nothing more to do if even that fails
   _exit(1);
 }
 

@@ -20,7 +20,10 @@ while [ $# -gt 0 ]; do
     -h | --help) usage; exit 0 ;;
     --) shift; options=("$@"); break ;;
     *)
-      [[ "$1" =~ ^[0-9]+$ ]] && [ "$1" -gt 0 ] || { echo "measure-cpu-hidden.sh: unknown argument \"$1\" (see --help)" >&2; exit 2; }
+      if ! [[ "$1" =~ ^[1-9][0-9]*$ ]]; then
+        echo "measure-cpu-hidden.sh: unknown argument \"$1\" (see --help)" >&2
+        exit 2
+      fi
       seconds=$1
       ;;
   esac

@@ -65,7 +65,7 @@ class TX11SaverWindow final : public TSaverWindow {
   uint64_t framesSent = 0;
   std::unique_ptr<TCornerText> cornerText;
 
-  // Converts (where needed) and sends r of the picture, clipped to the window; whether anything
-  // was sent.
+  // Converts (where needed) and sends r of the picture, clipped to the window; true when what it
+  // sent covered some of the corner text, which is then to be drawn again.
   bool Send(const TIntRect& r);
 };

@@ -132,7 +132,9 @@ TEST(SaverOptions, WindowIdWinsOverRootAndWindowInEitherOrderAndOfThoseTheLastCo
     std::string error;
     ASSERT_TRUE(Parse(c.line, options, error)) << error;
     EXPECT_EQ(options.window, c.window);
-    if (c.window == TWindowOption::WindowId) EXPECT_EQ(options.windowId, 0x200e22u);
+    if (c.window == TWindowOption::WindowId) {
+      EXPECT_EQ(options.windowId, 0x200e22u);
+    }
   }
 }
 
