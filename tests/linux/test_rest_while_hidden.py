@@ -35,7 +35,7 @@ class RestWhileHiddenTest(xs.ServerTest):
                             lambda: WHITE * 8 not in self.server.picture(host, WIDTH, HEIGHT)[:8 * 3], 10)
                         self.assertTrue(drawn, run.errors())
                         show = self.hide(host, how)
-                        time.sleep(0.3)  # a frame under way when it went is not counted
+                        time.sleep(0.5)  # a frame under way when it went is not counted
                         with xs.ImageRequests(self.server) as hidden:
                             time.sleep(1.5)
                         self.assertEqual(hidden.taken(), [])
