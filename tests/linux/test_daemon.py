@@ -20,6 +20,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import x11_session as xs  # noqa: E402
+import xscreensaver_user as xu  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 
@@ -77,7 +78,7 @@ class DaemonTest(xs.ServerTest):
                               capture_output=True, text=True, timeout=30)
 
     def start_daemon(self, folder, program):
-        home, as_nobody = xs.home_of_nobody(folder, SETTINGS.format(command=shlex.join([program, "-root"])))
+        home, as_nobody = xu.home_of_nobody(folder, SETTINGS.format(command=shlex.join([program, "-root"])))
         self.log_path = pathlib.Path(folder) / "daemon.log"
         environment = {"DISPLAY": self.server.name, "HOME": str(home), "PATH": os.environ["PATH"],
                        "LANG": "C.UTF-8"}
@@ -93,7 +94,7 @@ class DaemonTest(xs.ServerTest):
             daemon.terminate()
             daemon.wait(10)
         for pid in started:
-            if xs.alive(pid):
+            if xu.alive(pid):
                 os.kill(pid, 15)
 
     def test_the_daemon_shows_the_polytope_and_ends_vornix(self):
@@ -107,7 +108,7 @@ class DaemonTest(xs.ServerTest):
                 # The daemon takes commands once it has set itself up.
                 self.assertTrue(xs.wait_until(lambda: self.command("-activate").returncode == 0, 20),
                                 "the daemon does not answer")
-                started = xs.wait_until(lambda: xs.running_program(daemon.pid, program), 20)
+                started = xs.wait_until(lambda: xu.running_program(daemon.pid, program), 20)
                 self.assertTrue(started, "the daemon did not start vornix")
 
                 problem = ["no picture yet"]
@@ -116,10 +117,10 @@ class DaemonTest(xs.ServerTest):
                     problem[0] = polytope_problem(self.server.picture(self.server.root, WIDTH, HEIGHT))
                     return problem[0] is None
                 self.assertTrue(xs.wait_until(shows_polytope, 20), problem[0])
-                self.assertEqual(xs.running_program(daemon.pid, program), started, "vornix was started again")
+                self.assertEqual(xu.running_program(daemon.pid, program), started, "vornix was started again")
 
                 self.assertEqual(self.command("-deactivate").returncode, 0)
-                self.assertTrue(xs.wait_until(lambda: not any(xs.alive(pid) for pid in started), 20),
+                self.assertTrue(xs.wait_until(lambda: not any(xu.alive(pid) for pid in started), 20),
                                 "vornix is still running")
                 self.assertIsNone(daemon.poll(), "the daemon ended")
                 complaints = [line for line in self.log_path.read_text().splitlines()

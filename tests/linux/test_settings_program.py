@@ -18,13 +18,14 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import x11_session as xs  # noqa: E402
+import xscreensaver_user as xu  # noqa: E402
 from test_daemon import SETTINGS, hypercube_colour  # noqa: E402
 
 
 def preview_runs(settings_pid, program):
     """The vornix processes below the settings program with the window id they were given."""
     found = []
-    for pid in xs.running_program(settings_pid, program):
+    for pid in xu.running_program(settings_pid, program):
         try:
             words = pathlib.Path(f"/proc/{pid}/cmdline").read_bytes().decode().split("\0")
         except OSError:
@@ -45,7 +46,7 @@ class SettingsProgramTest(xs.ServerTest):
             program = str(bin_folder / "vornix")
             shutil.copy(os.path.realpath(xs.VORNIX), program)
             os.chmod(bin_folder, 0o755)
-            home, as_nobody = xs.home_of_nobody(folder, SETTINGS.format(command="vornix -root"))
+            home, as_nobody = xu.home_of_nobody(folder, SETTINGS.format(command="vornix -root"))
             environment = {"DISPLAY": self.server.name, "HOME": str(home), "LANG": "C.UTF-8",
                            "PATH": f"{bin_folder}:{os.environ['PATH']}"}
             log = tempfile.TemporaryFile()
@@ -80,7 +81,7 @@ class SettingsProgramTest(xs.ServerTest):
                     settings.kill()
                     settings.wait()
                 for pid, _ in runs:
-                    if xs.alive(pid):
+                    if xu.alive(pid):
                         os.kill(pid, 15)
                 log.close()
 
