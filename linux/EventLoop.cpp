@@ -3,12 +3,13 @@
 #include <X11/keysym.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "linux/FrameRateLine.h"
 #include "linux/TickSchedule.h"
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
@@ -16,15 +17,32 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds tickPeriod{20};
+using TClock = TTickSchedule::TClock;
+
+// How often a window that cannot be seen wakes to move the animation on.
+constexpr std::chrono::milliseconds restPeriod{250};
 
 enum class TOutcome { Running, Done, Failed };
+
+int MillisecondsUntil(TClock::time_point now, TClock::time_point then) {
+  if (then <= now) return 0;
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(then - now).count());
+}
 
 struct TLoop {
   Display* display;
   TX11SaverWindow& window;
   const TLoopTarget& target;
   TOutcome outcome = TOutcome::Running;
+  bool mapped;
+  bool obscured;
+  bool wasHidden;  // as the last pass of the loop found it
+
+  TLoop(Display* display, TX11SaverWindow& window, const TLoopTarget& target)
+      : display(display), window(window), target(target), mapped(target.viewable), obscured(false),
+        wasHidden(!target.viewable) {}
+
+  bool Hidden() const { return !mapped || obscured; }
 
   void Fail(const std::string& reason) {
     std::fprintf(stderr, "vornix: %s\n", reason.c_str());
@@ -45,15 +63,26 @@ struct TLoop {
     if (key == XK_q || key == XK_Q || key == XK_Escape) outcome = TOutcome::Done;
   }
 
+  void OnExpose(const XExposeEvent& e) {
+    // After a time hidden the whole picture goes out anyway, once these events are read.
+    if (e.window != target.window || wasHidden) return;
+    window.Repaint({e.x, e.y, e.x + e.width, e.y + e.height});
+  }
+
   void Handle(XEvent& e) {
     switch (e.type) {
       case ConfigureNotify:
         OnConfigure(e.xconfigure);
         break;
       case Expose:
-        if (e.xexpose.window == target.window)
-          window.Repaint({e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width,
-                          e.xexpose.y + e.xexpose.height});
+        OnExpose(e.xexpose);
+        break;
+      case MapNotify:
+      case UnmapNotify:
+        if (e.xany.window == target.window) mapped = e.type == MapNotify;
+        break;
+      case VisibilityNotify:
+        if (e.xvisibility.window == target.window) obscured = e.xvisibility.state == VisibilityFullyObscured;
         break;
       case DestroyNotify:
         if (e.xdestroywindow.window == target.window) outcome = TOutcome::Done;
@@ -79,15 +108,22 @@ struct TLoop {
       Fail(FatalXError());
     }
   }
+
+  void Skip(int64_t ticks) {
+    for (int64_t i = 0; i < ticks && !haltAnimation; ++i) SkipFrameTick(window);
+  }
 };
 
 }  // namespace
 
 int RunEventLoop(Display* display, TX11SaverWindow& window, const TLoopTarget& target,
-                 const TX11Platform& platform, int stopFd) {
-  TLoop loop{display, window, target};
-  TTickSchedule ticks(TTickSchedule::TClock::now(), tickPeriod);
-  pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {stopFd, POLLIN, 0}};
+                 const TX11Platform& platform, const TLoopSettings& settings) {
+  TLoop loop(display, window, target);
+  const auto start = TClock::now();
+  TTickSchedule ticks(start, std::max<TClock::duration>(settings.tickPeriod, std::chrono::milliseconds(1)));
+  TClock::time_point restWake = start;
+  TFrameRateLine frameRate(start, window.FramesSent(), ProcessCpuSeconds());
+  pollfd connection{ConnectionNumber(display), POLLIN, 0};
   while (loop.outcome == TOutcome::Running) {
     while (loop.outcome == TOutcome::Running && XPending(display) > 0) {
       XEvent event;
@@ -97,22 +133,49 @@ int RunEventLoop(Display* display, TX11SaverWindow& window, const TLoopTarget& t
     loop.CheckErrors();
     if (loop.outcome != TOutcome::Running) break;
 
-    const auto now = TTickSchedule::TClock::now();
-    if (ticks.Due(now)) {
-      if (!haltAnimation) FrameTick(window);
-      ticks.Advance(now);
+    const auto now = TClock::now();
+    int timeout = 0;
+    if (loop.Hidden()) {
+      // Nothing drawn or sent: the animation moves on by the ticks that have passed.
+      if (now >= restWake) {
+        loop.Skip(ticks.DueCount(now));
+        ticks.Advance(now);
+        restWake = now + restPeriod;
+      }
+      loop.wasHidden = true;
+      timeout = MillisecondsUntil(now, restWake);
+    } else if (loop.wasHidden || ticks.Due(now)) {
+      if (loop.wasHidden) {
+        // At once, as the tick that is due next: the whole window, where the animation would be.
+        loop.Skip(ticks.DueCount(now) - 1);
+        window.SendAllNextFrame();
+        window.needsRedraw = true;
+        ticks.Advance(std::max(now, ticks.Next()));
+      } else {
+        ticks.Advance(now);
+      }
+      if (!haltAnimation) {
+        FrameTick(window);
+      } else if (loop.wasHidden) {
+        window.Repaint({0, 0, window.width, window.height});
+      }
+      loop.wasHidden = false;
       if (platform.quitRequested) break;  // the scene cannot go on (a shape that does not close)
       loop.CheckErrors();
       continue;  // the sync after drawing may have brought events in
+    } else {
+      if (settings.showFps && now >= frameRate.Next())
+        window.ShowCornerText(frameRate.Update(now, window.FramesSent(), ProcessCpuSeconds()));
+      timeout = ticks.MillisecondsToNext(now);
+      if (settings.showFps) timeout = std::min(timeout, MillisecondsUntil(now, frameRate.Next()));
     }
 
     XFlush(display);
-    const int ready = poll(fds, stopFd >= 0 ? 2 : 1, ticks.MillisecondsToNext(now));
+    const int ready = poll(&connection, 1, timeout);
     if (ready < 0 && errno != EINTR) {
       loop.Fail(std::string("poll failed: ") + std::strerror(errno));
-    } else if (ready > 0 && stopFd >= 0 && (fds[1].revents & POLLIN)) {
-      loop.outcome = TOutcome::Done;
-    } else if (ready > 0 && (fds[0].revents & (POLLERR | POLLHUP))) {
+    } else if (ready > 0 && (connection.revents & (POLLERR | POLLHUP))) {
+      XSync(display, False);  // Xlib finds the broken connection and calls its handler, which ends the run
       loop.Fail("the connection to the X server was lost");
     }
   }

@@ -2,7 +2,10 @@
 // It draws with the same scene as the Windows saver, in its own window or in one it is given.
 #include <X11/Xlib.h>
 
+#include <unistd.h>
+
 #include <boost/make_shared.hpp>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +21,7 @@
 #include "x11/SaverOptions.h"
 #include "x11/TargetChoice.h"
 #include "x11/TargetWindow.h"
+#include "x11/VisualRequest.h"
 #include "x11/X11Platform.h"
 #include "x11/X11SaverWindow.h"
 #include "x11/XErrors.h"
@@ -27,6 +31,14 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "vornix: %s\n", message.c_str());
   return 1;
+}
+
+// Xlib calls this when the connection breaks (a server that went away); it must not return.
+int OnConnectionLost(Display*) {
+  static const char line[] = "vornix: the connection to the X server was lost\n";
+  const ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
+  static_cast<void>(written);  // nothing more to do if even that fails
+  _exit(1);
 }
 
 std::string WindowName(Window window) {
@@ -40,10 +52,13 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
                 TLoopTarget& target, XWindowAttributes& attributes, std::string& error) {
   const Window root = DefaultRootWindow(display);
   switch (choice.kind) {
-    case TTargetKind::Own:
-      target.window = CreateOwnWindow(display, options.width, options.height, target.deleteAtom);
+    case TTargetKind::Own: {
+      XVisualInfo visual{};
+      if (!FindVisual(display, DefaultScreen(display), options.visual, visual, error)) return false;
+      target.window = CreateOwnWindow(display, options.width, options.height, visual, target.deleteAtom);
       target.own = true;
       break;
+    }
     case TTargetKind::Root:
       target.window = FindVirtualRoot(display, root);
       break;
@@ -65,7 +80,9 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
     return false;
   }
   // Only what is needed to follow the window: never its keys or buttons, which belong to its owner.
-  if (!target.own) XSelectInput(display, target.window, StructureNotifyMask | ExposureMask);
+  if (!target.own)
+    XSelectInput(display, target.window, StructureNotifyMask | ExposureMask | VisibilityChangeMask);
+  target.viewable = attributes.map_state == IsViewable;
   if (trap.Failed()) {
     error = "window " + WindowName(target.window) + " does not exist";
     return false;
@@ -85,14 +102,15 @@ void SetUpScene(const TSaverOptions& options) {
 
 int Run(const TSaverOptions& options, const TTargetChoice& choice) {
   // First: a stop signal that comes while the program starts ends it as cleanly as a later one.
-  const TStopSignals stop;
-  const TDisplay display;
+  InstallStopSignals();
+  const TDisplay display(options.display.empty() ? nullptr : options.display.c_str());
   if (!display) {
-    const char* name = std::getenv("DISPLAY");
+    const char* name = options.display.empty() ? std::getenv("DISPLAY") : options.display.c_str();
     return Fail(std::string("cannot open the display \"") + (name ? name : "") + "\"");
   }
   Display* d = display.Get();
   InstallXErrorHandler();
+  XSetIOErrorHandler(OnConnectionLost);
   TLoopTarget target;
   XWindowAttributes attributes{};
   std::string error;
@@ -111,7 +129,8 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
     if (window->Resize(attributes.width, attributes.height, error)) {
       SetUpWindowCamera(*window);
       if (target.own) XMapWindow(d, target.window);
-      status = RunEventLoop(d, *window, target, platform, stop.Fd());
+      const TLoopSettings settings{std::chrono::microseconds(options.delay), options.showFps};
+      status = RunEventLoop(d, *window, target, platform, settings);
     } else {
       status = Fail(error);
     }
@@ -129,6 +148,10 @@ int main(int argc, char** argv) {
   if (!ParseSaverOptions(argc, argv, options, error)) return Fail(error);
   if (options.help) {
     std::fputs(SaverUsage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::puts("vornix " VORNIX_VERSION);
     return 0;
   }
   TTargetChoice choice;

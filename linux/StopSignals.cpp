@@ -1,35 +1,22 @@
 #include "linux/StopSignals.h"
 
 #include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace {
 
-sigset_t StopSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTERM);
-  sigaddset(&set, SIGINT);
-  return set;
-}
+void OnStopSignal(int) { _exit(0); }
 
 }  // namespace
 
-TStopSignals::TStopSignals() {
-  const sigset_t set = StopSet();
-  if (sigprocmask(SIG_BLOCK, &set, nullptr) != 0) return;
-  fd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
-  if (fd < 0) sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
-TStopSignals::~TStopSignals() {
-  if (fd < 0) return;
-  close(fd);
-  // A signal still pending would end the process on unblocking; the loop has stopped for it already.
-  const sigset_t set = StopSet();
-  timespec zero{};
-  while (sigtimedwait(&set, nullptr, &zero) > 0) {
-  }
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+void InstallStopSignals() {
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
 }

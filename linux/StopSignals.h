@@ -1,16 +1,7 @@
 #pragma once
-// SIGTERM and SIGINT as readable data on a file descriptor (signalfd) for the event loop's poll:
-// while the holder lives the two signals are blocked, so they end the loop instead of the process
-// and nothing is left half done.
-class TStopSignals {
- public:
-  TStopSignals();
-  ~TStopSignals();
-  TStopSignals(const TStopSignals&) = delete;
-  TStopSignals& operator=(const TStopSignals&) = delete;
-
-  int Fd() const { return fd; }  // -1 when the descriptor could not be made
-
- private:
-  int fd = -1;
-};
+// SIGTERM and SIGINT end the program at once with status 0, whatever it is doing: also while Xlib
+// waits for a server that has stopped answering. The handler does only async-signal-safe work
+// (_exit): the shared-memory segments are marked for removal as soon as they are made, and the
+// server frees what the connection held. SIGPIPE is ignored, so that a server that goes away is a
+// write error that Xlib reports instead of a death by signal.
+void InstallStopSignals();

@@ -75,6 +75,11 @@ bool SameMatrix(const TMatrix& a, const TMatrix& b) {
 
 bool SceneMoves() { return scene.speed != 0.0 || scene.rotate3d; }
 
+void StepAnimation(TSaverWindow& window) {
+  if (scene.speed != 0.0) StepRotation4d(window);
+  if (scene.rotate3d) StepCameraOrbit(window);
+}
+
 }  // namespace
 
 // A tick at rest would also leave the edge order as it found it.
@@ -121,10 +126,13 @@ void ChooseRotationPlane() {
   }
 }
 
+void SkipFrameTick(TSaverWindow& window) {
+  if (!WindowAtRest(window)) StepAnimation(window);
+}
+
 void FrameTick(TSaverWindow& window) {
   if (WindowAtRest(window)) return;
-  if (scene.speed != 0.0) StepRotation4d(window);
-  if (scene.rotate3d) StepCameraOrbit(window);
+  StepAnimation(window);
 
   RotateVertices();
   ProjectTo3D(scene.projected3d, window.camera);

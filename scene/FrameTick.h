@@ -5,6 +5,9 @@
 #include "scene/WindowRecord.h"
 
 void FrameTick(TSaverWindow& window);
+// The tick of a window that cannot be seen: the angles and the camera move on as FrameTick moves
+// them, nothing is projected or drawn. The next FrameTick draws the picture where it has got to.
+void SkipFrameTick(TSaverWindow& window);
 // Whether the window is at rest: its next tick would project and classify exactly as its last
 // one did and draw nothing, so it is left out.
 bool WindowAtRest(const TSaverWindow& window);

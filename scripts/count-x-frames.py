@@ -44,35 +44,62 @@ def request_rectangles(data, shm_major):
         offset += 4 * length
 
 
+class ImageRequestRecorder:
+    """Records the image requests of every client of the display name from its start to stop():
+    on_rectangles(time, [(width, height), ...]) is called for each block of them, on a thread of
+    its own. The recording runs once the constructor returns."""
+
+    def __init__(self, name, on_rectangles):
+        self.on_rectangles = on_rectangles
+        self.control = xdisplay.Display(name)
+        shm = self.control.query_extension("MIT-SHM")
+        self.shm_major = shm.major_opcode if shm.present else -1
+        ranges = [{
+            "core_requests": (PUT_IMAGE, PUT_IMAGE),
+            "core_replies": (0, 0),
+            "ext_requests": (max(self.shm_major, 0), max(self.shm_major, 0), SHM_PUT_IMAGE, SHM_PUT_IMAGE),
+            "ext_replies": (0, 0, 0, 0),
+            "delivered_events": (0, 0),
+            "device_events": (0, 0),
+            "errors": (0, 0),
+            "client_started": False,
+            "client_died": False,
+        }]
+        self.context = self.control.record_create_context(0, [record.AllClients], ranges)
+        self.control.sync()
+        self.started = threading.Event()
+        self.recording = xdisplay.Display(name)
+        self.thread = threading.Thread(target=self.recording.record_enable_context,
+                                       args=(self.context, self._on_block))
+        self.thread.start()
+        self.started.wait(10)
+
+    def _on_block(self, reply):
+        if reply.category == record.StartOfData:
+            self.started.set()
+        elif reply.category == record.FromClient:
+            rectangles = list(request_rectangles(reply.data, self.shm_major))
+            if rectangles:
+                self.on_rectangles(time.monotonic(), rectangles)
+
+    def stop(self):
+        self.control.record_disable_context(self.context)
+        self.control.flush()
+        self.thread.join()
+        self.control.record_free_context(self.context)
+        self.control.close()
+        self.recording.close()
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit("usage: count-x-frames.py DISPLAY SECONDS WIDTHxHEIGHT")
     name, seconds = sys.argv[1], float(sys.argv[2])
     width, height = (int(v) for v in sys.argv[3].split("x"))
-    control = xdisplay.Display(name)
-    shm = control.query_extension("MIT-SHM")
-    shm_major = shm.major_opcode if shm.present else -1
-    ranges = [{
-        "core_requests": (PUT_IMAGE, PUT_IMAGE),
-        "core_replies": (0, 0),
-        "ext_requests": (max(shm_major, 0), max(shm_major, 0), SHM_PUT_IMAGE, SHM_PUT_IMAGE),
-        "ext_replies": (0, 0, 0, 0),
-        "delivered_events": (0, 0),
-        "device_events": (0, 0),
-        "errors": (0, 0),
-        "client_started": False,
-        "client_died": False,
-    }]
-    context = control.record_create_context(0, [record.AllClients], ranges)
-    control.sync()
-
     frames = []  # [time of the last request, area copied]
 
-    def on_block(reply):
-        if reply.category != record.FromClient:
-            return
-        now = time.monotonic()
-        area = sum(w * h for w, h in request_rectangles(reply.data, shm_major))
+    def on_rectangles(now, rectangles):
+        area = sum(w * h for w, h in rectangles)
         if area == 0:
             return
         if frames and now - frames[-1][0] <= GAP_SECONDS:
@@ -80,17 +107,9 @@ def main():
         else:
             frames.append([now, area])
 
-    def stop():
-        time.sleep(seconds)
-        control.record_disable_context(context)
-        control.flush()
-
-    stopper = threading.Thread(target=stop)
-    stopper.start()
-    xdisplay.Display(name).record_enable_context(context, on_block)
-    stopper.join()
-    control.record_free_context(context)
-    control.close()
+    recorder = ImageRequestRecorder(name, on_rectangles)
+    time.sleep(seconds)
+    recorder.stop()
 
     if not frames:
         print(f"{0:6.1f} {'-':>7}")

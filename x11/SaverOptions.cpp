@@ -13,9 +13,11 @@ namespace {
 
 constexpr uint32_t maxResourceId = 0x1FFFFFFF;
 constexpr int32_t maxSide = 16384;
+constexpr uint32_t maxDelay = 10000000;
 
 enum : int { OptShape = 1, OptWireframe, OptOpaque, Opt3d, OptSpeedIndex, OptRoot, OptWindowId,
-             OptGeometry, OptHelp };
+             OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay, OptVisual, OptInstall,
+             OptMono, OptHelp, OptVersion };
 
 const option longOptions[] = {
     {"shape", required_argument, nullptr, OptShape},
@@ -25,8 +27,17 @@ const option longOptions[] = {
     {"speed-index", required_argument, nullptr, OptSpeedIndex},
     {"root", no_argument, nullptr, OptRoot},
     {"window-id", required_argument, nullptr, OptWindowId},
+    {"window", no_argument, nullptr, OptWindow},
     {"geometry", required_argument, nullptr, OptGeometry},
+    {"fps", no_argument, nullptr, OptFps},
+    {"no-fps", no_argument, nullptr, OptNoFps},
+    {"delay", required_argument, nullptr, OptDelay},
+    {"display", required_argument, nullptr, OptDisplay},
+    {"visual", required_argument, nullptr, OptVisual},
+    {"install", no_argument, nullptr, OptInstall},
+    {"mono", no_argument, nullptr, OptMono},
     {"help", no_argument, nullptr, OptHelp},
+    {"version", no_argument, nullptr, OptVersion},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -83,7 +94,9 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
       options.speedIndex = static_cast<int32_t>(number);
       return true;
     case OptRoot:
-      options.window = TWindowOption::Root;
+    case OptWindow:
+      if (options.window != TWindowOption::WindowId)
+        options.window = value == OptRoot ? TWindowOption::Root : TWindowOption::Unset;
       return true;
     case OptWindowId:
       if (!ParseWindowId(argument, options.windowId)) return bad("a window id (decimal or 0x hex)");
@@ -92,8 +105,29 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
     case OptGeometry:
       return ParseGeometry(argument, options.width, options.height) ||
              bad("a size WxH with both sides from 1 to 16384");
+    case OptFps:
+    case OptNoFps:
+      options.showFps = value == OptFps;
+      return true;
+    case OptDelay:
+      if (!ParseDecimal(argument, 0, maxDelay, number)) return bad("a delay in microseconds from 0 to 10000000");
+      options.delay = static_cast<int32_t>(number);
+      return true;
+    case OptDisplay:
+      if (!*argument) return bad("a display name");
+      options.display = argument;
+      return true;
+    case OptVisual:
+      return ParseVisualRequest(argument, options.visual) ||
+             bad("a visual (default, best, a class such as TrueColor, or an id)");
+    case OptInstall:
+    case OptMono:
+      return true;
     case OptHelp:
       options.help = true;
+      return true;
+    case OptVersion:
+      options.version = true;
       return true;
     default:
       return false;
@@ -134,7 +168,6 @@ bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::strin
   // word of the option it reads, and messages name the option as it was written.
   optind = 0;
   opterr = 0;
-  bool seenRoot = false, seenWindowId = false;
   for (;;) {
     const int at = optind == 0 ? 1 : optind;
     const int value = getopt_long_only(argc, argv, "+:", longOptions, nullptr);
@@ -150,15 +183,9 @@ bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::strin
       return false;
     }
     if (!Apply(value, name, optarg, options, error)) return false;
-    seenRoot |= value == OptRoot;
-    seenWindowId |= value == OptWindowId;
   }
   if (optind < argc) {
     error = std::string("unexpected argument \"") + argv[optind] + "\" (see --help)";
-    return false;
-  }
-  if (seenRoot && seenWindowId) {
-    error = "-root and -window-id name different windows: give one of them";
     return false;
   }
   return true;
@@ -171,10 +198,18 @@ const char* SaverUsage() {
          "  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n"
          "  --3d on|off                 camera orbit (default on)\n"
          "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"
+         "  --fps | --no-fps            a frame-rate line in the top left corner, or none (default)\n"
+         "  --delay N                   microseconds between frames (default 20000)\n"
          "  --root                      draw on the root window (or the virtual root)\n"
-         "  --window-id ID              draw into the window ID (decimal or 0x hex)\n"
+         "  --window-id ID              draw into the window ID (decimal or 0x hex); wins over\n"
+         "                              --root and --window\n"
+         "  --window                    draw in a window of the program's own\n"
          "  --geometry WxH              size of the program's own window (default 800x600)\n"
+         "  --visual default|best|CLASS|ID  visual of the program's own window (default default)\n"
+         "  --display NAME              the X display (default $DISPLAY)\n"
+         "  --install, --mono           taken for the screen-saver daemon; they change nothing\n"
          "  --help                      this text\n"
+         "  --version                   the program's version\n"
          "Without --root or --window-id, the window named by XSCREENSAVER_WINDOW is used if set,\n"
          "else the program opens its own window (q or Escape closes it).\n";
 }

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "input/StoredSettings.h"
+#include "x11/VisualRequest.h"
 
+// -window-id wins over -root and -window whatever their order; of those two the last one counts,
+// and -window is the same as neither.
 enum class TWindowOption { Unset, Root, WindowId };
 
 struct TSaverOptions {
@@ -19,11 +22,18 @@ struct TSaverOptions {
   // Client size of the program's own window, in pixels.
   int32_t width = 800;
   int32_t height = 600;
+  // Microseconds between two frame ticks, 0 to 10 s; each tick takes one step of the speed table.
+  int32_t delay = 20000;
+  bool showFps = false;    // a frame-rate line over the picture
+  std::string display;     // the X display to use; empty for $DISPLAY
+  TVisualRequest visual;   // for the program's own window
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv[1] to argv[argc - 1] with getopt_long_only, so that "-shape" and "--shape" are the
-// same option. On a bad argument returns false and sets error to one line naming it.
+// same option. -install and -mono, which the screen-saver daemon may pass to any program, are
+// taken and change nothing: the picture needs a TrueColor visual, which has no colormap to install. On a bad argument returns false and sets error to one line naming it.
 bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::string& error);
 // A window id as the daemon writes one: decimal or hexadecimal after "0x", the whole text, from
 // 1 to the largest X resource id (29 bits).

@@ -3,6 +3,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "x11/XErrors.h"
 
 Window FindVirtualRoot(Display* display, Window root) {
@@ -30,27 +34,57 @@ Window FindVirtualRoot(Display* display, Window root) {
   return found;
 }
 
-Window CreateOwnWindow(Display* display, int32_t width, int32_t height, Atom& deleteAtom) {
-  const int screen = DefaultScreen(display);
+namespace {
+
+constexpr int32_t minSide = 64;
+
+// WM_CLIENT_MACHINE and _NET_WM_PID: which process on which machine owns the window.
+void SetOwner(Display* display, Window window) {
+  char host[256] = "";
+  if (gethostname(host, sizeof host - 1) == 0 && host[0]) {
+    char* list[] = {host};
+    XTextProperty machine{};
+    if (XStringListToTextProperty(list, 1, &machine)) {
+      XSetWMClientMachine(display, window, &machine);
+      XFree(machine.value);
+    }
+  }
+  const unsigned long pid = static_cast<unsigned long>(getpid());
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+}
+
+}  // namespace
+
+Window CreateOwnWindow(Display* display, int32_t width, int32_t height, const XVisualInfo& visual,
+                       Atom& deleteAtom) {
+  const Window root = RootWindow(display, visual.screen);
   XSetWindowAttributes attributes{};
-  attributes.background_pixel = BlackPixel(display, screen);
-  attributes.event_mask = KeyPressMask | StructureNotifyMask | ExposureMask;
+  attributes.background_pixel = 0;  // black in a TrueColor visual
+  attributes.border_pixel = 0;
+  attributes.event_mask = KeyPressMask | StructureNotifyMask | ExposureMask | VisibilityChangeMask;
+  unsigned long mask = CWBackPixel | CWBorderPixel | CWEventMask;
+  if (visual.visual != DefaultVisual(display, visual.screen)) {
+    attributes.colormap = XCreateColormap(display, root, visual.visual, AllocNone);
+    mask |= CWColormap;
+  }
   const Window window =
-      XCreateWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(width),
-                    static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
-                    CWBackPixel | CWEventMask, &attributes);
+      XCreateWindow(display, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                    visual.depth, InputOutput, visual.visual, mask, &attributes);
   XStoreName(display, window, "Vornix");
   XSizeHints size{};
   size.flags = PSize | PMinSize;
   size.width = width;
   size.height = height;
-  size.min_width = size.min_height = 1;
+  size.min_width = std::min(width, minSide);
+  size.min_height = std::min(height, minSide);
   XSetWMNormalHints(display, window, &size);
   XClassHint hint{};
   char name[] = "vornix", className[] = "Vornix";
   hint.res_name = name;
   hint.res_class = className;
   XSetClassHint(display, window, &hint);
+  SetOwner(display, window);
   deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, window, &deleteAtom, 1);
   return window;

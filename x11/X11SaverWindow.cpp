@@ -1,6 +1,14 @@
 #include "x11/X11SaverWindow.h"
 
 #include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Image positions on the wire are signed 16-bit numbers.
+constexpr int32_t maxSide = 32767;
+
+}  // namespace
 
 TX11SaverWindow::TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual)
     : TSaverWindow(0), display(display), target(target), visual(visual), gc(XCreateGC(display, target, 0, nullptr)) {}
@@ -12,6 +20,13 @@ TX11SaverWindow::~TX11SaverWindow() {
 }
 
 bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& error) {
+  if (newWidth > maxSide || newHeight > maxSide) {
+    char name[32];
+    std::snprintf(name, sizeof name, "0x%lx", target);
+    error = "window " + std::string(name) + " is " + std::to_string(newWidth) + "x" +
+            std::to_string(newHeight) + ", more than the 32767 pixels a side that X images reach";
+    return false;
+  }
   buffer.Unbind();
   raster.reset();  // it may draw in the image's memory
   image.reset();   // the old shared segment goes before a new one is made
@@ -42,7 +57,14 @@ bool TX11SaverWindow::Resize(int32_t newWidth, int32_t newHeight, std::string& e
 void TX11SaverWindow::Repaint(const TIntRect& area) {
   if (!image || !image->Get()) return;
   image->Put(target, gc, area);
+  if (cornerText && cornerText->Overlaps(area)) cornerText->Draw();
   XSync(display, False);  // the next frame draws in the image the server reads
+}
+
+void TX11SaverWindow::ShowCornerText(const std::string& line) {
+  if (!cornerText) cornerText = std::make_unique<TCornerText>(display, target, visual.visual);
+  const TIntRect area = cornerText->SetText(line);
+  if (area.right > 0) Repaint(area);
 }
 
 TIntRect TX11SaverWindow::QueryClientRect() const { return {0, 0, width, height}; }
@@ -51,18 +73,29 @@ TSurface* TX11SaverWindow::BeginFrame() {
   return buffer.BeginFrame();
 }
 
+bool TX11SaverWindow::Send(const TIntRect& r) {
+  const int32_t left = std::max(r.left, 0), right = std::min(r.right, width);
+  const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height);
+  if (right <= left || bottom <= top) return false;
+  const size_t bytesPerPixel = static_cast<size_t>(format.bytesPerPixel);
+  for (int32_t y = top; y < bottom && !direct; ++y) {
+    ConvertPixels(format, raster->Row(y) + left, right - left, image->Row(y) + bytesPerPixel * left);
+  }
+  image->Put(target, gc, {left, top, right, bottom});
+  return cornerText && cornerText->Overlaps({left, top, right, bottom});
+}
+
 void TX11SaverWindow::EndFrame(const TTileMask& changed) {
   const TTileMask& sent = buffer.EndFrame(changed);
   if (!raster || !image || !image->Get()) return;
-  const size_t bytesPerPixel = static_cast<size_t>(format.bytesPerPixel);
-  for (const TIntRect& r : sent.Rects()) {
-    const int32_t left = std::max(r.left, 0), right = std::min(r.right, width);
-    const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height);
-    if (right <= left) continue;
-    for (int32_t y = top; y < bottom && !direct; ++y) {
-      ConvertPixels(format, raster->Row(y) + left, right - left, image->Row(y) + bytesPerPixel * left);
-    }
-    image->Put(target, gc, {left, top, right, bottom});
+  bool overText = false;
+  if (sendAll) {
+    overText = Send({0, 0, width, height});
+    sendAll = false;
+  } else {
+    for (const TIntRect& r : sent.Rects()) overText |= Send(r);
   }
+  if (overText) cornerText->Draw();
+  ++framesSent;
   XSync(display, False);
 }

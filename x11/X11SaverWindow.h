@@ -4,7 +4,7 @@
 // of the frame sends only the changed tiles; for other visuals it draws into a raster of its own,
 // and the changed tiles are converted into the image first. Changed tiles that hold the same one
 // colour as before are left out. The window itself (own or foreign) is not owned; its graphics
-// context is.
+// context is, and so is the line of text that it may show in a corner over the picture.
 #include <X11/Xlib.h>
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "raster/RasterBackBuffer.h"
 #include "scene/WindowRecord.h"
+#include "x11/CornerText.h"
 #include "x11/ImageBuffer.h"
 #include "x11/PixelFormat.h"
 
@@ -28,11 +29,19 @@ class TX11SaverWindow final : public TSaverWindow {
   ~TX11SaverWindow() override;
 
   // Makes the back buffers for a client of width x height (at least 1 each) and records the
-  // size; false with error set when they cannot be made or the pixel format is not one it can
-  // write. The caller sets the camera up again afterwards.
+  // size; false with error set when they cannot be made, the pixel format is not one it can
+  // write, or a side is longer than the 32767 pixels that the X protocol's positions reach. The
+  // caller sets the camera up again afterwards.
   bool Resize(int32_t newWidth, int32_t newHeight, std::string& error);
   // Sends area (client pixels) of the last picture again, as after an Expose.
   void Repaint(const TIntRect& area);
+  // The next frame sends the whole picture, not only what changed: the window has shown nothing
+  // of it for a while (unmapped or covered).
+  void SendAllNextFrame() { sendAll = true; }
+  // Shows line in the top left corner over the picture from now on; an empty line shows none.
+  void ShowCornerText(const std::string& line);
+  // Frames sent since the window was made.
+  uint64_t FramesSent() const { return framesSent; }
 
   TIntRect QueryClientRect() const override;
   TSurface* BeginFrame() override;
@@ -50,4 +59,11 @@ class TX11SaverWindow final : public TSaverWindow {
   TPixelFormat format;
   bool direct = false;
   TRasterBackBuffer buffer;  // on raster
+  bool sendAll = false;
+  uint64_t framesSent = 0;
+  std::unique_ptr<TCornerText> cornerText;
+
+  // Converts (where needed) and sends r of the picture, clipped to the window; true when what it
+  // sent covered some of the corner text, which is then to be drawn again.
+  bool Send(const TIntRect& r);
 };

@@ -13,12 +13,17 @@ The screen starts at 1024x768 on DUMMY0, every other output off; DUMMY1 has been
 """
 
 import os
+import pathlib
 import shutil
 import subprocess
-import time
+import sys
 
 import vornix_e2e as e2e
 from own_prefix import OwnPrefix
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+
+import display_fd  # noqa: E402
 
 CONFIG = """
 Section "Monitor"
@@ -68,24 +73,12 @@ class XorgSession(OwnPrefix):
         config = os.path.join(self.state, "xorg.conf")
         with open(config, "w") as f:
             f.write(CONFIG)
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xorg", "-displayfd", str(write_end), "-config", config, "-noreset", "-nolisten", "tcp",
-             "-logfile", os.path.join(self.state, "xorg.log")],
-            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        self.server, display = display_fd.start(
+            ["Xorg"], ["-config", config, "-noreset", "-nolisten", "tcp",
+                       "-logfile", os.path.join(self.state, "xorg.log")],
+            hint="see %s/xorg.log" % self.state, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL, start_new_session=True)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 30
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        if not number.strip():
-            raise AssertionError("Xorg did not start; see %s/xorg.log" % self.state)
-        os.environ["DISPLAY"] = ":" + number.decode().strip()
+        os.environ["DISPLAY"] = display
 
     def after_wine(self):
         self.xrandr("--addmode", "DUMMY1", "800x600")
@@ -109,13 +102,8 @@ class XorgSession(OwnPrefix):
 
     def close(self):
         super().close()
-        if self.server and self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(timeout=e2e.scaled(10))
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        if self.server:
+            display_fd.stop(self.server, e2e.scaled(10))
         if self.saved_display is None:
             os.environ.pop("DISPLAY", None)
         else:

@@ -20,8 +20,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import x11_session as xs  # noqa: E402
+import xscreensaver_user as xu  # noqa: E402
 
-NOBODY = 65534
 WIDTH, HEIGHT = 1024, 768
 
 SETTINGS = """\
@@ -72,59 +72,13 @@ def polytope_problem(rgb):
     return None
 
 
-def descendants(pid):
-    """Every process below pid."""
-    children = {}
-    for entry in pathlib.Path("/proc").iterdir():
-        if entry.name.isdigit():
-            try:
-                parent = int((entry / "stat").read_text().rsplit(")", 1)[1].split()[1])
-            except (FileNotFoundError, ProcessLookupError):
-                continue
-            children.setdefault(parent, []).append(int(entry.name))
-    found, todo = [], [pid]
-    while todo:
-        for child in children.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child)
-    return found
-
-
-def alive(pid):
-    """Whether a process runs (a zombie does not)."""
-    try:
-        return pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
-
-
-def running_program(daemon_pid, program):
-    """The processes below the daemon that run the program."""
-    found = []
-    for pid in descendants(daemon_pid):
-        try:
-            if os.path.realpath(f"/proc/{pid}/exe") == program and alive(pid):
-                found.append(pid)
-        except OSError:
-            continue
-    return found
-
-
 class DaemonTest(xs.ServerTest):
     def command(self, *words):
         return subprocess.run(["xscreensaver-command", "-display", self.server.name, *words],
                               capture_output=True, text=True, timeout=30)
 
     def start_daemon(self, folder, program):
-        home = pathlib.Path(folder) / "home"
-        home.mkdir()
-        (home / ".xscreensaver").write_text(SETTINGS.format(command=shlex.join([program, "-root"])))
-        as_nobody = {}
-        if os.getuid() == 0:
-            os.chmod(folder, 0o711)  # the daemon's user passes through to its home
-            for path in (home, home / ".xscreensaver"):
-                os.chown(path, NOBODY, NOBODY)
-            as_nobody = {"user": NOBODY, "group": NOBODY, "extra_groups": []}
+        home, as_nobody = xu.home_of_nobody(folder, SETTINGS.format(command=shlex.join([program, "-root"])))
         self.log_path = pathlib.Path(folder) / "daemon.log"
         environment = {"DISPLAY": self.server.name, "HOME": str(home), "PATH": os.environ["PATH"],
                        "LANG": "C.UTF-8"}
@@ -140,7 +94,7 @@ class DaemonTest(xs.ServerTest):
             daemon.terminate()
             daemon.wait(10)
         for pid in started:
-            if alive(pid):
+            if xu.alive(pid):
                 os.kill(pid, 15)
 
     def test_the_daemon_shows_the_polytope_and_ends_vornix(self):
@@ -154,7 +108,7 @@ class DaemonTest(xs.ServerTest):
                 # The daemon takes commands once it has set itself up.
                 self.assertTrue(xs.wait_until(lambda: self.command("-activate").returncode == 0, 20),
                                 "the daemon does not answer")
-                started = xs.wait_until(lambda: running_program(daemon.pid, program), 20)
+                started = xs.wait_until(lambda: xu.running_program(daemon.pid, program), 20)
                 self.assertTrue(started, "the daemon did not start vornix")
 
                 problem = ["no picture yet"]
@@ -163,10 +117,10 @@ class DaemonTest(xs.ServerTest):
                     problem[0] = polytope_problem(self.server.picture(self.server.root, WIDTH, HEIGHT))
                     return problem[0] is None
                 self.assertTrue(xs.wait_until(shows_polytope, 20), problem[0])
-                self.assertEqual(running_program(daemon.pid, program), started, "vornix was started again")
+                self.assertEqual(xu.running_program(daemon.pid, program), started, "vornix was started again")
 
                 self.assertEqual(self.command("-deactivate").returncode, 0)
-                self.assertTrue(xs.wait_until(lambda: not any(alive(pid) for pid in started), 20),
+                self.assertTrue(xs.wait_until(lambda: not any(xu.alive(pid) for pid in started), 20),
                                 "vornix is still running")
                 self.assertIsNone(daemon.poll(), "the daemon ended")
                 complaints = [line for line in self.log_path.read_text().splitlines()

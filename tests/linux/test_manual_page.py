@@ -1,5 +1,6 @@
 """The manual page linux/vornix.6: groff formats it without a warning, it has the sections of a
-screen-saver program's manual page, and it describes every option that `vornix --help` lists."""
+screen-saver program's manual page, it describes every option that `vornix --help` lists, and its
+synopsis never breaks an option's name across lines, however narrow the page."""
 
 import os
 import pathlib
@@ -41,6 +42,20 @@ class ManualPageTest(unittest.TestCase):
         options = section(self.source, "OPTIONS").replace("\\-", "-")
         described = set(re.findall(r"^\.(?:B|BI|BR) +--?([a-z0-9][a-z0-9-]*)", options, re.MULTILINE))
         self.assertEqual(sorted(listed - described), [])
+
+    def test_the_synopsis_breaks_no_option_name_at_any_width(self):
+        shown = subprocess.run([xs.VORNIX, "--help"], capture_output=True, text=True, timeout=10).stdout
+        names = set(re.findall(r"(?<![\w-])(--?[a-z0-9][a-z0-9-]*)", shown)) - {"-"}
+        for width in (30, 45, 80):
+            with self.subTest(width=width):
+                page = subprocess.run(["groff", "-man", "-Tutf8", "-P-cbou", f"-rLL={width}n", str(PAGE)],
+                                      capture_output=True, text=True, check=True).stdout
+                synopsis = page.split("SYNOPSIS\n", 1)[1].split("\nDESCRIPTION", 1)[0]
+                lines = [line.strip() for line in synopsis.splitlines() if line.strip()]
+                self.assertFalse([line for line in lines if line.endswith("-")], "a name broken at a hyphen")
+                # Every option of the synopsis stands whole on one of its lines.
+                words = set(re.findall(r"--?[a-z0-9][a-z0-9-]*", " ".join(lines)))
+                self.assertEqual(sorted(n for n in names if n.lstrip("-") not in {w.lstrip("-") for w in words}), [])
 
 
 if __name__ == "__main__":

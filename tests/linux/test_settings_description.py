@@ -1,8 +1,10 @@
 """The settings description that xscreensaver's settings program reads (linux/vornix.xml) against
 the program itself: every command line the description can make draws and ends cleanly on
-SIGTERM, its defaults are the program's own, and the speed slider spans exactly the speed
-indices that vornix takes."""
+SIGTERM, also with the settings program's ` --window-id 0x…` appended (then into that window and
+not on the root), its defaults are the program's own, the speed slider spans exactly the speed
+indices that vornix takes, and it has what the settings program looks for in every stock one."""
 
+import itertools
 import os
 import pathlib
 import re
@@ -78,6 +80,35 @@ class SettingsDescriptionTest(unittest.TestCase):
                     run.signal(signal.SIGTERM)
                     self.assertEqual(run.wait_exit(), 0)
                     self.assertEqual(run.errors(), "")
+
+    def test_each_choice_with_the_previews_window_id_draws_into_that_window_only(self):
+        # Each shape, wireframe on and off, 3D rotation on and off, at one speed; then " --window-id"
+        # as the settings program appends it to the line that holds -root.
+        shapes = next(choices for choices in self.controls if ["-shape", "brick"] in choices)
+        speed = slider_arguments(self.slider, 13)
+        width, height = 200, 150
+        with xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
+            for shape, wireframe, still3d in itertools.product(shapes, ([], ["-wireframe"]), ([], ["-3d", "off"])):
+                arguments = self.base + shape + wireframe + still3d + speed
+                with self.subTest(arguments=arguments):
+                    host = server.host_window(width, height, x=SIZE[0] - width, y=SIZE[1] - height)
+                    with xs.Vornix(server, arguments + ["--window-id", hex(host.id)]) as run:
+                        drawn = xs.wait_until(lambda: not run.running() or len(
+                            xs.colours(server.picture(host, width, height)) - {0xFFFFFF, 0}) > 1, 10)
+                        self.assertTrue(run.running(), run.errors())
+                        self.assertTrue(drawn, "no polytope in the window")
+                        self.assertFalse(any(server.picture(server.root, SIZE[0] - width, SIZE[1])), "drawn on the root")
+                        run.signal(signal.SIGTERM)
+                        self.assertEqual(run.wait_exit(), 0)
+                        self.assertEqual(run.errors(), "")
+                    server.destroy(host)
+
+    def test_it_has_the_frame_rate_choice_layout_and_credit_of_the_stock_descriptions(self):
+        root = ElementTree.parse(DESCRIPTION).getroot()
+        fps = root.find(".//boolean[@id='showfps']")
+        self.assertEqual((fps.get("_label"), fps.get("arg-set")), ("Show frame rate", "--fps"))
+        self.assertTrue(root.findall("hgroup") and root.findall(".//vgroup"), "no hgroup or vgroup")
+        self.assertRegex(root.findtext("_description").strip().splitlines()[-1], r"^Written by .+; \d{4}\.$")
 
     def test_its_defaults_are_the_programs_own(self):
         # The settings program leaves a control at its default off the command line, so a default

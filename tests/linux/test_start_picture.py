@@ -41,7 +41,7 @@ class StartPictureTest(xs.ServerTest):
                     self.assertEqual(run.wait_exit(), 0)
                     self.assertEqual(run.errors(), "")
 
-    def test_a_given_window_shows_it_and_only_structure_and_exposure_are_selected(self):
+    def test_a_given_window_shows_it_and_only_structure_exposure_and_visibility_are_selected(self):
         width, height = 500, 375
         for name, style, _ in STYLES:
             reference = xs.render_reference(width, height, xs.STILL + style)
@@ -59,7 +59,7 @@ class StartPictureTest(xs.ServerTest):
                         self.assert_memory_path(run)
                         # Never the host's keys or buttons, never a grab.
                         self.assertEqual(self.server.event_masks(host),
-                                         xs.X.StructureNotifyMask | xs.X.ExposureMask)
+                                         xs.X.StructureNotifyMask | xs.X.ExposureMask | xs.X.VisibilityChangeMask)
                         run.signal(xs.signal.SIGTERM)
                         self.assertEqual(run.wait_exit(), 0)
                         self.assertEqual(run.errors(), "")

@@ -1,5 +1,6 @@
 """vornix on screens of other depths: a 16-bit TrueColor screen shows the start picture in its own
-pixel format; a screen without a TrueColor visual is refused with a clear message."""
+pixel format; a screen without a TrueColor visual is refused with a clear message, and so is a
+-visual that the screen lacks or that vornix cannot draw with."""
 
 import os
 import sys
@@ -40,9 +41,34 @@ class SixteenBitScreenTest(unittest.TestCase):
 class PseudoColorScreenTest(unittest.TestCase):
     def test_a_screen_without_true_colour_is_refused(self):
         with xs.Xvfb(size="640x480x8") as server:
-            status, errors = xs.run_once(server, [])
-            self.assertEqual(status, 1)
-            self.assertRegex(errors, r"^vornix: window 0x[0-9a-f]+ does not have a TrueColor visual\n$")
+            for args in ([], ["-visual", "PseudoColor"]):
+                with self.subTest(args=args):
+                    status, errors = xs.run_once(server, args)
+                    self.assertEqual(status, 1)
+                    self.assertRegex(errors, r"^vornix: window 0x[0-9a-f]+ does not have a TrueColor visual\n$")
+
+    def test_its_true_colour_visual_asked_for_draws(self):
+        with xs.Xvfb(size="640x480x8") as server, xs.Vornix(server, ["-visual", "best", "--geometry", "320x240"]) as run:
+            window = server.find_window("Vornix")
+            self.assertIsNotNone(window, run.errors())
+            self.assertTrue(xs.wait_until(lambda: any(window.get_image(0, 0, 320, 240, xs.X.ZPixmap, 0xFF).data), 10),
+                            run.errors())
+
+
+class VisualOptionTest(unittest.TestCase):
+    def test_the_own_window_takes_the_visual_asked_for(self):
+        with xs.Xvfb(size="640x480x24") as server:
+            default = server.screen.root_visual
+            for word in ("best", "TrueColor", hex(default), str(default)):
+                with self.subTest(word), xs.Vornix(server, ["-visual", word, "--geometry", "320x240"]) as run:
+                    window = server.find_window("Vornix")
+                    self.assertIsNotNone(window, run.errors())
+                    self.assertEqual(window.get_attributes().visual, default)
+                    self.assertTrue(xs.wait_until(lambda: any(server.picture(window, 320, 240)), 10), run.errors())
+            for word, message in (("StaticGray", "the screen has no StaticGray visual"),
+                                  ("0x7777", "the screen has no visual 0x7777")):
+                with self.subTest(word):
+                    self.assertEqual(xs.run_once(server, ["-visual", word]), (1, f"vornix: {message}\n"))
 
 
 if __name__ == "__main__":

@@ -4,17 +4,26 @@ Xvfb picks a free display itself (-displayfd) and is stopped when the session en
 touches a display or a process that the test did not start.
 """
 
+import importlib.util
 import os
-import select
+import pathlib
 import signal
 import subprocess
+import sys
 import tempfile
+import threading
 import time
 import unittest
 
+import Xlib.error
 import Xlib.ext
 from Xlib import X, XK, Xatom, display as xdisplay
 from Xlib.protocol import event as xevent
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests" / "support"))
+
+import display_fd  # noqa: E402
 
 # The tests need no extension on their own connection, and python-xlib's set-up of some (RANDR)
 # fails on servers where another extension is left out.
@@ -40,27 +49,11 @@ class Xvfb:
     one is named (the caller being root)."""
 
     def __init__(self, extra=(), size="1024x768x24", user=None):
-        read_end, write_end = os.pipe()
         as_user = ["runuser", "-u", user, "--"] if user else []
         self.x = None
-        self.process = subprocess.Popen(
-            [*as_user, "Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp", *extra],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 30
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            ready, _, _ = select.select([read_end], [], [], 1.0)
-            if ready:
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    break
-                number += chunk
-        os.close(read_end)
-        if not number.strip():
-            self.stop()
-            raise RuntimeError("Xvfb did not report a display")
-        self.name = ":" + number.decode().strip()
+        self.process, self.name = display_fd.start(
+            [*as_user, "Xvfb"], ["-screen", "0", size, "-nolisten", "tcp", *extra],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             self.x = xdisplay.Display(self.name)
         except Exception:
@@ -71,15 +64,12 @@ class Xvfb:
 
     def stop(self):
         if self.x:
-            self.x.close()
-            self.x = None
-        if self.process.poll() is None:
-            self.process.terminate()
             try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+                self.x.close()
+            except Xlib.error.ConnectionClosedError:  # a server that a test ended
+                pass
+            self.x = None
+        display_fd.stop(self.process)
 
     def env(self, **extra):
         env = {k: v for k, v in os.environ.items() if k != "XSCREENSAVER_WINDOW"}
@@ -152,6 +142,42 @@ class Xvfb:
 
     def __exit__(self, *exc):
         self.stop()
+
+
+def _frame_counter():
+    spec = importlib.util.spec_from_file_location("count_x_frames", ROOT / "scripts" / "count-x-frames.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class ImageRequests:
+    """The image requests (PutImage, ShmPutImage) that the server receives from every client while
+    this records, through the RECORD extension: `requests` holds (time, width, height)."""
+
+    def __init__(self, server):
+        self.requests = []
+        self.lock = threading.Lock()
+        # The connections of the test process leave extensions out; these two need RECORD.
+        saved, Xlib.ext.__extensions__ = Xlib.ext.__extensions__, [("RECORD", "record")]
+        try:
+            self.recorder = _frame_counter().ImageRequestRecorder(server.name, self._add)
+        finally:
+            Xlib.ext.__extensions__ = saved
+
+    def _add(self, now, rectangles):
+        with self.lock:
+            self.requests += [(now, width, height) for width, height in rectangles]
+
+    def taken(self):
+        with self.lock:
+            return list(self.requests)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.recorder.stop()
 
 
 def render_reference(width, height, args):

@@ -211,6 +211,21 @@ TEST_F(FrameTickTest, CameraOrbitsAboutTheVerticalAxis) {
   EXPECT_EQ(scene.angle3d, 361.0);
 }
 
+TEST_F(FrameTickTest, SkippedTicksMoveTheAnimationAsFrameTicksDoAndDrawNothing) {
+  scene.rotate3d = true;
+  scene.speed3d = 1.0;
+  first.draws = true;
+  const int framesBefore = first.frames;
+  for (int i = 0; i < 725; ++i) SkipFrameTick(first);  // past two turns: a new plane was chosen
+  EXPECT_EQ(first.frames, framesBefore);
+  EXPECT_EQ(scene.angle4d, 5.0);
+  EXPECT_EQ(scene.angle3d, 725.0 * scene.speed3d);
+  EXPECT_EQ(first.camera.eye.x, scene.cameraEye.x);
+  Tick(1);
+  EXPECT_EQ(first.frames, framesBefore + 1);
+  EXPECT_EQ(scene.angle4d, 6.0);
+}
+
 TEST_F(FrameTickTest, StillSceneIsDrawnOnceButKeepsOrderingEdges) {
   Setup(0, false, false, 0.0);
   TRecordingWindow window(0);

@@ -34,6 +34,9 @@ TEST(SaverOptions, DefaultsAreTheWindowsSaversStoredDefaults) {
   EXPECT_EQ(SpeedTable[options.speedIndex], stored.speed);
   EXPECT_EQ(options.window, TWindowOption::Unset);
   EXPECT_FALSE(options.help);
+  EXPECT_EQ(options.delay, 20000);  // the 20 ms tick
+  EXPECT_FALSE(options.showFps);
+  EXPECT_EQ(options.visual.kind, TVisualKind::Default);
 }
 
 TEST(SaverOptions, OneDashAndTwoDashesAndEqualsSpellTheSameOptions) {
@@ -91,7 +94,15 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
       {"-geometry 640", "-geometry: \"640\" is not a size WxH with both sides from 1 to 16384"},
       {"-wireframe stray", "unexpected argument \"stray\" (see --help)"},
       {"stray -wireframe", "unexpected argument \"stray\" (see --help)"},
-      {"-root -window-id 5", "-root and -window-id name different windows: give one of them"},
+      {"-win", "unknown or ambiguous option \"-win\" (see --help)"},  // window or window-id
+      {"-window 5", "unexpected argument \"5\" (see --help)"},
+      {"-delay 10000001", "-delay: \"10000001\" is not a delay in microseconds from 0 to 10000000"},
+      {"-delay -5", "-delay: \"-5\" is not a delay in microseconds from 0 to 10000000"},
+      {"-delay", "-delay needs a value"},
+      {"-display=", "-display: \"\" is not a display name"},
+      {"-visual Colourful",
+       "-visual: \"Colourful\" is not a visual (default, best, a class such as TrueColor, or an id)"},
+      {"-visual 0", "-visual: \"0\" is not a visual (default, best, a class such as TrueColor, or an id)"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -99,6 +110,54 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
     std::string error;
     EXPECT_FALSE(Parse(c.line, options, error));
     EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST(SaverOptions, WindowIdWinsOverRootAndWindowInEitherOrderAndOfThoseTheLastCounts) {
+  struct TCase {
+    const char* line;
+    TWindowOption window;
+  };
+  const TCase cases[] = {
+      {"-root --window-id 0x200e22", TWindowOption::WindowId},  // the settings program's preview
+      {"--window-id 0x200e22 -root", TWindowOption::WindowId},
+      {"-window -window-id 0x200e22 -window", TWindowOption::WindowId},
+      {"-root -window", TWindowOption::Unset},
+      {"-window -root", TWindowOption::Root},
+      {"-window", TWindowOption::Unset},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    TSaverOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse(c.line, options, error)) << error;
+    EXPECT_EQ(options.window, c.window);
+    if (c.window == TWindowOption::WindowId) {
+      EXPECT_EQ(options.windowId, 0x200e22u);
+    }
+  }
+}
+
+TEST(SaverOptions, TheStandardOptionsOfAScreenSaverProgramAreTaken) {
+  TSaverOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse("-fps -delay 0 -display :7.0 -install -mono -visual truecolor -version", options, error))
+      << error;
+  EXPECT_TRUE(options.showFps);
+  EXPECT_EQ(options.delay, 0);
+  EXPECT_EQ(options.display, ":7.0");
+  EXPECT_EQ(options.visual.kind, TVisualKind::Class);
+  EXPECT_EQ(options.visual.visualClass, TrueColor);
+  EXPECT_TRUE(options.version);
+  ASSERT_TRUE(Parse("--fps --no-fps --delay=10000000 --visual 0x21", options, error)) << error;
+  EXPECT_FALSE(options.showFps);
+  EXPECT_EQ(options.delay, 10000000);
+  EXPECT_EQ(options.visual.kind, TVisualKind::Id);
+  EXPECT_EQ(options.visual.id, 0x21u);
+  for (const char* word : {"default", "Default", "best", "StaticGray", "grayscale", "PSEUDOCOLOR", "DirectColor",
+                           "StaticColor", "33"}) {
+    SCOPED_TRACE(word);
+    EXPECT_TRUE(Parse(std::string("-visual ") + word, options, error)) << error;
   }
 }
 
