@@ -12,3 +12,24 @@ build_preset() {
   shift
   cmake -S "$root" --preset "$preset" -B "$build/$preset" >/dev/null && cmake --build "$build/$preset" "$@"
 }
+
+# The shipped files, as scripts/build.sh makes them: builds without tests, in folders of their own.
+ship=$build/ship
+# shellcheck disable=SC2034  # for the scripts that source this
+ship_files=("$ship/win32/shell/Vornix.scr" "$ship/win64/shell/Vornix64.scr" "$ship/native/linux/vornix")
+
+# script_help USAGE_TEXT "$@": prints the usage and exits 0 for --help or -h anywhere in the
+# arguments, so that asking for help never starts the script's work.
+script_help() {
+  local text=$1
+  shift
+  for arg in "$@"; do
+    case $arg in -h | --help) printf '%s\n' "$text"; exit 0 ;; esac
+  done
+}
+
+# bad_usage USAGE_TEXT MESSAGE: an argument the script does not take; exit status 2.
+bad_usage() {
+  printf '%s: %s\n%s\n' "$(basename "$0")" "$2" "$1" >&2
+  exit 2
+}
