@@ -17,15 +17,10 @@ script_help "$usage" "$@"
 
 bash "$root/scripts/setup.sh" --run
 jobs=$(nproc)
-configure() {
-  local preset=$1
-  shift
-  cmake -S "$root" --preset "$preset" -B "$ship/$preset" -DVORNIX_TESTS=OFF "$@" >/dev/null
-}
 # The X11 program with the usual Debian hardening of a packaged program.
-configure native -DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro,-z,now
-configure win32
-configure win64
+configure_ship native -DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro,-z,now
+configure_ship win32
+configure_ship win64
 cmake --build "$ship/native" -j "$jobs" --target vornix vornix_install_files
 cmake --build "$ship/win32" -j "$jobs" --target Vornix
 cmake --build "$ship/win64" -j "$jobs" --target Vornix
