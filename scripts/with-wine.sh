@@ -36,6 +36,8 @@ mkdir -p "$state"
 state=$(cd "$state" && pwd)
 
 export WINEPREFIX=$state/prefix
+# Tells the tests' wrapper (scripts/wine-session.sh) that they run inside this session.
+export VORNIX_WINE_SESSION=$state
 export WINEARCH=$arch
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
