@@ -21,7 +21,7 @@ run_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   wine wine32:i386 wine64
   xvfb xauth xdotool imagemagick
-  libboost-dev libpng-dev
+  libboost-dev
   # The native X11 program (Xlib, MIT-SHM).
   libx11-dev libxext-dev
 )
@@ -31,7 +31,8 @@ test_packages=(
   # Monitors that come, go and change size: Xorg's dummy driver with RandR, and the 32-bit X
   # libraries through which Wine sees them.
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils libxrandr2:i386 libxinerama1:i386
-  googletest libgtest-dev libbenchmark-dev
+  # The tests, the benchmarks and vornix-render.
+  googletest libgtest-dev libbenchmark-dev libpng-dev
   # The windows the X11 tests make.
   python3-xlib
   # Debian's screen-saver daemon runs that program in its tests; groff checks its manual page.
