@@ -22,10 +22,11 @@ jobs=$(nproc)
 failed=()
 
 step() {
-  local name=$1
+  local name=$1 start=$SECONDS
   shift
   echo "=== $name"
   "$@" || failed+=("$name")
+  echo "=== $name: $((SECONDS - start)) s"
 }
 
 # The version in the top-level project() call, e.g. 1.0.0.
@@ -62,7 +63,7 @@ if [ -f "$build/win64/shell/Vornix64.scr" ]; then
 fi
 
 # What ships, as a user gets it: the builds of scripts/build.sh, packed and checked.
-step "release" scripts/release.sh --allow-dirty --keep-build
+step "release" bash scripts/release.sh --allow-dirty --keep-build
 step "release files" env VXDRIVER="$build/win32/tests/driver/vxdriver.exe" VORNIX_BUILD="$build" \
   /usr/bin/python3 tests/release/test_release.py
 
@@ -70,4 +71,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}"
   exit 1
 fi
-echo "All builds and tests passed."
+echo "All builds and tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."
