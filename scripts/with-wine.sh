@@ -72,7 +72,8 @@ cleanup() {
 trap cleanup EXIT
 
 if [ "$real_display" = 0 ]; then
-  start_xvfb "$state" "$screen" "${xvfb_extra[@]}" || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
+  start_xvfb "$state" "$screen" "${xvfb_extra[@]}" ||
+    { echo "with-wine: the virtual display (Xvfb) did not start; bash scripts/setup.sh --run installs it" >&2; exit 1; }
   export DISPLAY=$xvfb_display
 elif [ -z "${DISPLAY:-}" ]; then
   echo "with-wine: --real-display needs DISPLAY" >&2
