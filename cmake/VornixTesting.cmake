@@ -6,7 +6,7 @@ include(GoogleTest)
 
 if(CMAKE_CROSSCOMPILING)
   # Each Windows test program runs inside the Wine session of scripts/test.sh, or, run alone, in
-  # a prefix and on a display of its own below the build folder.
+  # the tree's own prefix and on a display of its own (one such run at a time).
   set(VORNIX_WINE_SESSION bash ${PROJECT_SOURCE_DIR}/scripts/wine-session.sh)
   set(VORNIX_LONE_WINE ${CMAKE_BINARY_DIR}/wine-lone)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${VORNIX_WINE_SESSION} --emulator ${VORNIX_LONE_WINE})

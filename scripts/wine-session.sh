@@ -4,26 +4,26 @@
 # never touches ~/.wine or the caller's display.
 set -euo pipefail
 
-usage="Usage: scripts/wine-session.sh STATE_DIR COMMAND [ARGS...]
-       scripts/wine-session.sh --emulator STATE_BASE PROGRAM.exe [ARGS...]
-Runs COMMAND (with --emulator: wine PROGRAM.exe) at once inside a session of
-scripts/with-wine.sh, or else inside a new session of its own: a Wine prefix in STATE_DIR (with
---emulator: STATE_BASE/PROGRAM), made on first use in about 15 s, on a virtual display of its
-own. The Windows tests run through it (CTest's emulator, and the end-to-end tests' command).
-Writes only below STATE_DIR."
+usage="Usage: scripts/wine-session.sh [--emulator] STATE_DIR COMMAND [ARGS...]
+Runs COMMAND (with --emulator: wine COMMAND, as CTest's emulator) at once inside a session of
+scripts/with-wine.sh, or else inside a new session of its own: the Wine prefix in STATE_DIR (made
+on first use in about 15 s, some 600 MB) on a virtual display of its own. Runs that share
+STATE_DIR wait for each other. The Windows tests run through it. Writes only below STATE_DIR."
 case ${1:-} in -h | --help) echo "$usage"; exit 0 ;; esac
+prefix_command=()
 if [ "${1:-}" = "--emulator" ]; then
-  [ $# -ge 3 ] || { echo "$usage" >&2; exit 2; }
-  state=$2/$(basename "$3" .exe)
-  shift 2
-  set -- wine "$@"
-else
-  [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
-  state=$1
+  prefix_command=(wine)
   shift
 fi
+[ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+state=$1
+shift
 
 if [ -n "${VORNIX_WINE_SESSION:-}" ]; then
-  exec "$@"
+  exec "${prefix_command[@]}" "$@"
 fi
-exec bash "$(dirname "${BASH_SOURCE[0]}")/with-wine.sh" "$state" "$@"
+# One session at a time in a state folder: its prefix, its server and its display file are one.
+mkdir -p "$(dirname "$state")"
+exec 9>"$state.lock"
+flock 9
+exec bash "$(dirname "${BASH_SOURCE[0]}")/with-wine.sh" "$state" "${prefix_command[@]}" "$@"
