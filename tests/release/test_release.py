@@ -7,7 +7,7 @@ scratch root, passes the daemon test.
 Usage: test_release.py [unittest options]
   DIST     the folder of the release files (default dist/ in the source tree)
   VXDRIVER the window driver of the win32 test build, for the end-to-end test under Wine
-  VORNIX_BUILD  the build folder (default build/ in the source tree), for Wine's prefix
+  VORNIX_BUILD  the build folder (default build/ in the source tree), whose wine32 prefix it uses
 Run as root, like the daemon test it runs (scripts/test.sh does)."""
 
 import os
@@ -75,7 +75,8 @@ class ReleaseTest(unittest.TestCase):
                 z.extract("Vornix.scr", folder)
             test = SOURCE / "tests" / "e2e" / "test_saver_fullscreen.py"
             result = subprocess.run(
-                ["bash", str(SOURCE / "scripts" / "with-wine.sh"), str(BUILD / "wine-release"),
+                # The Wine state of the win32 tests, so that no second prefix is made.
+                ["bash", str(SOURCE / "scripts" / "with-wine.sh"), str(BUILD / "wine32"),
                  sys.executable, str(test), "FullScreenTest.test_opaque_start_position_shows_three_lit_faces"],
                 env={**os.environ, "VORNIX_SCR": os.path.join(folder, "Vornix.scr"), "VXDRIVER": driver,
                      "VORNIX_BUILD": str(BUILD)},
