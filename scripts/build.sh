@@ -10,8 +10,8 @@ Builds the files that ship, without tests, and prints their paths:
   Vornix64.scr  the 64-bit Windows saver     $ship/win64/shell/
   vornix        the X11 program              $ship/native/linux/
 The Windows files are built with mingw-w64's win32 thread model, as they are released.
-Installs what it needs first (scripts/setup.sh --run). About 2 minutes from a clean tree on
-6 cores, seconds when nothing changed. VORNIX_BUILD names another build folder."
+Installs what it needs first (scripts/setup.sh --run). About 30 s from a clean tree on
+15 cores, seconds when nothing changed. VORNIX_BUILD names another build folder."
 script_help "$usage" "$@"
 [ $# -eq 0 ] || bad_usage "$usage" "unknown argument: $1"
 

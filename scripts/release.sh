@@ -11,7 +11,7 @@ Builds the shipped files from scratch (scripts/build.sh in $ship) and writes int
   Vornix-VERSION-source.tar.gz git archive of the committed tree (HEAD)
   SHA256SUMS                   the checksums of the three
 VERSION is the CMake project version. Installs what it needs first (scripts/setup.sh --release).
-About 3 minutes on 6 cores. Stops when the working tree has changes that are not committed,
+About 30 s on 15 cores. Stops when the working tree has changes that are not committed,
 because the source archive holds only what is.
   --allow-dirty  build the working tree as it is (the source archive is still HEAD)
   --keep-build   build on what $ship holds instead of starting afresh"

@@ -11,8 +11,9 @@ Runs every test, as CI does (.ci/run): installs what is needed (scripts/setup.sh
   each fuzz target for 10 000 inputs, the 32-bit Windows build with its unit and end-to-end
   tests under Wine on a virtual display, a two-minute soak, the 64-bit build and a start of it,
   and the release (scripts/release.sh) with the tests of the files it writes into dist/.
-About 13 minutes on an idle 15-core machine. Writes build/ (VORNIX_BUILD names another folder)
-and dist/. Prints each step and, at the end, the steps that failed; exit status 1 if any did."
+About 14 minutes from a clean tree on a 15-core machine, 9 with the builds made. Writes build/
+(VORNIX_BUILD names another folder) and dist/. Prints each step with its time and, at the end,
+the steps that failed; exit status 1 if any did."
 script_help "$usage" "$@"
 [ $# -eq 0 ] || bad_usage "$usage" "unknown argument: $1"
 cd "$root" || exit 1
