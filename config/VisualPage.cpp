@@ -5,7 +5,7 @@
 #include <commctrl.h>
 
 #include "resources/resource.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"

@@ -10,7 +10,7 @@
 #include "linux/EventLoop.h"
 #include "linux/StopSignals.h"
 #include "scene/Pens.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"
@@ -101,14 +101,12 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
 
   TX11Platform platform(Platform(), d);
   SetPlatform(&platform);
-  TRasterPenFactory pens;
-  CreateScenePens(pens);
   SetUpScene(options);
 
   int status = 0;
   {
     auto window = boost::make_shared<TX11SaverWindow>(d, target.window,
-                                                      TWindowVisual{attributes.visual, attributes.depth}, pens);
+                                                      TWindowVisual{attributes.visual, attributes.depth});
     windowList.push_back(window);
     if (window->Resize(attributes.width, attributes.height, error)) {
       SetUpWindowCamera(*window);
@@ -119,7 +117,6 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
     }
     windowList.clear();
   }
-  DeleteScenePens(pens);
   SetPlatform(nullptr);
   return status;
 }

@@ -6,7 +6,7 @@
 #include "linalg/PlaneRotation.h"
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 
 namespace {

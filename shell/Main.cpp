@@ -12,8 +12,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Password.h"
 #include "shell/PreviewHost.h"
-#include "shell/SaverWindows.h"
-#include "win/GdiPens.h"
+#include "shell/ScrClass.h"
 #include "win/SaverIdentity.h"
 #include "win/SystemLibrary.h"
 
@@ -35,7 +34,6 @@ void RunInteractiveMode(const TCommandLine& command) {
   InitCommonControlClasses();
   RegisterMonitorClass();
   RegisterSaverClass();
-  const TGdiScenePens pens;
   switch (saverMode) {
     case ModePreview:
     case ModeFullScreen:

@@ -1,0 +1,59 @@
+#pragma once
+// The scene's surface on a raster image: it paints what GDI would for the same drawing, without
+// anti-aliasing: width-1 lines leave out their last pixel, width-2 lines are two pixels thick
+// with round ends, faces are filled with the alternate (even-odd) rule and leave out their right
+// and bottom edges, as a rectangle fill does.
+#include <cstdint>
+#include <vector>
+
+#include "raster/PendingBlack.h"
+#include "raster/RasterImage.h"
+#include "raster/StrokeRecord.h"
+#include "scene/Surface.h"
+
+class TRasterBackBuffer;
+class TUniformTiles;
+
+class TRasterSurface final : public TSurface {
+ public:
+  // A surface on image (not owned) alone: the erase is filled at once and nothing is followed.
+  explicit TRasterSurface(TRasterImage& image);
+  // The surface of a frame of buffer (not owned), on its image: the buffer decides how the last
+  // frame is erased, and what it keeps of the image is kept up to date: every pixel drawn is
+  // reported to tiles (when not null), black owed is made only where the rest of the frame has
+  // not painted, and the stroke record follows the lines.
+  TRasterSurface(TRasterImage& image, TRasterBackBuffer& buffer, TUniformTiles* tiles, TStrokeRecord& strokes,
+                 TPendingBlack& owed);
+  ~TRasterSurface() override { Finish(); }
+  TRasterSurface(const TRasterSurface&) = delete;
+  TRasterSurface& operator=(const TRasterSurface&) = delete;
+  // Makes the black still owed: the image is complete.
+  void Finish();
+
+  void EraseLastFrame(const TTileMask& drawn, const TIntRect& box) override;
+  void Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b) override;
+  void Face(TColour colour, const TDevicePoint* points, int count) override;
+
+  // The ways of an erase. Black fills made at once, or owed (made when the frame is done, where
+  // it has not painted); lines stroked again in black.
+  void FillBlack(const std::vector<TIntRect>& rects);
+  void OweBlack(const std::vector<TIntRect>& rects);
+  void StrokeBlack(const std::vector<TStrokeRecord::TStroke>& strokes);
+
+ private:
+  void FillRect(const TIntRect& r, TRasterPixel pixel);
+  // Pixels x0 to x1 - 1 of row y, clipped to the image, as one span of the current fill.
+  void FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
+  void DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour);
+  void FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel);
+  static constexpr int walkedCorners = 8;  // at most, for FillWalked
+  void FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom, TRasterPixel pixel);
+  void MakeOwedBlack();
+
+  TRasterImage& image;
+  TRasterBackBuffer* buffer = nullptr;
+  TUniformTiles* tiles = nullptr;
+  TStrokeRecord* strokes = nullptr;
+  TPendingBlack* owed = nullptr;
+  std::vector<TIntRect> fills;  // of the erase, without a buffer
+};
