@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Makes the README's animations: each shape turning, as a small looping GIF in docs/, from frames
-# that vornix-render draws natively (no Wine, no display). Usage: scripts/animations.sh
-# (VORNIX_BUILD picks the build folder).
+# that vornix-render draws natively (no Wine, no display).
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
+
+usage="Usage: scripts/animations.sh
+Renders each shape turning with vornix-render (native build, no Wine or display) and rewrites
+the looping GIFs docs/turning-*.gif, which are tracked files. About a minute after the native
+build. VORNIX_BUILD names another build folder."
+script_help "$usage" "$@"
+[ $# -eq 0 ] || bad_usage "$usage" "unknown argument: $1"
 cd "$root"
 bash scripts/setup.sh
 

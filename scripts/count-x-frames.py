@@ -8,6 +8,7 @@ Prints one line: frames per second, and the mean share of a WIDTHxHEIGHT screen 
 copied (the sum of its requests' rectangles, so overlapping copies count twice).
 
 Usage: count-x-frames.py DISPLAY SECONDS WIDTHxHEIGHT
+Runs for SECONDS and writes nothing but its line.
 
 Run it with Debian's python3 (python3-xlib). Recording costs the X server time of its own, so
 measure processor time in a window of its own, not while this runs.
@@ -92,8 +93,12 @@ class ImageRequestRecorder:
 
 
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] in ("-h", "--help"):
+        print(__doc__)
+        return 0
     if len(sys.argv) != 4:
-        sys.exit("usage: count-x-frames.py DISPLAY SECONDS WIDTHxHEIGHT")
+        print(__doc__, file=sys.stderr)
+        return 2
     name, seconds = sys.argv[1], float(sys.argv[2])
     width, height = (int(v) for v in sys.argv[3].split("x"))
     frames = []  # [time of the last request, area copied]
@@ -119,4 +124,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,6 +1,11 @@
 # shellcheck shell=bash
 # Sourced by the measuring scripts: the processor time of a process and the waits for one.
 # ms_per_second reads the length of the measured window from $seconds.
+# Run on its own, it only says what it is.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  echo "scripts/cpu-time.sh is sourced by the other scripts: the processor time of a process, for the measuring scripts. It does nothing on its own."
+  case ${1:-} in "" | -h | --help) exit 0 ;; *) exit 2 ;; esac
+fi
 ticks_per_second=$(getconf CLK_TCK)
 
 # utime + stime of a process in clock ticks (0 when it is gone).

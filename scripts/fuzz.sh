@@ -9,12 +9,22 @@
 set -uo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
-cd "$root" || exit 1
 
-limit=(-max_total_time="${1:-180}")
+usage="Usage: scripts/fuzz.sh [SECONDS] | --runs N
+Builds the libFuzzer targets with clang in build/fuzz and runs each of the three in turn:
+  SECONDS   for SECONDS each (default 180: about 10 minutes in all with the build)
+  --runs N  for N inputs each (scripts/test.sh runs 10 000, under a minute)
+Writes what it finds new to build/fuzz/corpus/, an input that fails to build/fuzz/findings/
+(and then fails), and each target's log to build/fuzz/."
+script_help "$usage" "$@"
 if [ "${1:-}" = "--runs" ]; then
-  limit=(-runs="${2:?--runs needs a number}")
+  [ $# -eq 2 ] && [[ "$2" =~ ^[0-9]+$ ]] || bad_usage "$usage" "--runs needs a number"
+  limit=(-runs="$2")
+else
+  [ $# -le 1 ] && [[ "${1:-180}" =~ ^[0-9]+$ ]] || bad_usage "$usage" "unknown argument: $1"
+  limit=(-max_total_time="${1:-180}")
 fi
+cd "$root" || exit 1
 
 build_preset fuzz -j "$(nproc)" --target vornix_fuzz || exit 1
 build=$build/fuzz

@@ -18,6 +18,7 @@
 #   defaults 1024x768 and 10. VORNIX_PROGRAM=path/to/vornix measures that program instead of
 #   building one; VORNIX_SAVER is passed on to scripts/measure-cpu.sh.
 set -euo pipefail
+case ${1:-} in -h | --help) sed -n '2,/^set -e/s/^# \{0,1\}//p' "$0"; echo "About 2 minutes at the defaults, with the Windows rows; writes only below the build folder."; exit 0 ;; esac
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
 # shellcheck source=scripts/xvfb.sh

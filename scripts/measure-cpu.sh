@@ -16,6 +16,7 @@
 #   defaults 1024x768 and 10; ROW_PATTERN (an extended regular expression) picks rows by label.
 #   VORNIX_SAVER=path/to/Vornix.scr measures that binary instead of building one.
 set -euo pipefail
+case ${1:-} in -h | --help) sed -n '2,/^set -e/s/^# \{0,1\}//p' "$0"; echo "About 3 minutes at the defaults (nine rows of SECONDS each); writes only below the build folder."; exit 0 ;; esac
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
 # shellcheck source=scripts/cpu-time.sh

@@ -1,24 +1,61 @@
 #!/usr/bin/env bash
-# Builds the 32-bit saver and runs it under Wine: `Vornix.scr /s` by default, or with the
-# arguments given (for example /c for the settings, /sm for three simulated monitors).
-# On the real display when DISPLAY names one that answers; otherwise on a virtual display, where
-# a screenshot is saved to build/run-screenshot.png after the first frame and Ctrl+C ends the run.
-# Either way in a Wine prefix of its own below the build folder.
+# Builds the 32-bit saver as it ships and runs it under Wine, on the real display or a virtual one.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
-cd "$root"
-bash scripts/setup.sh
 
-build_preset win32 --target Vornix
-saver=$build/win32/shell/Vornix.scr
+usage="Usage: scripts/run.sh [SWITCH...]
+Builds Vornix.scr as it ships (in $ship/win32; a minute the first time) and runs it under
+Wine in a prefix of its own (build/wine-display or build/wine-run): Vornix.scr /s by default, or
+with the saver's switches given, for example
+  /c   the settings     /sm  full screen on three simulated monitors     /p N, /a, /u, ...
+On the display that DISPLAY names when it answers: the saver ends as on Windows (a key or the
+mouse for /s, Escape or Cancel for /c). Otherwise on a virtual display, where a screenshot of
+each mode is saved (build/run-s.png, build/run-c.png, ...) once something is drawn, and
+Ctrl+C ends the run. Installs what it needs first (scripts/setup.sh --run)."
+script_help "$usage" "$@"
+for arg in "$@"; do
+  [[ "$arg" =~ ^/[A-Za-z]+(:[0-9]+)?$ || "$arg" =~ ^[0-9]+$ ]] || bad_usage "$usage" "not a saver switch: $arg"
+done
 args=("$@")
 [ ${#args[@]} -gt 0 ] || args=(/s)
+cd "$root"
+bash scripts/setup.sh --run
 
-if [ -n "${DISPLAY:-}" ] && timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
-  exec scripts/with-wine.sh --real-display "$build/wine-display" wine "$saver" "${args[@]}"
+real_display=0
+if [ -n "${DISPLAY:-}" ]; then
+  if timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
+    real_display=1
+  else
+    echo "run.sh: the display DISPLAY=$DISPLAY does not answer. Start its X server, or let this user" \
+      "reach it (for example: xhost +SI:localuser:$(id -un)), or unset DISPLAY to run on a virtual display." >&2
+    exit 1
+  fi
+fi
+case ${args[0],,} in
+  /c*) ends="Escape, Cancel or OK in the sheet ends it" ;;
+  /s* | /p*) ends="a key, a mouse button or moving the mouse ends it" ;;
+  *) ends="it ends by itself once it has done its work" ;;
+esac
+mode=$(printf '%s' "${args[*]}" | tr -c 'A-Za-z0-9' '-' | tr 'A-Z' 'a-z' | sed 's/^-*//; s/-*$//')
+shot=$build/run-$mode.png
+if [ "$real_display" = 1 ]; then
+  echo "Vornix.scr ${args[*]} on $DISPLAY: $ends."
+else
+  echo "Vornix.scr ${args[*]} on a virtual display (no DISPLAY is set): Ctrl+C ends it; a screenshot goes to $shot."
 fi
 
-echo "No reachable display: running on a virtual display; Ctrl+C ends the run." >&2
+log=$build/run-build.log
+mkdir -p "$build"
+if ! { configure_ship win32 && cmake --build "$ship/win32" --target Vornix; } >"$log" 2>&1; then
+  tail -20 "$log" >&2
+  echo "run.sh: the build failed; the whole log is $log" >&2
+  exit 1
+fi
+saver=${ship_files[0]}
+
+if [ "$real_display" = 1 ]; then
+  exec scripts/with-wine.sh --real-display "$build/wine-display" wine "$saver" "${args[@]}"
+fi
 exec scripts/with-wine.sh "$build/wine-run" \
-  python3 scripts/shoot-when-drawn.py "$build/run-screenshot.png" "$saver" "${args[@]}"
+  python3 scripts/shoot-when-drawn.py "$shot" "$saver" "${args[@]}"

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program under Wine on a virtual display: the
 # configuration sheet's two pages in the visual style of Wine's "Light" theme (the saver asks for
-# common controls 6), and the full-screen saver with opaque faces and as a wireframe. Writes small
-# PNGs into docs/. Usage: scripts/screenshots.sh  (VORNIX_BUILD picks the build folder)
+# common controls 6), and the full-screen saver with opaque faces and as a wireframe.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
+
+usage="Usage: scripts/screenshots.sh
+Takes the README's pictures from the real program under Wine on a virtual display of its own:
+the configuration sheet's two pages and the full-screen saver opaque and as a wireframe. Rewrites
+docs/config-sheet.png, docs/config-general.png, docs/saver-opaque.png and
+docs/saver-wireframe.png (tracked files). About a minute after the win32 build; its Wine prefix
+is build/wine32-screenshots. VORNIX_BUILD names another build folder."
+script_help "$usage" "$@"
+[ $# -eq 0 ] || bad_usage "$usage" "unknown argument: $1"
 cd "$root"
 bash scripts/setup.sh
 

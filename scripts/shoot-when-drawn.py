@@ -1,6 +1,7 @@
 """Runs a Windows program under Wine (inside scripts/with-wine.sh), saves a screenshot once
 something is drawn, and waits for the program to end. Used by scripts/run.sh on a virtual display.
 Usage: shoot-when-drawn.py SCREENSHOT.png PROGRAM [ARGS...]
+Runs as long as the program does; writes only the screenshot.
 """
 
 import os
@@ -13,8 +14,12 @@ import vornix_e2e as e2e  # noqa: E402
 
 
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] in ("-h", "--help"):
+        print(__doc__)
+        return 0
     if len(sys.argv) < 3:
-        sys.exit(__doc__)
+        print(__doc__, file=sys.stderr)
+        return 2
     shot, program, args = sys.argv[1], sys.argv[2], sys.argv[3:]
     run = e2e.Saver(*args, exe=program, trace=False)
     try:

@@ -4,6 +4,18 @@
 set -uo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
+
+usage="Usage: scripts/test.sh
+Runs every test, as CI does (.ci/run): installs what is needed (scripts/setup.sh), then
+  the native build and its tests, again with AddressSanitizer and UndefinedBehaviorSanitizer,
+  each fuzz target for 10 000 inputs, the 32-bit Windows build with its unit and end-to-end
+  tests under Wine on a virtual display, a two-minute soak, the 64-bit build and a start of it,
+  and the release (scripts/release.sh) with the tests of the files it writes into dist/.
+About 14 minutes from a clean tree on a 15-core machine, 9 with the builds made. Writes build/
+(VORNIX_BUILD names another folder) and dist/. Prints each step with its time and, at the end,
+the steps that failed; exit status 1 if any did."
+script_help "$usage" "$@"
+[ $# -eq 0 ] || bad_usage "$usage" "unknown argument: $1"
 cd "$root" || exit 1
 bash scripts/setup.sh || exit 1
 
@@ -11,10 +23,11 @@ jobs=$(nproc)
 failed=()
 
 step() {
-  local name=$1
+  local name=$1 start=$SECONDS
   shift
   echo "=== $name"
   "$@" || failed+=("$name")
+  echo "=== $name: $((SECONDS - start)) s"
 }
 
 # The version in the top-level project() call, e.g. 1.0.0.
@@ -50,8 +63,13 @@ if [ -f "$build/win64/shell/Vornix64.scr" ]; then
     python3 tests/e2e/smoke_start.py "$build/win64/shell/Vornix64.scr"
 fi
 
+# What ships, as a user gets it: the builds of scripts/build.sh, packed and checked.
+step "release" bash scripts/release.sh --allow-dirty --keep-build
+step "release files" env VXDRIVER="$build/win32/tests/driver/vxdriver.exe" VORNIX_BUILD="$build" \
+  /usr/bin/python3 tests/release/test_release.py
+
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}"
   exit 1
 fi
-echo "All builds and tests passed."
+echo "All builds and tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."

@@ -11,17 +11,24 @@ set -euo pipefail
 # shellcheck source=scripts/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
+usage="Usage: scripts/with-wine.sh [--arch win32|win64] [--real-display] STATE_DIR COMMAND [ARGS...]
+Runs COMMAND with a Wine prefix of its own (STATE_DIR/prefix, made on first use in about 15 s)
+and one Wine server for its whole run, on a virtual display of its own (VORNIX_SCREEN, default
+1024x768x24) or, with --real-display, on \$DISPLAY. Ends the server and the display it started
+afterwards, and nothing else. Writes only below STATE_DIR."
 arch=win32
 real_display=0
 while [ $# -gt 0 ]; do
   case $1 in
-    --arch) arch=$2; shift 2 ;;
+    -h | --help) echo "$usage"; exit 0 ;;
+    --arch) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }; arch=$2; shift 2 ;;
     --real-display) real_display=1; shift ;;
+    -*) echo "with-wine: unknown option $1" >&2; echo "$usage" >&2; exit 2 ;;
     *) break ;;
   esac
 done
 case $arch in win32 | win64) ;; *) echo "with-wine: --arch is win32 or win64, not $arch" >&2; exit 2 ;; esac
-[ $# -ge 2 ] || { echo "usage: with-wine.sh [--arch win32|win64] [--real-display] STATE_DIR COMMAND [ARGS...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
 
 state=$1
 shift
@@ -29,6 +36,8 @@ mkdir -p "$state"
 state=$(cd "$state" && pwd)
 
 export WINEPREFIX=$state/prefix
+# Tells the tests' wrapper (scripts/wine-session.sh) that they run inside this session.
+export VORNIX_WINE_SESSION=$state
 export WINEARCH=$arch
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
@@ -63,7 +72,8 @@ cleanup() {
 trap cleanup EXIT
 
 if [ "$real_display" = 0 ]; then
-  start_xvfb "$state" "$screen" "${xvfb_extra[@]}" || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
+  start_xvfb "$state" "$screen" "${xvfb_extra[@]}" ||
+    { echo "with-wine: the virtual display (Xvfb) did not start; bash scripts/setup.sh --run installs it" >&2; exit 1; }
   export DISPLAY=$xvfb_display
 elif [ -z "${DISPLAY:-}" ]; then
   echo "with-wine: --real-display needs DISPLAY" >&2

@@ -1,5 +1,10 @@
 # shellcheck shell=bash
 # Sourced by the scripts that need a virtual X display of their own.
+# Run on its own, it only says what it is.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  echo "scripts/xvfb.sh is sourced by the other scripts: the start of a virtual X display, for the scripts that need one. It does nothing on its own."
+  case ${1:-} in "" | -h | --help) exit 0 ;; *) exit 2 ;; esac
+fi
 
 # start_xvfb STATE_DIR SCREEN [XVFB_ARGS...]: starts Xvfb with one screen of SCREEN (WxHxDEPTH) on
 # a display it picks itself and tells through a pipe (into STATE_DIR/display); sets xvfb_pid and

@@ -1,9 +1,10 @@
 """`cmake --install` of the Linux program into a staging folder (DESTDIR) with the prefix /usr:
 the program lands where Debian's xscreensaver looks for the programs it runs, its settings
-description where the daemon's settings program reads them, the manual page in section 6, and
-nothing else is installed."""
+description where the daemon's settings program reads them, the gzipped manual page in section
+6, the screensaver entry, the copyright file and changelog, and nothing else is installed."""
 
 import filecmp
+import gzip
 import os
 import pathlib
 import subprocess
@@ -19,7 +20,10 @@ SOURCE = pathlib.Path(__file__).resolve().parents[2]
 EXPECTED = {
     "usr/libexec/xscreensaver/vornix": None,
     "usr/share/xscreensaver/config/vornix.xml": SOURCE / "linux" / "vornix.xml",
-    "usr/share/man/man6/vornix.6": SOURCE / "linux" / "vornix.6",
+    "usr/share/man/man6/vornix.6.gz": SOURCE / "linux" / "vornix.6",
+    "usr/share/applications/screensavers/vornix.desktop": SOURCE / "linux" / "vornix.desktop",
+    "usr/share/doc/vornix/copyright": SOURCE / "linux" / "copyright",
+    "usr/share/doc/vornix/changelog.gz": None,
 }
 
 
@@ -32,7 +36,7 @@ def build_folder(program):
 
 
 class InstallTest(unittest.TestCase):
-    def test_the_three_files_land_where_xscreensaver_looks(self):
+    def test_the_files_land_where_xscreensaver_and_debian_look(self):
         with tempfile.TemporaryDirectory() as stage:
             subprocess.run(["cmake", "--install", str(build_folder(xs.VORNIX)), "--prefix", "/usr",
                             "--component", "vornix"], check=True, stdout=subprocess.DEVNULL,
@@ -41,8 +45,12 @@ class InstallTest(unittest.TestCase):
             self.assertEqual(installed, set(EXPECTED))
             for path, original in EXPECTED.items():
                 target = pathlib.Path(stage, path)
-                if original is None:
+                if path.endswith("/vornix"):
                     self.assertTrue(os.access(target, os.X_OK), f"{path} is not executable")
+                elif path.endswith("changelog.gz"):
+                    self.assertRegex(gzip.decompress(target.read_bytes()).decode(), r"^vornix \(\d+\.\d+\.\d+\) ")
+                elif path.endswith(".gz"):
+                    self.assertEqual(gzip.decompress(target.read_bytes()), original.read_bytes(), f"{path} differs")
                 else:
                     self.assertTrue(filecmp.cmp(target, original, shallow=False), f"{path} differs")
 

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the release from the committed tree and writes its five files into dist/.
+set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
+
+usage="Usage: scripts/release.sh [--allow-dirty] [--keep-build]
+Builds the shipped files from scratch (scripts/build.sh in $ship) and writes into dist/:
+  Vornix-VERSION-windows.zip   Vornix.scr, Vornix64.scr, README.txt, LICENSE.txt
+  vornix_VERSION_amd64.deb     the X11 program for xscreensaver (cpack -G DEB), checked by lintian
+  Vornix-VERSION-source.tar.gz git archive of the committed tree (HEAD)
+  SHA256SUMS                   the checksums of the three
+VERSION is the CMake project version. Installs what it needs first (scripts/setup.sh --release).
+About 30 s on 15 cores. Stops when the working tree has changes that are not committed,
+because the source archive holds only what is.
+  --allow-dirty  build the working tree as it is (the source archive is still HEAD)
+  --keep-build   build on what $ship holds instead of starting afresh"
+script_help "$usage" "$@"
+allow_dirty=0
+keep_build=0
+for arg in "$@"; do
+  case $arg in
+    --allow-dirty) allow_dirty=1 ;;
+    --keep-build) keep_build=1 ;;
+    *) bad_usage "$usage" "unknown argument: $arg" ;;
+  esac
+done
+
+cd "$root"
+bash scripts/setup.sh --release
+if [ "$allow_dirty" = 0 ] && [ -n "$(git status --porcelain)" ]; then
+  echo "release.sh: the working tree has changes that are not committed; commit them or pass --allow-dirty" >&2
+  exit 1
+fi
+version=$(sed -n 's/^project(Vornix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# Dates inside the files (the package's changelog) are the last commit's, not today's.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
+
+[ "$keep_build" = 1 ] || rm -rf "$ship"
+bash scripts/build.sh
+dist=$root/dist
+rm -rf "$dist"
+mkdir -p "$dist"
+
+# The Windows zip: the texts with CRLF line ends, as Notepad wants them.
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cp "${ship_files[0]}" "${ship_files[1]}" "$stage/"
+sed 's/$/\r/' docs/README-windows.txt >"$stage/README.txt"
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
+zip_name=Vornix-$version-windows.zip
+(cd "$stage" && zip -q -X -9 "$dist/$zip_name" Vornix.scr Vornix64.scr README.txt LICENSE.txt)
+
+# The Debian package, from the install rules of the X11 program.
+rm -rf "$ship/native/package"
+cpack --config "$ship/native/CPackConfig.cmake" -B "$ship/native/package" >/dev/null
+deb_name=vornix_${version}_amd64.deb
+cp "$ship/native/package/$deb_name" "$dist/"
+echo "lintian $deb_name:"
+lintian --allow-root --display-info "$dist/$deb_name" | sed 's/^/  /'
+# lintian's own status is 1 when it finds an error.
+lintian --allow-root --fail-on error "$dist/$deb_name" >/dev/null
+
+source_name=Vornix-$version-source.tar.gz
+git archive --format=tar --prefix="vornix-$version/" HEAD | gzip -9n >"$dist/$source_name"
+
+(cd "$dist" && sha256sum "$zip_name" "$deb_name" "$source_name" >SHA256SUMS)
+echo "Release $version in $dist:"
+(cd "$dist" && ls -l "$zip_name" "$deb_name" "$source_name" SHA256SUMS | awk '{ printf "  %9d  %s\n", $5, $9 }')

@@ -1,0 +1,115 @@
+"""The release files in dist/ (scripts/release.sh), checked as a user gets them: the checksums
+hold; the zip holds the two savers and the two texts with CRLF line ends, and its own Vornix.scr
+draws the start picture under Wine; the Debian package holds the files where xscreensaver and
+Debian look, depends on the shared libraries the program links, and its program, unpacked into a
+scratch root, passes the daemon test.
+
+Usage: test_release.py [unittest options]
+  DIST     the folder of the release files (default dist/ in the source tree)
+  VXDRIVER the window driver of the win32 test build, for the end-to-end test under Wine
+  VORNIX_BUILD  the build folder (default build/ in the source tree), whose wine32 prefix it uses
+Run as root, like the daemon test it runs (scripts/test.sh does)."""
+
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+DIST = pathlib.Path(os.environ.get("DIST", SOURCE / "dist"))
+BUILD = pathlib.Path(os.environ.get("VORNIX_BUILD", SOURCE / "build"))
+
+
+def version():
+    text = (SOURCE / "CMakeLists.txt").read_text()
+    return re.search(r"^project\(Vornix VERSION ([0-9.]+)", text, re.M).group(1)
+
+
+def run(*args, **kwargs):
+    return subprocess.run(list(args), check=True, capture_output=True, text=True, timeout=600, **kwargs)
+
+
+class ReleaseTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        v = version()
+        cls.zip = DIST / f"Vornix-{v}-windows.zip"
+        cls.deb = DIST / f"vornix_{v}_amd64.deb"
+        cls.source = DIST / f"Vornix-{v}-source.tar.gz"
+
+    def test_the_checksums_hold_for_the_three_files(self):
+        listed = (DIST / "SHA256SUMS").read_text().split()[1::2]
+        self.assertEqual(sorted(listed), sorted(p.name for p in (self.zip, self.deb, self.source)))
+        run("sha256sum", "-c", "--strict", "SHA256SUMS", cwd=DIST)
+
+    def test_the_source_archive_is_the_tree_under_one_folder(self):
+        names = run("tar", "-tzf", str(self.source)).stdout.split()
+        top = f"vornix-{version()}/"
+        self.assertTrue(all(n.startswith(top) for n in names))
+        for path in ("LICENSE", "CMakeLists.txt", "scripts/release.sh"):
+            self.assertTrue(top + path in names, f"{top + path} is not in the archive")
+
+    def test_the_zip_holds_the_savers_and_texts_for_notepad(self):
+        with zipfile.ZipFile(self.zip) as z:
+            self.assertEqual(sorted(z.namelist()), ["LICENSE.txt", "README.txt", "Vornix.scr", "Vornix64.scr"])
+            for text in ("README.txt", "LICENSE.txt"):
+                data = z.read(text)
+                self.assertEqual(data.count(b"\n"), data.count(b"\r\n"), f"{text} has a bare line feed")
+                data.decode("ascii")
+            self.assertIn(b"MIT License", z.read("LICENSE.txt"))
+            for scr, machine in (("Vornix.scr", 0x14C), ("Vornix64.scr", 0x8664)):
+                data = z.read(scr)
+                pe = int.from_bytes(data[0x3C:0x40], "little")
+                self.assertEqual(data[pe:pe + 4], b"PE\0\0", scr)
+                self.assertEqual(int.from_bytes(data[pe + 4:pe + 6], "little"), machine, scr)
+
+    def test_the_zips_saver_draws_the_start_picture_under_wine(self):
+        driver = os.environ.get("VXDRIVER", str(BUILD / "win32" / "tests" / "driver" / "vxdriver.exe"))
+        self.assertTrue(os.path.isfile(driver), f"{driver} is missing: build the win32 tree first")
+        with tempfile.TemporaryDirectory() as folder:
+            with zipfile.ZipFile(self.zip) as z:
+                z.extract("Vornix.scr", folder)
+            test = SOURCE / "tests" / "e2e" / "test_saver_fullscreen.py"
+            result = subprocess.run(
+                # The Wine state of the win32 tests, so that no second prefix is made.
+                ["bash", str(SOURCE / "scripts" / "with-wine.sh"), str(BUILD / "wine32"),
+                 sys.executable, str(test), "FullScreenTest.test_opaque_start_position_shows_three_lit_faces"],
+                env={**os.environ, "VORNIX_SCR": os.path.join(folder, "Vornix.scr"), "VXDRIVER": driver,
+                     "VORNIX_BUILD": str(BUILD)},
+                capture_output=True, text=True, timeout=600)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_the_package_holds_the_files_and_depends_on_the_libraries(self):
+        files = {line.split()[-1].lstrip(".") for line in run("dpkg-deb", "-c", str(self.deb)).stdout.splitlines()
+                 if not line.startswith("d")}
+        self.assertEqual(files, {
+            "/usr/libexec/xscreensaver/vornix",
+            "/usr/share/xscreensaver/config/vornix.xml",
+            "/usr/share/man/man6/vornix.6.gz",
+            "/usr/share/applications/screensavers/vornix.desktop",
+            "/usr/share/doc/vornix/copyright",
+            "/usr/share/doc/vornix/changelog.gz",
+        })
+        field = lambda name: run("dpkg-deb", "-f", str(self.deb), name).stdout.strip()  # noqa: E731
+        self.assertEqual(field("Package"), "vornix")
+        self.assertEqual(field("Version"), version())
+        self.assertEqual(field("Recommends"), "xscreensaver")
+        depends = {d.split()[0] for d in field("Depends").split(", ")}
+        self.assertTrue({"libc6", "libstdc++6", "libx11-6", "libxext6"} <= depends, depends)
+
+    def test_the_unpacked_program_runs_under_the_daemon(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            run("dpkg", "-x", str(self.deb), scratch)
+            program = pathlib.Path(scratch, "usr/libexec/xscreensaver/vornix")
+            result = subprocess.run(["/usr/bin/python3", str(SOURCE / "tests" / "linux" / "test_daemon.py")],
+                                    env={**os.environ, "VORNIX": str(program)}, capture_output=True, text=True,
+                                    timeout=300)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
