@@ -9,7 +9,7 @@
 void DrawFrame(TSaverWindow& window);
 // Edge e of FL_[1] with the pen selected into the surface.
 void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e);
-// 2-face f of FL_[2], walked into four corners, filled with the selected brush; a face whose
+// 2-face f of FL_[2], walked into four corners (one per edge when it has more), filled with the selected brush; a face whose
 // edges do not close into a polygon requests the quit, beeps and is left unfilled.
 void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f);
 

@@ -118,66 +118,9 @@ double FaceShade(uint32_t c, uint32_t j) {
 
 TColour FacetColour(uint32_t c, double shade) {
   const double I = (shade + 1.0) * 111.5 + 32.0;
-  const auto red = static_cast<uint32_t>(static_cast<int32_t>(scene.facetRed[c] * I));
-  const auto green = static_cast<uint32_t>(static_cast<int32_t>(scene.facetGreen[c] * I));
-  const auto blue = static_cast<uint32_t>(static_cast<int32_t>(scene.facetBlue[c] * I));
+  const uint32_t h = scene.facetHue.at(c);
+  const auto red = static_cast<uint32_t>(static_cast<int32_t>(scene.facetRed[h] * I));
+  const auto green = static_cast<uint32_t>(static_cast<int32_t>(scene.facetGreen[h] * I));
+  const auto blue = static_cast<uint32_t>(static_cast<int32_t>(scene.facetBlue[h] * I));
   return red + 256u * green + 65536u * blue;
-}
-
-namespace {
-
-// An edge's window image (first end and the step to the other) and the camera-space depths of
-// its ends, as the comparison of two edges reads them.
-struct TEdgeImage {
-  double x0, y0, dx, dy;
-  double z0, z1;
-};
-
-TEdgeImage EdgeImage(uint32_t e) {
-  const TFace& edge = model.FL_[1][e];
-  const uint32_t v0 = BoundaryFace(edge, 0).anchor, v1 = BoundaryFace(edge, 1).anchor;
-  const std::vector<TMatrix>& image = scene.projected2d.V;
-  const std::vector<TMatrix>& space = scene.projected3d.V;
-  TEdgeImage m;
-  m.x0 = image[v0].At(0);
-  m.y0 = image[v0].At(1);
-  m.dx = image[v1].At(0) - m.x0;
-  m.dy = image[v1].At(1) - m.y0;
-  m.z0 = space[v0].At(2);
-  m.z1 = space[v1].At(2);
-  return m;
-}
-
-int CompareEdgeImages(const TEdgeImage& A, const TEdgeImage& B) {
-  if (A.dx * A.dx + A.dy * A.dy <= 0.0 || B.dx * B.dx + B.dy * B.dy <= 0.0) return 0;
-  const double d0x = B.x0 - A.x0, d0y = B.y0 - A.y0;
-  const double K = B.dx * A.dy - B.dy * A.dx;
-  if (K == 0.0) return 0;
-  const double s = (d0y * B.dx - d0x * B.dy) / K;
-  const double t = (d0y * A.dx - d0x * A.dy) / K;
-  if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0) return 0;
-  // Depth of each edge at the crossing: only z of the interpolated camera-space points counts.
-  const double PAz = (1.0 - s) * A.z0 + s * A.z1;
-  const double PBz = (1.0 - t) * B.z0 + t * B.z1;
-  return PBz < PAz ? 1 : 2;
-}
-
-std::vector<TEdgeImage> edgeImages;  // by edge index, made again by each OrderEdges
-
-}  // namespace
-
-int CompareEdgeDepth(uint32_t a, uint32_t b) { return CompareEdgeImages(EdgeImage(a), EdgeImage(b)); }
-
-// Every pair of edges is compared on every tick: each edge's image is read once for all of them.
-void OrderEdges() {
-  const size_t edgeCount = model.FL_[1].size();
-  edgeImages.resize(edgeCount);
-  for (uint32_t e = 0; e < edgeCount; ++e) edgeImages[e] = EdgeImage(e);
-  std::vector<uint32_t>& order = scene.edgeOrder;
-  const size_t E = order.size();
-  for (size_t i = 0; i < E; ++i) {
-    for (size_t j = i + 1; j < E; ++j) {
-      if (CompareEdgeImages(edgeImages[order[i]], edgeImages[order[j]]) == 1) std::swap(order[i], order[j]);
-    }
-  }
 }

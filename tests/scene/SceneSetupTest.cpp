@@ -55,7 +55,11 @@ TEST_F(SceneSetup, ResetsTheMotionLightAndColoursForEachShape) {
       {0, 32, 24, 8, 0.4, -1.0},
       {1, 32, 24, 8, 0.4, -0.3819660112501051},
       {2, 10, 10, 5, 0.9, std::nan("")},
-      {3, 10, 10, 5, 0.4, std::nan("")},  // any other value builds the Simplex, but only 2 lightens facet 0
+      {3, 24, 32, 16, 0.4, std::nan("")},
+      {4, 96, 96, 24, 0.4, std::nan("")},
+      {5, 720, 1200, 600, 0.4, std::nan("")},
+      {6, 1200, 720, 120, 0.4, std::nan("")},
+      {7, 10, 10, 5, 0.4, std::nan("")},  // any other value builds the Simplex, but only 2 lightens facet 0
       {-1, 10, 10, 5, 0.4, std::nan("")},
   };
   for (const ShapeCase& c : cases) {
