@@ -80,8 +80,9 @@ bool LeftUnorderedByBoth(const TSaverWindow& window, int x, int y) {
   for (uint32_t f : front) {
     for (uint32_t b : back) {
       // Images within 3 degrees of one line overlap for a stretch that one crossing does not order.
-      const double turn = std::fabs(std::remainder(direction[f] - direction[b], M_PI));
-      if (ShareAnEnd(f, b) || CompareEdgeDepth(f, b) == 0 || turn < 3 * M_PI / 180) return true;
+      const double pi = 3.141592653589793;
+      const double turn = std::fabs(std::remainder(direction[f] - direction[b], pi));
+      if (ShareAnEnd(f, b) || CompareEdgeDepth(f, b) == 0 || turn < 3 * pi / 180) return true;
     }
   }
   return false;
