@@ -24,25 +24,43 @@ void ReadEdgeImages() {
 }
 
 // Squares of the window that the ordinary edges' images are sorted into, each edge into every
-// square its bounding box touches.
+// square its image passes through, the front-pen and the back-pen edges apart.
 struct TEdgeGrid {
   double left = 0, top = 0, cell = 32;
   int32_t columns = 1, rows = 1;
-  std::vector<uint32_t> start;  // edges of square q: members[start[q]] to members[start[q + 1] - 1]
-  std::vector<uint32_t> members;
+  // Of square q, edges list[start[q]] to list[start[q + 1] - 1], for each pen.
+  std::vector<uint32_t> start[2], members[2];
 
-  void Span(const TEdgeImage& m, int32_t& c0, int32_t& c1, int32_t& r0, int32_t& r1) const {
-    const auto column = [&](double x) { return std::clamp(int32_t((x - left) / cell), 0, columns - 1); };
-    const auto row = [&](double y) { return std::clamp(int32_t((y - top) / cell), 0, rows - 1); };
-    c0 = column(std::min(m.x0, m.x0 + m.dx));
-    c1 = column(std::max(m.x0, m.x0 + m.dx));
-    r0 = row(std::min(m.y0, m.y0 + m.dy));
-    r1 = row(std::max(m.y0, m.y0 + m.dy));
-  }
+  int32_t Column(double x) const { return std::clamp(int32_t((x - left) / cell), 0, columns - 1); }
+  int32_t Row(double y) const { return std::clamp(int32_t((y - top) / cell), 0, rows - 1); }
+  int32_t SquareOf(double x, double y) const { return Row(y) * columns + Column(x); }
 
-  int32_t SquareOf(double x, double y) const {
-    return std::clamp(int32_t((y - top) / cell), 0, rows - 1) * columns +
-           std::clamp(int32_t((x - left) / cell), 0, columns - 1);
+  // Calls visit(square) for the squares the image passes through, from its first end's to its
+  // second's, stepping across one square border at a time.
+  template <typename TVisit>
+  void Walk(const TEdgeImage& m, TVisit visit) const {
+    int32_t c = Column(m.x0), r = Row(m.y0);
+    const int32_t cEnd = Column(m.x0 + m.dx), rEnd = Row(m.y0 + m.dy);
+    const int32_t stepC = m.dx > 0 ? 1 : -1, stepR = m.dy > 0 ? 1 : -1;
+    // Fractions of the image at which it crosses the next column and row border.
+    const double perC = m.dx != 0 ? cell / std::fabs(m.dx) : 1e300;
+    const double perR = m.dy != 0 ? cell / std::fabs(m.dy) : 1e300;
+    const double inC = (m.x0 - left) / cell - c, inR = (m.y0 - top) / cell - r;
+    double nextC = m.dx != 0 ? (m.dx > 0 ? 1 - inC : inC) * perC : 1e300;
+    double nextR = m.dy != 0 ? (m.dy > 0 ? 1 - inR : inR) * perR : 1e300;
+    visit(r * columns + c);
+    for (int guard = columns + rows; (c != cEnd || r != rEnd) && guard > 0; --guard) {
+      if (nextC < nextR) {
+        c += stepC;
+        nextC += perC;
+      } else {
+        r += stepR;
+        nextR += perR;
+      }
+      c = std::clamp(c, 0, columns - 1);
+      r = std::clamp(r, 0, rows - 1);
+      visit(r * columns + c);
+    }
   }
 
   void Fill(const std::vector<uint32_t>& edges) {
@@ -59,24 +77,24 @@ struct TEdgeGrid {
     cell = std::max({32.0, (right - left) / 64, (bottom - top) / 64});
     columns = int32_t((right - left) / cell) + 1;
     rows = int32_t((bottom - top) / cell) + 1;
-    start.assign(size_t(columns) * rows + 1, 0);
-    int32_t c0, c1, r0, r1;
+    for (int pen = 0; pen < 2; ++pen) start[pen].assign(size_t(columns) * rows + 1, 0);
     for (uint32_t e : edges) {
-      Span(edgeImages[e], c0, c1, r0, r1);
-      for (int32_t r = r0; r <= r1; ++r) {
-        for (int32_t c = c0; c <= c1; ++c) ++start[r * columns + c + 1];
-      }
+      std::vector<uint32_t>& count = start[PenOf(e)];
+      Walk(edgeImages[e], [&](int32_t q) { ++count[q + 1]; });
     }
-    for (size_t q = 1; q < start.size(); ++q) start[q] += start[q - 1];
-    members.resize(start.back());
-    std::vector<uint32_t> next(start.begin(), start.end() - 1);
+    for (int pen = 0; pen < 2; ++pen) {
+      std::vector<uint32_t>& first = start[pen];
+      for (size_t q = 1; q < first.size(); ++q) first[q] += first[q - 1];
+      members[pen].resize(first.back());
+    }
+    std::vector<uint32_t> next[2] = {{start[0].begin(), start[0].end() - 1}, {start[1].begin(), start[1].end() - 1}};
     for (uint32_t e : edges) {
-      Span(edgeImages[e], c0, c1, r0, r1);
-      for (int32_t r = r0; r <= r1; ++r) {
-        for (int32_t c = c0; c <= c1; ++c) members[next[r * columns + c]++] = e;
-      }
+      const int pen = PenOf(e);
+      Walk(edgeImages[e], [&](int32_t q) { members[pen][next[pen][q]++] = e; });
     }
   }
+
+  static int PenOf(uint32_t e) { return scene.edgePen[e] == penFront ? 0 : 1; }
 };
 
 TEdgeGrid grid;
@@ -89,6 +107,13 @@ std::vector<uint32_t> waitingFor;
 void NoteCrossing(uint32_t f, uint32_t b, int32_t q) {
   const TEdgeImage& F = edgeImages[f];
   const TEdgeImage& B = edgeImages[b];
+  // Boxes apart: no crossing, and no division to find that out.
+  if (std::max(F.x0, F.x0 + F.dx) < std::min(B.x0, B.x0 + B.dx) ||
+      std::max(B.x0, B.x0 + B.dx) < std::min(F.x0, F.x0 + F.dx) ||
+      std::max(F.y0, F.y0 + F.dy) < std::min(B.y0, B.y0 + B.dy) ||
+      std::max(B.y0, B.y0 + B.dy) < std::min(F.y0, F.y0 + F.dy)) {
+    return;
+  }
   double s = 0.0, t = 0.0;
   if (!EdgeImagesCross(F, B, s, t)) return;
   if (grid.SquareOf(F.x0 + s * F.dx, F.y0 + s * F.dy) != q) return;
@@ -110,7 +135,8 @@ int CompareEdgeDepth(uint32_t a, uint32_t b) { return CompareEdgeImages(EdgeImag
 void OrderEdges() {
   if (NumFaces(model, 1) <= pairwiseEdgeLimit) {
     OrderEdgesPairwise();
-  } else {
+  } else if (!scene.opaque) {
+    // Made afresh from each tick's picture, and read only by the wireframe.
     OrderEdgesByDepth();
   }
 }
@@ -154,13 +180,8 @@ void OrderEdgesByDepth() {
 
   if (!ordinary.empty()) grid.Fill(ordinary);
   for (int32_t q = 0; !ordinary.empty() && q < grid.columns * grid.rows; ++q) {
-    for (uint32_t i = grid.start[q]; i < grid.start[q + 1]; ++i) {
-      const uint32_t f = grid.members[i];
-      if (scene.edgePen[f] != penFront) continue;
-      for (uint32_t j = grid.start[q]; j < grid.start[q + 1]; ++j) {
-        const uint32_t b = grid.members[j];
-        if (scene.edgePen[b] == penBack) NoteCrossing(f, b, q);
-      }
+    for (uint32_t i = grid.start[0][q]; i < grid.start[0][q + 1]; ++i) {
+      for (uint32_t j = grid.start[1][q]; j < grid.start[1][q + 1]; ++j) NoteCrossing(grid.members[0][i], grid.members[1][j], q);
     }
   }
 

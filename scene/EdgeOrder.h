@@ -12,6 +12,6 @@ void OrderEdgesPairwise();
 // middles, then reordered where the images of a front-pen and a back-pen edge cross so that the
 // one behind comes first (the only crossings whose pixels depend on the order: two edges of one
 // pen paint the same pixels in either order). Crossings are looked for only between edges that
-// share a square of the window grid. Unlike the pairwise pass it sorts fully: at every such
+// share a square of a grid over the window, each edge in the squares its image passes through. Unlike the pairwise pass it sorts fully: at every such
 // crossing the nearer edge is drawn later, unless the crossings form a cycle.
 void OrderEdgesByDepth();
