@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "resources/resource.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"

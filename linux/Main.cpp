@@ -10,7 +10,7 @@
 #include "linux/EventLoop.h"
 #include "linux/StopSignals.h"
 #include "scene/Pens.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"

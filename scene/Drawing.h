@@ -3,7 +3,7 @@
 // the wireframe or the shaded faces, recording the bounding box of this frame's drawing.
 #include <cstdint>
 
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Surface.h"
 
 void DrawFrame(TSaverWindow& window);

@@ -2,7 +2,7 @@
 // One 20 ms step of the animation for one saver window: advance the angles (first window
 // only), rebuild the rotations, project, classify and, when anything changed, draw.
 #include "linalg/Matrix.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 
 void FrameTick(TSaverWindow& window);
 // Whether the window is at rest: its next tick would project and classify exactly as its last

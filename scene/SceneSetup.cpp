@@ -7,7 +7,7 @@
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
 #include "scene/FacetHues.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 
 namespace {

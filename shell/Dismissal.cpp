@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "resources/resource.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SpeedTable.h"
 #include "settings/DismissSettings.h"
 #include "shell/Password.h"
-#include "shell/WinSaverWindow.h"
+#include "shell/Win32WindowRecord.h"
 #include "win/SaverIdentity.h"
 #include "win/Trace.h"
 

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "scene/MonitorLayout.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "shell/Dismissal.h"
-#include "shell/SaverWindows.h"
-#include "shell/WinSaverWindow.h"
+#include "shell/MonitorList.h"
+#include "shell/ScrClass.h"
+#include "shell/Win32WindowRecord.h"
 #include "win/Trace.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Password.h"
 #include "shell/PreviewHost.h"
-#include "shell/SaverWindows.h"
+#include "shell/ScrClass.h"
 #include "win/GdiPens.h"
 #include "win/SaverIdentity.h"
 #include "win/SystemLibrary.h"

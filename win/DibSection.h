@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "scene/RasterImage.h"
+#include "raster/RasterImage.h"
 
 // A DIB section of width x height (at least 1 each) for use with dc, made through platformCalls;
 // bits receives its first row. Null (bits null) when it cannot be made. The bitmap is the

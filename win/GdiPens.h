@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "scene/PenTable.h"
+#include "raster/PenTable.h"
 #include "scene/Surface.h"
 
 class TGdiPenFactory final : public TPenFactory, public TPenTable {

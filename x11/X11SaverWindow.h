@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "scene/RasterBackBuffer.h"
-#include "scene/SaverWindow.h"
+#include "raster/RasterBackBuffer.h"
+#include "scene/WindowRecord.h"
 #include "x11/ImageBuffer.h"
 #include "x11/PixelFormat.h"
 

@@ -16,6 +16,7 @@ LEVELS = [
     ["linalg"],
     ["polytope", "view"],
     ["scene"],
+    ["raster"],
     ["input"],
     ["win", "x11"],
     ["settings"],

@@ -123,13 +123,13 @@ void SceneTest::SetUp() {
   platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
   SetPlatform(&platform);
   windowList.clear();
-  CreateScenePens(pens);
+  CreateScenePens(PenFactory());
   Setup(0);
 }
 
 void SceneTest::TearDown() {
   windowList.clear();
-  DeleteScenePens(pens);
+  DeleteScenePens(PenFactory());
   SetPlatform(nullptr);
 }
 

@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "scene/RasterSurface.h"
-#include "scene/SaverWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Surface.h"
 
 class TRecordingPlatform final : public TPlatformServices {
@@ -86,7 +85,18 @@ void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& e
                 const std::vector<std::vector<uint32_t>>& faces = {},
                 const std::vector<std::vector<std::pair<uint32_t, int>>>& facets = {});
 
-// Installs the recording platform and the four pens, and empties windowList around each test.
+// Hands out handles 1, 2, ... for pens that only name edge classes.
+class TCountingPenFactory final : public TPenFactory {
+ public:
+  TPenHandle CreateSolidPen(int, TColour) override { return ++made; }
+  void DeletePen(TPenHandle) override {}
+
+ private:
+  TPenHandle made = 0;
+};
+
+// Installs the recording platform and the four pens (of PenFactory), and empties windowList
+// around each test.
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -96,8 +106,11 @@ class SceneTest : public ::testing::Test {
   // Runs projection and classification for the window's camera, as a tick does.
   void ProjectAndClassify(TSaverWindow& window);
 
+  // Where the scene's pens are made: handles that name edge classes, unless a test draws them.
+  virtual TPenFactory& PenFactory() { return countingPens; }
+
   TRecordingPlatform platform;
-  TRasterPenFactory pens;
+  TCountingPenFactory countingPens;
 };
 
 // Window pixels and camera-space points of vertex v.

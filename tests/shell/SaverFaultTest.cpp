@@ -15,9 +15,9 @@
 #include "resources/resource.h"
 #include "scene/FrameTick.h"
 #include "scene/Scene.h"
-#include "scene/SaverWindow.h"
-#include "shell/SaverWindows.h"
-#include "shell/WinSaverWindow.h"
+#include "scene/WindowRecord.h"
+#include "shell/ScrClass.h"
+#include "shell/Win32WindowRecord.h"
 #include "win/GdiPens.h"
 #include "win/SaverIdentity.h"
 

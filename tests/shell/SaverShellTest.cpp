@@ -11,8 +11,9 @@
 #include "scene/Scene.h"
 #include "scene/SpeedTable.h"
 #include "shell/Dismissal.h"
-#include "shell/SaverWindows.h"
-#include "shell/WinSaverWindow.h"
+#include "shell/MonitorList.h"
+#include "shell/ScrClass.h"
+#include "shell/Win32WindowRecord.h"
 #include "win/GdiPens.h"
 
 namespace {

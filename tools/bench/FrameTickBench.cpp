@@ -21,12 +21,12 @@
 #include "platform/Platform.h"
 #include "scene/FrameTick.h"
 #include "scene/Pens.h"
-#include "scene/RasterWindow.h"
-#include "scene/SaverWindow.h"
+#include "raster/RasterWindow.h"
+#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"
-#include "scene/UniformTiles.h"
+#include "raster/UniformTiles.h"
 
 namespace {
 

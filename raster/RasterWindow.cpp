@@ -1,0 +1,26 @@
+#include "raster/RasterWindow.h"
+
+TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height,
+                             const TRasterPenFactory& pens)
+    : TSaverWindow(monitorIndex), image(width, height), pens(pens) {
+  this->width = image.Width();
+  this->height = image.Height();
+  buffer.Bind(image);
+}
+
+TIntRect TRasterWindow::QueryClientRect() const { return {0, 0, image.Width(), image.Height()}; }
+
+TSurface* TRasterWindow::BeginFrame() {
+  return buffer.BeginFrame(pens, screen != nullptr);
+}
+
+void TRasterWindow::EndFrame(TSurface*, const TTileMask& changed) {
+  ++invalidations;
+  changedShare = changed.Share();
+  leakedBrushes = buffer.Surface() ? buffer.Surface()->LiveBrushes() : 0;
+  const TTileMask& copied = buffer.EndFrame(changed);
+  if (screen) {
+    copiedShare = copied.Share();
+    for (const TIntRect& r : copied.Rects()) screen->CopyRect(image, r);
+  }
+}

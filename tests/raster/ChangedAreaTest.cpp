@@ -1,0 +1,83 @@
+// The screen that only receives what each frame changed shows, after every frame, exactly the
+// back buffer that a copy of the whole window would show.
+#include <gtest/gtest.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include "RasterSceneFixture.h"
+#include "scene/FrameTick.h"
+#include "raster/RasterWindow.h"
+#include "scene/Scene.h"
+#include "scene/SceneSetup.h"
+
+namespace {
+
+using ChangedArea = RasterSceneTest;
+
+// A raster window in windowList whose screen starts with noise, so that a part never copied
+// would show.
+struct TScreenWindow {
+  TScreenWindow(int32_t monitorIndex, int32_t width, int32_t height, const TRasterPenFactory& pens)
+      : owner(new TRasterWindow(monitorIndex, width, height, pens)), window(*owner), screen(width, height) {
+    for (int32_t y = 0; y < height; ++y) screen.FillSpan(y, 0, width, MakeColour(y & 0xFF, 7, 99));
+    window.screen = &screen;
+    windowList.push_back(owner);
+    SetUpWindowCamera(window);
+  }
+  boost::shared_ptr<TRasterWindow> owner;
+  TRasterWindow& window;
+  TRasterImage screen;
+};
+
+TEST_F(ChangedArea, EveryFrameLeavesTheScreenEqualToTheWholeBackBuffer) {
+  const struct {
+    const char* name;
+    int shape;
+    bool opaque;
+    double speed;
+  } cases[] = {
+      {"Hypercube wireframe", 0, false, 1.0}, {"Hypercube opaque", 0, true, 1.0},
+      {"Brick wireframe", 1, false, 3.0},     {"Brick opaque", 1, true, 3.0},
+      {"Simplex wireframe", 2, false, 30.0},  {"Simplex opaque", 2, true, 30.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Setup(c.shape, c.opaque, true, c.speed);
+    TScreenWindow w(0, 320, 200, pens);
+    double share = 0.0, copied = 0.0;
+    for (int tick = 0; tick < 300; ++tick) {
+      FrameTick(w.window);
+      ASSERT_TRUE(w.screen == w.window.image) << "after tick " << tick;
+      if (tick > 0) share += w.window.changedShare;
+      if (tick > 0) copied += w.window.copiedShare;
+    }
+    EXPECT_EQ(w.window.invalidations, 300);
+    // The first frame changes the whole window; the others only part of it.
+    EXPECT_LT(share / 299, c.opaque ? 0.8 : 0.6);
+    // Of that, the insides of faces that kept their shade need not be copied again: at a slow
+    // speed, faces keep it for several frames.
+    if (c.opaque && c.speed == 1.0) {
+      EXPECT_LT(copied, 0.97 * share);
+    }
+  }
+}
+
+TEST_F(ChangedArea, HoldsForSeveralWindowsAndAcrossANewShapeAndModeChanges) {
+  Setup(0, false, true, 2.0);
+  TScreenWindow first(0, 300, 220, pens);
+  TScreenWindow second(1, 180, 240, pens);
+  for (int tick = 0; tick < 240; ++tick) {
+    if (tick == 60) scene.opaque = true;  // the O key
+    if (tick == 120) {
+      scene.shape = 2;  // a new shape from the Visual page sets every window up again
+      SetupScene();
+    }
+    if (tick == 180) scene.opaque = false;
+    FrameTick(first.window);
+    FrameTick(second.window);
+    ASSERT_TRUE(first.screen == first.window.image) << "first window, tick " << tick;
+    ASSERT_TRUE(second.screen == second.window.image) << "second window, tick " << tick;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "raster/RasterSurface.h"
+
+namespace {
+
+using TPixels = std::set<std::pair<int, int>>;
+
+const TColour white = MakeColour(255, 255, 255);
+
+TPixels PixelsOf(const TRasterImage& image, TColour colour) {
+  TPixels found;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.Pixel(x, y) == colour) found.insert({x, y});
+    }
+  }
+  return found;
+}
+
+TPixels Box(int left, int top, int right, int bottom) {
+  TPixels box;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) box.insert({x, y});
+  }
+  return box;
+}
+
+class RasterSurface : public ::testing::Test {
+ protected:
+  TRasterImage image{40, 30};
+  TRasterPenFactory pens;
+  TRasterSurface surface{image, pens};
+  const TColour red = MakeColour(255, 0, 0);
+  const TPenHandle thin = pens.CreateSolidPen(1, red);
+  const TPenHandle wide = pens.CreateSolidPen(2, white);
+
+  TPixels Line(TPenHandle pen, int x0, int y0, int x1, int y1) {
+    image.Fill(0);
+    surface.SelectPen(pen);
+    surface.MoveTo(x0, y0);
+    surface.LineTo(x1, y1);
+    TRasterPen found;
+    pens.Find(pen, found);
+    return PixelsOf(image, found.colour);
+  }
+};
+
+TEST_F(RasterSurface, FillBlackLeavesOutTheRightAndBottomEdgesAndClips) {
+  const struct {
+    TIntRect r;
+    TPixels black;
+  } cases[] = {
+      {{2, 3, 5, 7}, Box(2, 3, 5, 7)},
+      {{-5, -5, 3, 2}, Box(0, 0, 3, 2)},
+      {{38, 28, 50, 50}, Box(38, 28, 40, 30)},
+      {{5, 5, 5, 9}, {}},
+      {{799, 599, 1, 1}, {}},  // an empty box grown by one
+  };
+  for (const auto& c : cases) {
+    image.Fill(white);
+    surface.FillBlack(c.r);
+    EXPECT_EQ(PixelsOf(image, 0), c.black)
+        << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+  }
+}
+
+TEST_F(RasterSurface, ThinLinesLeaveOutTheirLastPixel) {
+  EXPECT_EQ(Line(thin, 1, 1, 5, 1), (TPixels{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+  EXPECT_EQ(Line(thin, 3, 6, 3, 2), (TPixels{{3, 6}, {3, 5}, {3, 4}, {3, 3}}));
+  EXPECT_EQ(Line(thin, 0, 0, 3, 3), (TPixels{{0, 0}, {1, 1}, {2, 2}}));
+  EXPECT_EQ(Line(thin, 10, 10, 10, 10), TPixels{});
+  // A long shallow line: one pixel per column, never more than half a pixel off the line.
+  const TPixels shallow = Line(thin, 2, 3, 37, 14);
+  EXPECT_EQ(shallow.size(), 35u);
+  for (const auto& p : shallow) {
+    const double y = 3 + (p.first - 2) * 11.0 / 35.0;
+    EXPECT_LE(std::fabs(p.second - y), 0.5) << p.first;
+  }
+}
+
+TEST_F(RasterSurface, WideLinesAreTwoPixelsThickWithRoundEnds) {
+  // Centres within one pixel of the segment: the rows and columns either side of it.
+  EXPECT_EQ(Line(wide, 2, 5, 8, 5), Box(1, 4, 9, 6));
+  EXPECT_EQ(Line(wide, 6, 9, 6, 3), Box(5, 2, 7, 10));
+  EXPECT_EQ(Line(wide, 4, 4, 4, 4), Box(3, 3, 5, 5));
+}
+
+TEST_F(RasterSurface, LinesStayWithinOnePixelOfTheirEndsAndLeaveNoGaps) {
+  unsigned state = 7;
+  auto next = [&](int range) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) % range);
+  };
+  for (int i = 0; i < 200; ++i) {
+    const int x0 = next(40), y0 = next(30), x1 = next(40), y1 = next(30);
+    for (TPenHandle pen : {thin, wide}) {
+      const TPixels pixels = Line(pen, x0, y0, x1, y1);
+      const int grow = pen == wide ? 1 : 0;
+      const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+      for (const auto& p : pixels) {
+        EXPECT_GE(p.first, std::min(x0, x1) - grow);
+        EXPECT_LE(p.first, std::max(x0, x1) + grow);
+        EXPECT_GE(p.second, std::min(y0, y1) - grow);
+        EXPECT_LE(p.second, std::max(y0, y1) + grow);
+      }
+      if (pen != wide || length2 == 0) continue;
+      // The pixel under every point of the segment has its centre within 0.71 of the axis.
+      for (int step = 0; step <= 100; ++step) {
+        const double cx = x0 + step * dx / 100.0, cy = y0 + step * dy / 100.0;
+        EXPECT_EQ(
+            pixels.count({static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy))}), 1u)
+            << x0 << "," << y0 << " to " << x1 << "," << y1 << " at step " << step;
+      }
+    }
+  }
+}
+
+// Lines along, on and just past the image's edges, and from one corner to the other: in an image
+// with gaps between its rows, they draw what the same lines draw in a larger image around it, and
+// never write beyond the rows.
+TEST(RasterSurfaceEdges, LinesAtTheEdgesDrawTheirPartOfTheSameLineInALargerImage) {
+  constexpr int32_t width = 20, height = 12, stride = 23, margin = 4;
+  constexpr TRasterPixel untouched = 0xA5A5A5A5;
+  const struct {
+    int32_t x0, y0, x1, y1;
+  } lines[] = {
+      {0, 0, width - 1, 0},           {0, height - 1, width - 1, height - 1},
+      {0, 0, 0, height - 1},          {width - 1, 0, width - 1, height - 1},
+      {0, 0, width - 1, height - 1},  {width - 1, 0, 0, height - 1},
+      {-1, 3, width, 3},              {5, -1, 5, height},
+      {-3, -2, width + 2, height + 1}, {2, height, width - 2, height},
+      {width, 1, width, 8},           {0, 0, width, height},
+      {1, 1, width - 1, height - 1},  {7, 5, 7, 5},
+  };
+  TRasterPenFactory pens;
+  const TPenHandle penList[] = {pens.CreateSolidPen(1, MakeColour(200, 0, 0)),
+                                pens.CreateSolidPen(2, MakeColour(0, 0, 200))};
+  for (const TPenHandle pen : penList) {
+    for (const auto& l : lines) {
+      SCOPED_TRACE(std::to_string(l.x0) + "," + std::to_string(l.y0) + " to " + std::to_string(l.x1) + "," +
+                   std::to_string(l.y1) + ", pen " + std::to_string(pen));
+      std::vector<TRasterPixel> memory(static_cast<size_t>(stride) * height, untouched);
+      TRasterImage image(memory.data(), width, height, stride * sizeof(TRasterPixel));
+      image.Fill(0);
+      TRasterImage larger(width + 2 * margin, height + 2 * margin);
+      {
+        TRasterSurface surface(image, pens), around(larger, pens);
+        surface.SelectPen(pen);
+        around.SelectPen(pen);
+        surface.MoveTo(l.x0, l.y0);
+        surface.LineTo(l.x1, l.y1);
+        around.MoveTo(l.x0 + margin, l.y0 + margin);
+        around.LineTo(l.x1 + margin, l.y1 + margin);
+      }
+      for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+          ASSERT_EQ(image.Pixel(x, y), larger.Pixel(x + margin, y + margin)) << x << "," << y;
+        }
+        for (int32_t x = width; x < stride; ++x) ASSERT_EQ(memory[y * stride + x], untouched) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_F(RasterSurface, PolygonsAreFilledWithTheAlternateRule) {
+  const TColour green = MakeColour(0, 200, 0);
+  const TBrushHandle brush = surface.CreateSolidBrush(green);
+  surface.SelectBrush(brush);
+  surface.SelectNullPen();
+  surface.SetAlternateFill();
+
+  const TDevicePoint rectangle[] = {{2, 2}, {6, 2}, {6, 5}, {2, 5}};
+  surface.Polygon(rectangle, 4);
+  EXPECT_EQ(PixelsOf(image, green), Box(2, 2, 6, 5));
+
+  // A triangle given with its first corner repeated.
+  image.Fill(0);
+  const TDevicePoint triangle[] = {{0, 0}, {8, 0}, {0, 8}, {0, 0}};
+  surface.Polygon(triangle, 4);
+  TPixels expected;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x + y < 7; ++x) expected.insert({x, y});  // centres on the slope are out
+  }
+  EXPECT_EQ(PixelsOf(image, green), expected);
+
+  // A five-pointed star: under the alternate rule its centre stays empty, its points are filled.
+  image.Fill(0);
+  const TDevicePoint star[] = {{20, 0}, {32, 28}, {2, 10}, {38, 10}, {8, 28}};
+  surface.Polygon(star, 5);
+  EXPECT_EQ(image.Pixel(20, 15), 0u);
+  EXPECT_EQ(image.Pixel(20, 4), green);
+  EXPECT_EQ(image.Pixel(6, 11), green);
+  EXPECT_EQ(image.Pixel(29, 25), green);
+  EXPECT_EQ(PixelsOf(image, white), TPixels{});  // no outline with the null pen
+
+  surface.SelectWhiteBrush();
+  surface.DeleteBrush(brush);
+  EXPECT_EQ(surface.LiveBrushes(), 0);
+}
+
+TEST_F(RasterSurface, SelectionsFollowTheHandles) {
+  // A polygon is outlined with the selected pen.
+  surface.SelectPen(thin);
+  const TDevicePoint square[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+  surface.Polygon(square, 4);
+  EXPECT_EQ(image.Pixel(15, 15), white);  // the white brush of a new surface
+  EXPECT_EQ(image.Pixel(10, 10), red);
+  EXPECT_EQ(image.Pixel(20, 20), red);
+  EXPECT_EQ(image.Pixel(20, 15), red);
+
+  // A handle that names no pen, or a deleted one, leaves the selection alone.
+  image.Fill(0);
+  const TPenHandle gone = pens.CreateSolidPen(1, MakeColour(0, 0, 255));
+  pens.DeletePen(gone);
+  surface.SelectPen(gone);
+  surface.SelectPen(12345);
+  surface.MoveTo(0, 0);
+  surface.LineTo(5, 0);
+  EXPECT_EQ(image.Pixel(2, 0), red);
+  EXPECT_EQ(pens.LivePens(), 2);
+
+  // Brushes likewise; the count of live brushes shows a missing delete.
+  image.Fill(0);
+  const TBrushHandle blue = surface.CreateSolidBrush(MakeColour(0, 0, 255));
+  surface.SelectNullPen();
+  surface.SelectBrush(blue);
+  surface.SelectBrush(999);
+  surface.Polygon(square, 4);
+  EXPECT_EQ(image.Pixel(15, 15), MakeColour(0, 0, 255));
+  EXPECT_EQ(surface.LiveBrushes(), 1);
+}
+
+// An image on memory it does not own (an X image's rows, wider than the picture) draws what an
+// image of its own draws, holds 0x00RRGGBB words, and never writes between the rows.
+TEST(RasterImage, OnForeignRowsDrawsTheSamePixelsAndLeavesTheGapsBetweenRowsAlone) {
+  constexpr int32_t width = 23, height = 17, stride = 29;  // stride in pixels
+  constexpr TRasterPixel untouched = 0xA5A5A5A5;
+  std::vector<TRasterPixel> memory(static_cast<size_t>(stride) * height, untouched);
+  TRasterImage foreign(memory.data(), width, height, stride * sizeof(TRasterPixel));
+  TRasterImage own(width, height);
+  TRasterPenFactory pens;
+  const TPenHandle wide = pens.CreateSolidPen(2, MakeColour(0x12, 0x34, 0x56));
+  for (TRasterImage* image : {&foreign, &own}) {
+    TRasterSurface surface(*image, pens);
+    surface.FillBlack({-4, -4, 40, 40});
+    const TBrushHandle brush = surface.CreateSolidBrush(MakeColour(0xAB, 0xCD, 0xEF));
+    surface.SelectBrush(brush);
+    surface.SelectPen(wide);
+    const TDevicePoint across[] = {{-6, 3}, {30, -2}, {26, 20}, {2, 14}};  // past every side
+    surface.Polygon(across, 4);
+    surface.MoveTo(-3, 16);
+    surface.LineTo(25, 8);
+    surface.SelectWhiteBrush();
+    surface.DeleteBrush(brush);
+  }
+  EXPECT_TRUE(foreign == own);
+  EXPECT_EQ(foreign.Row(5), memory.data() + 5 * stride);
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = width; x < stride; ++x) ASSERT_EQ(memory[y * stride + x], untouched) << x << "," << y;
+  }
+  EXPECT_EQ(memory[10 * stride + 10], 0xABCDEFu);
+  EXPECT_EQ(foreign.Pixel(10, 10), MakeColour(0xAB, 0xCD, 0xEF));
+  foreign.SetPixel(0, 1, MakeColour(1, 2, 3));
+  EXPECT_EQ(memory[stride], 0x010203u);
+  EXPECT_FALSE(foreign == own);
+}
+
+}  // namespace
