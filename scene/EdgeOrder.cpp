@@ -17,10 +17,26 @@ namespace {
 
 std::vector<TEdgeImage> edgeImages;  // by edge index, made again by each OrderEdges
 
+// An image's bounding box, and its ends' depths added up (twice the middle's), by edge index.
+struct TEdgeBox {
+  double left, right, top, bottom;
+  double depth;
+};
+std::vector<TEdgeBox> edgeBoxes;
+
 void ReadEdgeImages() {
   const uint32_t edgeCount = NumFaces(model, 1);
   edgeImages.resize(edgeCount);
   for (uint32_t e = 0; e < edgeCount; ++e) edgeImages[e] = EdgeImage(e);
+}
+
+void MeasureEdgeImages() {
+  edgeBoxes.resize(edgeImages.size());
+  for (size_t e = 0; e < edgeImages.size(); ++e) {
+    const TEdgeImage& m = edgeImages[e];
+    edgeBoxes[e] = {std::min(m.x0, m.x0 + m.dx), std::max(m.x0, m.x0 + m.dx), std::min(m.y0, m.y0 + m.dy),
+                    std::max(m.y0, m.y0 + m.dy), m.z0 + m.z1};
+  }
 }
 
 // Squares of the window that the ordinary edges' images are sorted into, each edge into every
@@ -67,11 +83,11 @@ struct TEdgeGrid {
     double right = -1e300, bottom = -1e300;
     left = top = 1e300;
     for (uint32_t e : edges) {
-      const TEdgeImage& m = edgeImages[e];
-      left = std::min({left, m.x0, m.x0 + m.dx});
-      right = std::max({right, m.x0, m.x0 + m.dx});
-      top = std::min({top, m.y0, m.y0 + m.dy});
-      bottom = std::max({bottom, m.y0, m.y0 + m.dy});
+      const TEdgeBox& box = edgeBoxes[e];
+      left = std::min(left, box.left);
+      right = std::max(right, box.right);
+      top = std::min(top, box.top);
+      bottom = std::max(bottom, box.bottom);
     }
     // 32 pixels a side, coarser for images far larger than a window.
     cell = std::max({32.0, (right - left) / 64, (bottom - top) / 64});
@@ -105,15 +121,11 @@ std::vector<uint32_t> waitingFor;
 // Adds "behind before in front" for a front-pen edge f and a back-pen edge b whose images cross
 // inside square q (so a crossing seen from several squares counts once).
 void NoteCrossing(uint32_t f, uint32_t b, int32_t q) {
+  // Boxes apart: no crossing, and no division to find that out.
+  const TEdgeBox &boxF = edgeBoxes[f], &boxB = edgeBoxes[b];
+  if (boxF.right < boxB.left || boxB.right < boxF.left || boxF.bottom < boxB.top || boxB.bottom < boxF.top) return;
   const TEdgeImage& F = edgeImages[f];
   const TEdgeImage& B = edgeImages[b];
-  // Boxes apart: no crossing, and no division to find that out.
-  if (std::max(F.x0, F.x0 + F.dx) < std::min(B.x0, B.x0 + B.dx) ||
-      std::max(B.x0, B.x0 + B.dx) < std::min(F.x0, F.x0 + F.dx) ||
-      std::max(F.y0, F.y0 + F.dy) < std::min(B.y0, B.y0 + B.dy) ||
-      std::max(B.y0, B.y0 + B.dy) < std::min(F.y0, F.y0 + F.dy)) {
-    return;
-  }
   double s = 0.0, t = 0.0;
   if (!EdgeImagesCross(F, B, s, t)) return;
   if (grid.SquareOf(F.x0 + s * F.dx, F.y0 + s * F.dy) != q) return;
@@ -155,6 +167,7 @@ void OrderEdgesPairwise() {
 
 void OrderEdgesByDepth() {
   ReadEdgeImages();
+  MeasureEdgeImages();
   const uint32_t E = NumFaces(model, 1);
   std::vector<uint32_t>& order = scene.edgeOrder;
   order.clear();
@@ -169,7 +182,7 @@ void OrderEdgesByDepth() {
   }
   // Farther middles (smaller camera-space z) first.
   std::sort(ordinary.begin(), ordinary.end(), [](uint32_t a, uint32_t b) {
-    const double za = edgeImages[a].z0 + edgeImages[a].z1, zb = edgeImages[b].z0 + edgeImages[b].z1;
+    const double za = edgeBoxes[a].depth, zb = edgeBoxes[b].depth;
     return za < zb || (za == zb && a < b);
   });
   rank.assign(E, 0);
