@@ -42,14 +42,18 @@ void ChooseFacetHues() {
   const std::vector<std::vector<uint32_t>> neighbours = FacetNeighbours();
   std::array<uint32_t, hueCount> uses{};
   std::vector<bool> coloured(C, false);
-  for (uint32_t c = 0; c < C; ++c) {
-    std::array<bool, hueCount> taken{};
-    for (uint32_t n : neighbours[c]) {
-      if (coloured[n]) taken[hue[n]] = true;
+  std::vector<std::array<bool, hueCount>> taken(C);  // the colours a facet's neighbours have
+  std::vector<uint32_t> saturation(C, 0);             // how many different ones
+  for (uint32_t done = 0; done < C; ++done) {
+    // Next the facet whose neighbours leave it the fewest colours (the first such by number):
+    // the hardest ones are coloured while there is still a choice.
+    uint32_t c = C;
+    for (uint32_t f = 0; f < C; ++f) {
+      if (!coloured[f] && (c == C || saturation[f] > saturation[c])) c = f;
     }
     uint32_t best = hueCount;
     for (uint32_t h = 0; h < hueCount; ++h) {
-      if (!taken[h] && (best == hueCount || uses[h] < uses[best])) best = h;
+      if (!taken[c][h] && (best == hueCount || uses[h] < uses[best])) best = h;
     }
     // Every colour next door already: the least used of all, so the clash is one of few.
     if (best == hueCount) {
@@ -61,5 +65,11 @@ void ChooseFacetHues() {
     hue[c] = static_cast<uint8_t>(best);
     ++uses[best];
     coloured[c] = true;
+    for (uint32_t n : neighbours[c]) {
+      if (!taken[n][best]) {
+        taken[n][best] = true;
+        ++saturation[n];
+      }
+    }
   }
 }
