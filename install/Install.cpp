@@ -65,15 +65,6 @@ std::string HelpPageAddress() {
   return buffer;
 }
 
-void WriteUninstallEntry(const std::string& targetPath) {
-  const TRegistryKey key = CreateRegistryKey(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str());
-  if (!key) return;
-  for (const auto& value : UninstallValues(saverName, targetPath, HelpPageAddress())) {
-    RegSetValueExA(key.get(), value.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.second.c_str()),
-                   static_cast<DWORD>(value.second.size() + 1));
-  }
-}
-
 // The platform's "install" verb on a screen-saver file opens its settings with the saver chosen.
 bool OpenInstalledSaver(const std::string& targetPath) {
   SHELLEXECUTEINFOA request{};
@@ -108,6 +99,16 @@ bool CopyIntoPlace(const std::string& source, const std::string& target, const s
 void ShowArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
 
 }  // namespace
+
+void WriteUninstallEntry(const std::string& targetPath) {
+  const TRegistryKey key = CreateRegistryKey(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str());
+  if (!key) return;
+  for (const auto& value : UninstallValues(saverName, targetPath, HelpPageAddress())) {
+    platformCalls.regSetValueEx(key.get(), value.first.c_str(), 0, REG_SZ,
+                                reinterpret_cast<const BYTE*>(value.second.c_str()),
+                                static_cast<DWORD>(value.second.size() + 1));
+  }
+}
 
 void InstallSaver() {
   const std::string windowsDirectory = WindowsDirectory();

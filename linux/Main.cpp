@@ -101,14 +101,12 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
 
   TX11Platform platform(Platform(), d);
   SetPlatform(&platform);
-  TRasterPenFactory pens;
-  CreateScenePens(pens);
   SetUpScene(options);
 
   int status = 0;
   {
     auto window = boost::make_shared<TX11SaverWindow>(d, target.window,
-                                                      TWindowVisual{attributes.visual, attributes.depth}, pens);
+                                                      TWindowVisual{attributes.visual, attributes.depth});
     windowList.push_back(window);
     if (window->Resize(attributes.width, attributes.height, error)) {
       SetUpWindowCamera(*window);
@@ -119,7 +117,6 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
     }
     windowList.clear();
   }
-  DeleteScenePens(pens);
   SetPlatform(nullptr);
   return status;
 }

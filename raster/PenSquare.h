@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "scene/Surface.h"
+
 struct TPenSquare {
-  explicit TPenSquare(int32_t width)
+  explicit constexpr TPenSquare(int32_t width)
       : thin(width <= 1), low(thin ? 0 : -(width / 2)), high(thin ? 0 : low + width - 1) {}
   // Whether the square on every point of a line from (x0, y0) to (x1, y1) lies whole in an image
   // of width x height; in 64 bits, so that no corner overflows.
@@ -18,3 +20,7 @@ struct TPenSquare {
   bool thin;
   int32_t low, high;
 };
+
+// The erase of the last frame and the tile mask count on no square reaching further.
+static_assert(-TPenSquare(widestPen).low <= penReach && TPenSquare(widestPen).high <= penReach,
+              "the widest pen's square reaches beyond penReach");

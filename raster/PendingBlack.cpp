@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
-TPendingBlack::TPendingBlack(int32_t width, int32_t height) : width(width), height(height) {}
+void TPendingBlack::Reset(int32_t newWidth, int32_t newHeight) {
+  width = newWidth;
+  height = newHeight;
+  rects.clear();
+  count.clear();
+  covered.reset();
+}
 
 void TPendingBlack::Add(const TIntRect& r) {
   const TIntRect clipped{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),

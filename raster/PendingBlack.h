@@ -11,7 +11,8 @@
 
 class TPendingBlack {
  public:
-  TPendingBlack(int32_t width, int32_t height);
+  // For an image of width x height; the rows' memory is made at the first Add and kept.
+  void Reset(int32_t width, int32_t height);
 
   bool Any() const { return !rects.empty(); }
   void Add(const TIntRect& r);  // clipped to the image
@@ -39,7 +40,7 @@ class TPendingBlack {
   template <typename Fill>
   void Gaps(int32_t y, int32_t left, int32_t right, Fill fill) const;
 
-  int32_t width, height;
+  int32_t width = 0, height = 0;
   std::vector<TIntRect> rects;
   std::vector<uint8_t> count;    // a row's pieces, or made
   // Pieces of row y from y * pieces, sorted, apart; only the first count[y] are set, so the

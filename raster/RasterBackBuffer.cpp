@@ -1,11 +1,14 @@
 #include "raster/RasterBackBuffer.h"
 
+#include "raster/EraseRects.h"
+
 void TRasterBackBuffer::Bind(TRasterImage& newImage) {
   Unbind();
   image = &newImage;
   const TIntRect client{0, 0, image->Width(), image->Height()};
   uniform.Reset(client, TileSizeFor(client));
   strokes.Forget();
+  owed.Reset(image->Width(), image->Height());
 }
 
 void TRasterBackBuffer::Unbind() {
@@ -13,10 +16,11 @@ void TRasterBackBuffer::Unbind() {
   image = nullptr;
 }
 
-TRasterSurface* TRasterBackBuffer::BeginFrame(const TPenTable& pens, bool followTiles) {
+TRasterSurface* TRasterBackBuffer::BeginFrame(bool follow) {
   if (!image) return nullptr;
   surface.reset();
-  surface.emplace(*image, pens, followTiles ? &uniform : nullptr, &strokes);
+  followTiles = follow;
+  surface.emplace(*image, *this, followTiles ? &uniform : nullptr, strokes, owed);
   return &*surface;
 }
 
@@ -25,4 +29,18 @@ const TTileMask& TRasterBackBuffer::EndFrame(const TTileMask& changed) {
   toSend = changed;
   uniform.EndFrame(toSend);
   return toSend;
+}
+
+void TRasterBackBuffer::EraseLastFrame(TRasterSurface& frame, const TTileMask& drawn, const TIntRect& box) {
+  if (strokes.Known()) {
+    frame.StrokeBlack(strokes.Strokes());
+  } else {
+    EraseRects(drawn, box, image->Width(), image->Height(), fills);
+    if (followTiles) {
+      frame.OweBlack(fills);
+    } else {
+      frame.FillBlack(fills);
+    }
+  }
+  strokes.Blacken();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// An image in memory for builds and tools without GDI, in the pixel layout of the usual X visual.
+// An image in memory that the raster surface draws in: a window's back buffer (a DIB section's bits,
+// an X image's data, or memory of its own), in the pixel layout of the usual X visual.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,7 @@
 #include "raster/RasterWindow.h"
 
-TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height,
-                             const TRasterPenFactory& pens)
-    : TSaverWindow(monitorIndex), image(width, height), pens(pens) {
+TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height)
+    : TSaverWindow(monitorIndex), image(width, height) {
   this->width = image.Width();
   this->height = image.Height();
   buffer.Bind(image);
@@ -11,13 +10,12 @@ TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height
 TIntRect TRasterWindow::QueryClientRect() const { return {0, 0, image.Width(), image.Height()}; }
 
 TSurface* TRasterWindow::BeginFrame() {
-  return buffer.BeginFrame(pens, screen != nullptr);
+  return buffer.BeginFrame(screen != nullptr);
 }
 
-void TRasterWindow::EndFrame(TSurface*, const TTileMask& changed) {
+void TRasterWindow::EndFrame(const TTileMask& changed) {
   ++invalidations;
   changedShare = changed.Share();
-  leakedBrushes = buffer.Surface() ? buffer.Surface()->LiveBrushes() : 0;
   const TTileMask& copied = buffer.EndFrame(changed);
   if (screen) {
     copiedShare = copied.Share();

@@ -11,21 +11,18 @@
 
 class TRasterWindow final : public TSaverWindow {
  public:
-  TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height, const TRasterPenFactory& pens);
+  TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height);
 
   TIntRect QueryClientRect() const override;
   TSurface* BeginFrame() override;
-  void EndFrame(TSurface* surface, const TTileMask& changed) override;
+  void EndFrame(const TTileMask& changed) override;
 
   TRasterImage image;     // the back buffer
   int invalidations = 0;  // frames handed to the (absent) screen
   TRasterImage* screen = nullptr;  // not owned; the image's size; set before the first frame
   double changedShare = 0.0;       // share of the client area the last frame changed
   double copiedShare = 0.0;        // and the share of it copied to the screen
-  // Brushes the last frame left undeleted.
-  int leakedBrushes = 0;
 
  private:
-  const TRasterPenFactory& pens;
   TRasterBackBuffer buffer;  // on image
 };

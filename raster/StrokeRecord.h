@@ -2,7 +2,7 @@
 // What a raster image holds from frame to frame while only lines and black fills are drawn in it:
 // black but for the pixels of the strokes listed. The erase that opens a wireframe frame can then
 // stroke the last frame's lines again in black, a few thousand pixels, where filling the tiles
-// they crossed would write a good part of the image. Kept by the window with its image; the
+// they crossed would write a good part of the image. Kept by the back buffer with its image; the
 // frames' raster surfaces keep it up to date.
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +26,7 @@ class TStrokeRecord {
   void Blacken();
   // A line drawn over the image.
   void Add(const TStroke& stroke);
-  // The list, for an erase that blackens strokes and drops the ones it blackened whole.
-  std::vector<TStroke>& Strokes() { return strokes; }
+  const std::vector<TStroke>& Strokes() const { return strokes; }
 
  private:
   bool known = false;

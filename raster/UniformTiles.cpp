@@ -56,8 +56,12 @@ void TUniformTiles::CloseBand() {
 }
 
 void TUniformTiles::Touch(int32_t y, int32_t x0, int32_t x1) {
-  if (forgotten) return;
   CloseBand();
+  TouchUnder(y, x0, x1);
+}
+
+void TUniformTiles::TouchUnder(int32_t y, int32_t x0, int32_t x1) {
+  if (forgotten) return;
   const int32_t size = tileSize, last = (x1 - 1) / size;
   TTile* line = &tiles[static_cast<size_t>(y / size) * columns];
   for (int32_t c = x0 / size; c <= last; ++c) line[c].known = false;

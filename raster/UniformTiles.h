@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "raster/RasterSurface.h"
+#include "raster/RasterImage.h"
 #include "scene/TileMask.h"
 
 class TUniformTiles {
@@ -30,6 +30,9 @@ class TUniformTiles {
   void PartsToFill(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel, Fill fill) const;
   // Pixels x0 to x1 - 1 of row y (inside the client, x0 < x1) were drawn apart from any fill.
   void Touch(int32_t y, int32_t x0, int32_t x1);
+  // The same for pixels drawn under the span of the current fill that comes next in row y: the
+  // fill goes on, and tiles it covers whole still take its colour.
+  void TouchUnder(int32_t y, int32_t x0, int32_t x1);
   // From now to the end of the frame, anything may be drawn anywhere: no tile is known. Lines
   // (a wireframe) come as single pixels, too many to follow one by one for what they would save.
   void Forget();

@@ -1,82 +1,59 @@
 #include "scene/Drawing.h"
 
-#include <algorithm>
 #include <cmath>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "linalg/PlaneRotation.h"
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
-#include "scene/Pens.h"
 #include "scene/Scene.h"
 #include "scene/Visibility.h"
 
 namespace {
 
-int32_t ToDevice(double value) { return static_cast<int32_t>(std::floor(value + 0.5)); }
+// Whole pixels of a 32-bit device; a point beyond that range (near the eye's plane) is held at
+// its edge, far outside any window.
+int32_t ClampToDevice(double value) {
+  constexpr double low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+  if (!(value > low)) return std::numeric_limits<int32_t>::min();  // NaN included
+  if (value >= high) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
+
+int32_t ToDevice(double value) { return ClampToDevice(std::floor(value + 0.5)); }
+
+// a + b, held within 32 bits.
+int32_t Offset(int32_t a, int64_t b) { return ClampToDevice(static_cast<double>(int64_t{a} + b)); }
 
 void DrawWireframe(TSurface& surface, TSaverWindow& window) {
   const uint32_t E = NumFaces(model, 1);
-  surface.SelectPen(penHidden);
   for (uint32_t e = 0; e < E; ++e) {
     if (scene.edgePen[e] == penHidden) DrawEdge(surface, window, e);
   }
   // Ordinary edges back to front, in the order kept by OrderEdges.
   for (uint32_t k = 0; k < E; ++k) {
     const uint32_t e = scene.edgeOrder[k];
-    const TPenHandle pen = scene.edgePen[e];
-    if (pen == penVisible || pen == penHidden) continue;
-    surface.SelectPen(pen);
+    const TPen pen = scene.edgePen[e];
+    if (pen == penVisible || pen == penHidden || pen == penNone) continue;
     DrawEdge(surface, window, e);
   }
-  surface.SelectPen(penVisible);
   for (uint32_t e = 0; e < E; ++e) {
     if (scene.edgePen[e] == penVisible) DrawEdge(surface, window, e);
   }
 }
 
 void DrawShadedFaces(TSurface& surface, TSaverWindow& window) {
-  surface.SetAlternateFill();
-  surface.SelectNullPen();
   const TFaceList& facets = model.FL_[3];
   for (uint32_t c = 0; c < facets.size(); ++c) {
     if (!scene.frontFacet[c]) continue;
     for (uint32_t j = 0; j < NumFacets(facets[c]); ++j) {
       const uint32_t f = FaceIndex(model, 2, BoundaryFace(facets[c], j));
       if (!scene.visibleFace[f]) continue;
-      const TColour colour = FacetColour(c, FaceShade(c, j));
-      const TBrushHandle brush = surface.CreateSolidBrush(colour);
-      surface.SelectBrush(brush);
-      DrawFaceQuad(surface, window, f);
-      surface.SelectWhiteBrush();
-      surface.DeleteBrush(brush);
+      DrawFaceQuad(surface, window, f, FacetColour(c, FaceShade(c, j)));
     }
   }
-}
-
-// Fills box black where the last frame may have drawn: only in the tiles it drew in. A mask with
-// no tile set, or every tile, tells nothing finer than the box itself.
-void EraseLastFrame(TSurface& surface, const TTileMask& drawn, const TIntRect& box) {
-  if (!drawn.Any() || drawn.All()) {
-    surface.FillBlack(box);
-    return;
-  }
-  // Clipped to the box, the tiles of rows one above the other often line up again: one fill each.
-  std::vector<TIntRect> fills;
-  for (const TIntRect& tiles : drawn.Rects()) {
-    const TIntRect r = {std::max(tiles.left, box.left), std::max(tiles.top, box.top),
-                        std::min(tiles.right, box.right), std::min(tiles.bottom, box.bottom)};
-    if (r.left >= r.right || r.top >= r.bottom) continue;
-    auto above = std::find_if(fills.begin(), fills.end(), [&](const TIntRect& f) {
-      return f.left == r.left && f.right == r.right && f.bottom == r.top;
-    });
-    if (above != fills.end()) {
-      above->bottom = r.bottom;
-    } else {
-      fills.push_back(r);
-    }
-  }
-  surface.FillBlackRects(fills.data(), fills.size());
 }
 
 }  // namespace
@@ -85,7 +62,8 @@ TDevicePoint DevicePoint(const TSaverWindow& window, uint32_t v) {
   const TMatrix& p = scene.projected2d.V[v];
   TDevicePoint d;
   d.x = ToDevice(p.At(0));
-  d.y = window.clientRect.bottom + window.clientRect.top - ToDevice(p.At(1));
+  const double flip = static_cast<double>(window.clientRect.bottom) + window.clientRect.top;
+  d.y = ClampToDevice(flip - std::floor(p.At(1) + 0.5));
   return d;
 }
 
@@ -112,10 +90,8 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
   TDevicePoint from;
   for (uint32_t i = 0; i < NumFacets(edge); ++i) {
     const TDevicePoint p = DevicePoint(window, BoundaryFace(edge, i).anchor);
-    if (i == 0) {
-      surface.MoveTo(p.x, p.y);
-    } else {
-      surface.LineTo(p.x, p.y);
+    if (i > 0) {
+      surface.Line(scene.edgePen[e], from, p);
       window.drawnArea.AddSegment(from, p);
     }
     from = p;
@@ -123,7 +99,7 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
   }
 }
 
-void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f) {
+void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour colour) {
   const TFace& face = model.FL_[2][f];
   // Four corners at least: a triangle closes on its first corner again. A longer face has one
   // corner per edge.
@@ -165,7 +141,7 @@ void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f) {
     points[n] = DevicePoint(window, corners[n]);
     GrowDirtyRect(window.dirtyRect, points[n]);
   }
-  surface.Polygon(points.data(), static_cast<int>(count));
+  surface.Face(colour, points.data(), static_cast<int>(count));
   window.drawnArea.AddPolygon(points.data(), static_cast<int>(count));
 }
 
@@ -182,8 +158,9 @@ void DrawFrame(TSaverWindow& window) {
   }
 
   TIntRect& dirty = window.dirtyRect;
-  const TIntRect erase = {dirty.left - 1, dirty.top - 1, dirty.right + 1, dirty.bottom + 1};
-  EraseLastFrame(*surface, window.drawnArea, erase);
+  const TIntRect erase = {Offset(dirty.left, -penReach), Offset(dirty.top, -penReach),
+                          Offset(dirty.right, penReach), Offset(dirty.bottom, penReach)};
+  surface->EraseLastFrame(window.drawnArea, erase);
   const TIntRect& client = window.clientRect;
   dirty = {client.right, client.bottom, client.left, client.top};  // empty until the first point
   // The erase turned the last frame's pixels black; this frame's are yet to come. Both changed.
@@ -198,5 +175,5 @@ void DrawFrame(TSaverWindow& window) {
 
   window.changedArea.Unite(window.drawnArea);
   window.needsRedraw = false;
-  window.EndFrame(surface, window.changedArea);
+  window.EndFrame(window.changedArea);
 }

@@ -173,7 +173,7 @@ void OrderEdgesByDepth() {
   order.clear();
   ordinary.clear();
   for (uint32_t e = 0; e < E; ++e) {
-    const TPenHandle pen = scene.edgePen[e];
+    const TPen pen = scene.edgePen[e];
     if (pen == penFront || pen == penBack) {
       ordinary.push_back(e);
     } else {

@@ -50,7 +50,7 @@ struct TScene {
   std::vector<bool> visibleFace;
   std::vector<bool> silhouetteEdge;
   std::vector<bool> visibleEdge;
-  std::vector<TPenHandle> edgePen;
+  std::vector<TPen> edgePen;  // the class of each edge this frame
   std::vector<uint32_t> edgeOrder;
 
   TPolytopeView rotated4d;

@@ -1,12 +1,11 @@
 #pragma once
-// The drawing target of the scene: what a frame needs of a device context on a window's back
-// buffer. The Windows build binds it to GDI, the native build to a raster image.
+// The drawing target of the scene: what a frame does in a window's back buffer, in the scene's
+// own terms (the erase of the last frame, lines by edge class, faces by colour). The back end
+// keeps whatever it needs to paint them.
 #include <cstddef>
 #include <cstdint>
 
-using TColour = uint32_t;        // red in the low byte, then green, then blue
-using TPenHandle = uintptr_t;    // 0 is the null handle
-using TBrushHandle = uintptr_t;  // 0 is the null handle
+using TColour = uint32_t;  // red in the low byte, then green, then blue
 
 struct TDevicePoint {
   int32_t x = 0, y = 0;
@@ -20,31 +19,29 @@ inline constexpr TColour MakeColour(uint32_t red, uint32_t green, uint32_t blue)
   return red | (green << 8) | (blue << 16);
 }
 
-// Makes and deletes the long-lived pens (solid, width 1 or 2).
-class TPenFactory {
- public:
-  virtual ~TPenFactory() = default;
-  virtual TPenHandle CreateSolidPen(int width, TColour colour) = 0;
-  virtual void DeletePen(TPenHandle pen) = 0;
-};
+// The classes of wireframe edges, each drawn with its own pen (scene/Pens.h); penNone is an edge
+// not classified yet.
+enum TPen : uint8_t { penNone = 0, penVisible, penBack, penHidden, penFront };
 
-// One frame's device context on a back buffer.
+// The widest pen's width. A pen puts the square of its width on every point of a line's walk,
+// and the walk keeps to the box of the line's ends, so no pixel a frame paints lies further than
+// penReach from that box: the erase of the last frame and the tile mask's margin rest on it.
+constexpr int32_t widestPen = 2;
+constexpr int32_t penReach = widestPen / 2;
+
+class TTileMask;
+
+// One frame's drawing on a window's back buffer.
 class TSurface {
  public:
   virtual ~TSurface() = default;
-  virtual void FillBlack(const TIntRect& r) = 0;  // right and bottom exclusive, as FillRect
-  // The same for count rectangles that do not overlap, in one go where the surface can.
-  virtual void FillBlackRects(const TIntRect* rects, size_t count) {
-    for (size_t i = 0; i < count; ++i) FillBlack(rects[i]);
-  }
-  virtual void SelectPen(TPenHandle pen) = 0;     // a pen made by the frame's pen factory
-  virtual void SelectNullPen() = 0;
-  virtual void MoveTo(int32_t x, int32_t y) = 0;
-  virtual void LineTo(int32_t x, int32_t y) = 0;  // from the current position, which moves to (x, y)
-  virtual void SetAlternateFill() = 0;
-  virtual TBrushHandle CreateSolidBrush(TColour colour) = 0;
-  virtual void SelectBrush(TBrushHandle brush) = 0;
-  virtual void SelectWhiteBrush() = 0;
-  virtual void DeleteBrush(TBrushHandle brush) = 0;
-  virtual void Polygon(const TDevicePoint* points, int count) = 0;  // filled, outlined by the pen
+  // Turns black what the last frame drew, first in every frame: every pixel it painted lies in
+  // box (right and bottom exclusive) and in the set tiles of drawn.
+  virtual void EraseLastFrame(const TTileMask& drawn, const TIntRect& box) = 0;
+  // An edge from a to b (both ends drawn but for the thin pen's last point) with the pen of its
+  // class, penVisible to penFront.
+  virtual void Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b) = 0;
+  // A face filled in colour by the even-odd rule, without outline; its right and bottom edges are
+  // left out, as a rectangle fill's are.
+  virtual void Face(TColour colour, const TDevicePoint* points, int count) = 0;
 };

@@ -9,9 +9,9 @@
 
 class TTileMask {
  public:
-  // Pixels a painted pixel may lie from the points it was drawn from: pens are at most 2 pixels
-  // wide, and a wide pen may put pixels one to either side of the ideal line, round ends included.
-  static constexpr int32_t margin = 2;
+  // Pixels a painted pixel may lie from the ideal line or outline it was drawn along: the pen's
+  // reach, and one more for the walk's steps, which keep within half a pixel of the ideal line.
+  static constexpr int32_t margin = penReach + 1;
 
   // Covers client (device pixels, right and bottom exclusive) with tiles tileSize pixels wide,
   // none set. An empty client gives an empty mask.

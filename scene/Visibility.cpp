@@ -21,7 +21,7 @@ void ClearFlags() {
   const uint32_t E = NumFaces(model, 1);
   if (E == 0) StopWithoutFaces("H has no edges");
   for (uint32_t e = 0; e < E; ++e) {
-    scene.edgePen[e] = 0;
+    scene.edgePen[e] = penNone;
     scene.silhouetteEdge[e] = false;
     scene.visibleEdge[e] = false;
   }
@@ -74,14 +74,14 @@ void ChoosePens() {
     for (const TIncidence& faceEntry : facets[c].boundary) {
       for (const TIncidence& edgeEntry : faceEntry.face->boundary) {
         const uint32_t e = FaceIndex(model, 1, *edgeEntry.face);
-        TPenHandle& pen = scene.edgePen[e];
+        TPen& pen = scene.edgePen[e];
         if (scene.visibleEdge[e]) {
           pen = penVisible;
         } else if (scene.silhouetteEdge[e]) {
           pen = penHidden;
         } else if (scene.frontFacet[c]) {
           pen = penFront;
-        } else if (pen == 0) {
+        } else if (pen == penNone) {
           pen = penBack;
         }
       }

@@ -24,6 +24,7 @@ void SetUpWindowCamera(TSaverWindow& window) {
   window.camera.viewport = TRect(c.left, c.top, c.right, c.bottom);
   window.camera.UpdateMapping();
   window.needsRedraw = true;
+  ++window.cameraSetUps;
   window.Wake();
 }
 

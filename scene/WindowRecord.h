@@ -25,6 +25,7 @@ class TSaverWindow {
   TIntRect clientRect;
   TIntRect dirtyRect;  // bounding box of what the last frame drew
   bool needsRedraw = false;
+  int cameraSetUps = 0;  // times SetUpWindowCamera has run for it
   // Where the back buffer may hold pixels of the last frame (before the first frame: anything).
   TTileMask drawnArea;
   // What the last frame changed in the back buffer: the last drawnArea and its own.
@@ -36,10 +37,11 @@ class TSaverWindow {
 
   // The window's current client rectangle (GetClientRect).
   virtual TIntRect QueryClientRect() const = 0;
-  // A surface on the back buffer for one frame; EndFrame puts the part of the window that changed
-  // on the screen (or has it painted) and releases the surface.
+  // A surface on the back buffer for one frame, or null when there is none; EndFrame completes
+  // the frame begun, puts the part of the window that changed on the screen (or has it painted)
+  // and releases the surface.
   virtual TSurface* BeginFrame() = 0;
-  virtual void EndFrame(TSurface* surface, const TTileMask& changed) = 0;
+  virtual void EndFrame(const TTileMask& changed) = 0;
   // Something may have changed what the window shows (a setting, a key, a new camera set-up): a
   // window that ticks less often while at rest ticks every 20 ms again.
   virtual void Wake() {}

@@ -38,13 +38,6 @@ bool SameList(const std::vector<RECT>& a, const std::vector<RECT>& b) {
   return true;
 }
 
-void MoveToMonitor(HWND window, const RECT& r) {
-  SetWindowPos(window, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE);
-  // WM_SIZE has remade the back buffer if the size changed; a move alone still needs a whole new
-  // frame, which the camera set-up asks for.
-  if (TWinSaverWindow* object = SaverWindowObject(window)) SetUpWindowCamera(*object);
-}
-
 void TraceChange(size_t monitors) {
   char line[64];
   std::snprintf(line, sizeof line, "WM_DISPLAYCHANGE: following %u monitors", static_cast<unsigned>(monitors));
@@ -52,6 +45,16 @@ void TraceChange(size_t monitors) {
 }
 
 }  // namespace
+
+void MoveToMonitor(HWND window, const RECT& r) {
+  TWinSaverWindow* object = SaverWindowObject(window);
+  const int32_t width = object ? object->width : 0, height = object ? object->height : 0;
+  SetWindowPos(window, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE);
+  // A new size has had WM_SIZE make the back buffer again and set the camera up for it; a move
+  // alone still needs a whole new frame, which the camera set-up asks for.
+  object = SaverWindowObject(window);
+  if (object && object->width == width && object->height == height) SetUpWindowCamera(*object);
+}
 
 void FollowDisplayChange(bool simulateMonitors) {
   const std::vector<RECT> next = CurrentMonitorRects(simulateMonitors);

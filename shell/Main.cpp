@@ -13,7 +13,6 @@
 #include "shell/Password.h"
 #include "shell/PreviewHost.h"
 #include "shell/ScrClass.h"
-#include "win/GdiPens.h"
 #include "win/SaverIdentity.h"
 #include "win/SystemLibrary.h"
 
@@ -35,7 +34,6 @@ void RunInteractiveMode(const TCommandLine& command) {
   InitCommonControlClasses();
   RegisterMonitorClass();
   RegisterSaverClass();
-  const TGdiScenePens pens;
   switch (saverMode) {
     case ModePreview:
     case ModeFullScreen:

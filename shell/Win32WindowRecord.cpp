@@ -2,7 +2,6 @@
 
 #include "settings/VisualSettings.h"
 #include "win/DibSection.h"
-#include "win/GdiPens.h"
 #include "win/GdiRegion.h"
 #include "win/PlatformCalls.h"
 
@@ -62,6 +61,11 @@ void TWinSaverWindow::CreateDeviceResources() {
     }
   }
   ReleaseDC(nullptr, screen);
+  if (memoryDc) {
+    resourceRetry.Succeeded();
+  } else {
+    resourceRetry.Failed(GetTickCount());
+  }
 }
 
 void TWinSaverWindow::DiscardDeviceResources() {
@@ -76,6 +80,7 @@ void TWinSaverWindow::DiscardDeviceResources() {
 
 void TWinSaverWindow::Resize(int32_t newWidth, int32_t newHeight) {
   DiscardDeviceResources();
+  resourceRetry = TRetryDelay();  // a new size may well fit
   width = newWidth;
   height = newHeight;
   CreateDeviceResources();
@@ -89,7 +94,8 @@ TIntRect TWinSaverWindow::QueryClientRect() const {
 
 TSurface* TWinSaverWindow::BeginFrame() {
   if (!memoryDc) {
-    // GDI memory may have been used up when they were made: tried again at every frame.
+    // GDI memory may have been used up when they were made, for a while or for good.
+    if (!HasArea() || !resourceRetry.Due(GetTickCount())) return nullptr;
     CreateDeviceResources();
     if (!memoryDc) return nullptr;
     // Nothing of the new back buffer is known, nor what the screen shows.
@@ -98,10 +104,10 @@ TSurface* TWinSaverWindow::BeginFrame() {
   }
   // The last paint's copy may still be reading the bits.
   GdiFlush();
-  return buffer.BeginFrame(ScenePenFactory());
+  return buffer.BeginFrame();
 }
 
-void TWinSaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
+void TWinSaverWindow::EndFrame(const TTileMask& changed) {
   SendTiles(buffer.EndFrame(changed));
 }
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-TX11SaverWindow::TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual,
-                                 const TRasterPenFactory& pens)
-    : TSaverWindow(0), display(display), target(target), visual(visual),
-      gc(XCreateGC(display, target, 0, nullptr)), pens(pens) {}
+TX11SaverWindow::TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual)
+    : TSaverWindow(0), display(display), target(target), visual(visual), gc(XCreateGC(display, target, 0, nullptr)) {}
 
 TX11SaverWindow::~TX11SaverWindow() {
   buffer.Unbind();
@@ -50,10 +48,10 @@ void TX11SaverWindow::Repaint(const TIntRect& area) {
 TIntRect TX11SaverWindow::QueryClientRect() const { return {0, 0, width, height}; }
 
 TSurface* TX11SaverWindow::BeginFrame() {
-  return buffer.BeginFrame(pens);
+  return buffer.BeginFrame();
 }
 
-void TX11SaverWindow::EndFrame(TSurface*, const TTileMask& changed) {
+void TX11SaverWindow::EndFrame(const TTileMask& changed) {
   const TTileMask& sent = buffer.EndFrame(changed);
   if (!raster || !image || !image->Get()) return;
   const size_t bytesPerPixel = static_cast<size_t>(format.bytesPerPixel);

@@ -24,8 +24,7 @@ struct TWindowVisual {
 
 class TX11SaverWindow final : public TSaverWindow {
  public:
-  TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual,
-                  const TRasterPenFactory& pens);
+  TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual);
   ~TX11SaverWindow() override;
 
   // Makes the back buffers for a client of width x height (at least 1 each) and records the
@@ -39,14 +38,13 @@ class TX11SaverWindow final : public TSaverWindow {
   TSurface* BeginFrame() override;
   // Sends the changed tiles (converted first where needed), then waits for the server (a shared
   // image is written again by the next frame, and an error on the window shows up now, not later).
-  void EndFrame(TSurface* surface, const TTileMask& changed) override;
+  void EndFrame(const TTileMask& changed) override;
 
  private:
   Display* display;
   Window target;
   TWindowVisual visual;
   GC gc;
-  const TRasterPenFactory& pens;
   std::unique_ptr<TImageBuffer> image;
   std::optional<TRasterImage> raster;  // on image's memory when direct
   TPixelFormat format;

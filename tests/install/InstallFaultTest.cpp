@@ -160,3 +160,29 @@ TEST_F(InstallFault, ACopyThatFailsHalfWayKeepsTheInstalledVersion) {
   EXPECT_EQ(ReadFile(target_), "the version installed before");
   ExpectNothingLeftBehind();
 }
+
+namespace {
+
+std::vector<std::string> written;  // "name=text" of each value, as asked for
+
+LSTATUS WINAPI RecordingSetValue(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
+  written.push_back(std::string(name) + "=" + reinterpret_cast<const char*>(data));
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(size, std::string(reinterpret_cast<const char*>(data)).size() + 1);
+  return RegSetValueExA(key, name, reserved, type, data, size);
+}
+
+// The uninstall entry's values go through the table of platform calls, as every settings write
+// does, so that a test can see them and make them fail.
+TEST_F(InstallFault, TheUninstallEntryIsWrittenThroughThePlatformCalls) {
+  written.clear();
+  platformCalls.regSetValueEx = RecordingSetValue;
+  WriteUninstallEntry("C:\\windows\\VornixFaultTest.scr");
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey(saverName).c_str());
+  ASSERT_GE(written.size(), 5u);
+  EXPECT_EQ(written[0], "DisplayName=VornixFaultTest saver");
+  EXPECT_EQ(written[1], "UninstallString=\"C:\\windows\\VornixFaultTest.scr\" /u");
+  EXPECT_EQ(written[4], "DisplayIcon=C:\\windows\\VornixFaultTest.scr");
+}
+
+}  // namespace

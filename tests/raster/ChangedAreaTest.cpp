@@ -2,9 +2,11 @@
 // back buffer that a copy of the whole window would show.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <boost/shared_ptr.hpp>
 
-#include "RasterSceneFixture.h"
+#include "SceneFixture.h"
 #include "scene/FrameTick.h"
 #include "raster/RasterWindow.h"
 #include "scene/Scene.h"
@@ -12,13 +14,13 @@
 
 namespace {
 
-using ChangedArea = RasterSceneTest;
+using ChangedArea = SceneTest;
 
 // A raster window in windowList whose screen starts with noise, so that a part never copied
 // would show.
 struct TScreenWindow {
-  TScreenWindow(int32_t monitorIndex, int32_t width, int32_t height, const TRasterPenFactory& pens)
-      : owner(new TRasterWindow(monitorIndex, width, height, pens)), window(*owner), screen(width, height) {
+  TScreenWindow(int32_t monitorIndex, int32_t width, int32_t height)
+      : owner(new TRasterWindow(monitorIndex, width, height)), window(*owner), screen(width, height) {
     for (int32_t y = 0; y < height; ++y) screen.FillSpan(y, 0, width, MakeColour(y & 0xFF, 7, 99));
     window.screen = &screen;
     windowList.push_back(owner);
@@ -43,7 +45,7 @@ TEST_F(ChangedArea, EveryFrameLeavesTheScreenEqualToTheWholeBackBuffer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Setup(c.shape, c.opaque, true, c.speed);
-    TScreenWindow w(0, 320, 200, pens);
+    TScreenWindow w(0, 320, 200);
     double share = 0.0, copied = 0.0;
     for (int tick = 0; tick < 300; ++tick) {
       FrameTick(w.window);
@@ -62,10 +64,32 @@ TEST_F(ChangedArea, EveryFrameLeavesTheScreenEqualToTheWholeBackBuffer) {
   }
 }
 
+// Windows of a single pixel, a single row or column, and one tile and a pixel more each way.
+TEST_F(ChangedArea, HoldsForWindowsOfAPixelARowAColumnAndATileAndABit) {
+  const struct {
+    int32_t width, height;
+  } sizes[] = {{1, 1}, {1, 97}, {97, 1}, {33, 33}};
+  for (const auto& size : sizes) {
+    for (int shape = 0; shape < 3; ++shape) {
+      for (bool opaque : {false, true}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", shape " +
+                     std::to_string(shape) + (opaque ? " opaque" : " wireframe"));
+        Setup(shape, opaque, true, 3.0);
+        TScreenWindow w(0, size.width, size.height);
+        for (int tick = 0; tick < 60; ++tick) {
+          FrameTick(w.window);
+          ASSERT_TRUE(w.screen == w.window.image) << "after tick " << tick;
+        }
+        EXPECT_EQ(w.window.invalidations, 60);
+      }
+    }
+  }
+}
+
 TEST_F(ChangedArea, HoldsForSeveralWindowsAndAcrossANewShapeAndModeChanges) {
   Setup(0, false, true, 2.0);
-  TScreenWindow first(0, 300, 220, pens);
-  TScreenWindow second(1, 180, 240, pens);
+  TScreenWindow first(0, 300, 220);
+  TScreenWindow second(1, 180, 240);
   for (int tick = 0; tick < 240; ++tick) {
     if (tick == 60) scene.opaque = true;  // the O key
     if (tick == 120) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "RasterSceneFixture.h"
+#include "SceneFixture.h"
 #include "linalg/PlaneRotation.h"
 #include "polytope/Polytope.h"
 #include "raster/RasterWindow.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using EdgeOrder = RasterSceneTest;
+using EdgeOrder = SceneTest;
 
 bool Ordinary(uint32_t e) { return scene.edgePen[e] == penFront || scene.edgePen[e] == penBack; }
 
@@ -36,8 +36,8 @@ int WrongCrossings() {
 }
 
 // The picture a frame paints with the current edge order, in a window of its own.
-std::vector<TColour> Picture(const TRasterPenFactory& pens) {
-  TRasterWindow window(0, 1024, 768, pens);
+std::vector<TColour> Picture() {
+  TRasterWindow window(0, 1024, 768);
   SetUpWindowCamera(window);
   DrawFrame(window);
   std::vector<TColour> pixels;
@@ -102,7 +102,7 @@ TEST_F(EdgeOrder, SortedOrderPaintsWhatThePairwiseOrderPaints) {
       Setup(shape, false, false, 0.0);
       scene.rotation4d = PlaneRotation(Vector4(0.2, 0.5, -0.3, 0.8), Vector4(0.9, -0.1, 0.4, 0.1),
                                        angle * 0.017453292519943295);
-      TRasterWindow camera(0, 1024, 768, pens);
+      TRasterWindow camera(0, 1024, 768);
       SetUpWindowCamera(camera);
       ProjectAndClassify(camera);
       ASSERT_GT(NumFaces(model, 1), pairwiseEdgeLimit);
@@ -113,7 +113,7 @@ TEST_F(EdgeOrder, SortedOrderPaintsWhatThePairwiseOrderPaints) {
       std::vector<uint32_t> sorted = scene.edgeOrder;
       std::sort(sorted.begin(), sorted.end());
       for (uint32_t e = 0; e < sorted.size(); ++e) ASSERT_EQ(sorted[e], e);
-      const std::vector<TColour> bySort = Picture(pens);
+      const std::vector<TColour> bySort = Picture();
 
       int passes = 0;
       for (std::vector<uint32_t> before; before != scene.edgeOrder && passes < 200; ++passes) {
@@ -122,8 +122,8 @@ TEST_F(EdgeOrder, SortedOrderPaintsWhatThePairwiseOrderPaints) {
       }
       ASSERT_LT(passes, 200) << "the pairwise exchange did not settle";
       EXPECT_EQ(WrongCrossings(), 0);
-      const std::vector<TColour> byPairs = Picture(pens);
-      TRasterWindow window(0, 1024, 768, pens);
+      const std::vector<TColour> byPairs = Picture();
+      TRasterWindow window(0, 1024, 768);
       SetUpWindowCamera(window);
       for (size_t i = 0; i < bySort.size(); ++i) {
         if (bySort[i] == byPairs[i]) continue;
@@ -136,7 +136,7 @@ TEST_F(EdgeOrder, SortedOrderPaintsWhatThePairwiseOrderPaints) {
 
 TEST_F(EdgeOrder, SeedShapesKeepThePairwisePassAndItsMemory) {
   Setup(0, false, false, 0.0);
-  TRasterWindow camera(0, 800, 600, pens);
+  TRasterWindow camera(0, 800, 600);
   SetUpWindowCamera(camera);
   ProjectAndClassify(camera);
   std::vector<uint32_t> reversed(32);

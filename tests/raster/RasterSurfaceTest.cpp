@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "raster/RasterSurface.h"
+#include "scene/Pens.h"
 
 namespace {
 
@@ -33,23 +36,19 @@ TPixels Box(int left, int top, int right, int bottom) {
   return box;
 }
 
+// The thin pen (width 1, red) and a wide one (width 2, white).
+constexpr TPen thin = penBack, wide = penVisible;
+
 class RasterSurface : public ::testing::Test {
  protected:
   TRasterImage image{40, 30};
-  TRasterPenFactory pens;
-  TRasterSurface surface{image, pens};
+  TRasterSurface surface{image};
   const TColour red = MakeColour(255, 0, 0);
-  const TPenHandle thin = pens.CreateSolidPen(1, red);
-  const TPenHandle wide = pens.CreateSolidPen(2, white);
 
-  TPixels Line(TPenHandle pen, int x0, int y0, int x1, int y1) {
+  TPixels Line(TPen pen, int x0, int y0, int x1, int y1) {
     image.Fill(0);
-    surface.SelectPen(pen);
-    surface.MoveTo(x0, y0);
-    surface.LineTo(x1, y1);
-    TRasterPen found;
-    pens.Find(pen, found);
-    return PixelsOf(image, found.colour);
+    surface.Line(pen, {x0, y0}, {x1, y1});
+    return PixelsOf(image, PenStyle(pen).colour);
   }
 };
 
@@ -66,7 +65,7 @@ TEST_F(RasterSurface, FillBlackLeavesOutTheRightAndBottomEdgesAndClips) {
   };
   for (const auto& c : cases) {
     image.Fill(white);
-    surface.FillBlack(c.r);
+    surface.FillBlack({c.r});
     EXPECT_EQ(PixelsOf(image, 0), c.black)
         << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
   }
@@ -101,7 +100,7 @@ TEST_F(RasterSurface, LinesStayWithinOnePixelOfTheirEndsAndLeaveNoGaps) {
   };
   for (int i = 0; i < 200; ++i) {
     const int x0 = next(40), y0 = next(30), x1 = next(40), y1 = next(30);
-    for (TPenHandle pen : {thin, wide}) {
+    for (TPen pen : {thin, wide}) {
       const TPixels pixels = Line(pen, x0, y0, x1, y1);
       const int grow = pen == wide ? 1 : 0;
       const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
@@ -140,10 +139,7 @@ TEST(RasterSurfaceEdges, LinesAtTheEdgesDrawTheirPartOfTheSameLineInALargerImage
       {width, 1, width, 8},           {0, 0, width, height},
       {1, 1, width - 1, height - 1},  {7, 5, 7, 5},
   };
-  TRasterPenFactory pens;
-  const TPenHandle penList[] = {pens.CreateSolidPen(1, MakeColour(200, 0, 0)),
-                                pens.CreateSolidPen(2, MakeColour(0, 0, 200))};
-  for (const TPenHandle pen : penList) {
+  for (const TPen pen : {thin, wide}) {
     for (const auto& l : lines) {
       SCOPED_TRACE(std::to_string(l.x0) + "," + std::to_string(l.y0) + " to " + std::to_string(l.x1) + "," +
                    std::to_string(l.y1) + ", pen " + std::to_string(pen));
@@ -152,13 +148,9 @@ TEST(RasterSurfaceEdges, LinesAtTheEdgesDrawTheirPartOfTheSameLineInALargerImage
       image.Fill(0);
       TRasterImage larger(width + 2 * margin, height + 2 * margin);
       {
-        TRasterSurface surface(image, pens), around(larger, pens);
-        surface.SelectPen(pen);
-        around.SelectPen(pen);
-        surface.MoveTo(l.x0, l.y0);
-        surface.LineTo(l.x1, l.y1);
-        around.MoveTo(l.x0 + margin, l.y0 + margin);
-        around.LineTo(l.x1 + margin, l.y1 + margin);
+        TRasterSurface surface(image), around(larger);
+        surface.Line(pen, {l.x0, l.y0}, {l.x1, l.y1});
+        around.Line(pen, {l.x0 + margin, l.y0 + margin}, {l.x1 + margin, l.y1 + margin});
       }
       for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
@@ -172,19 +164,15 @@ TEST(RasterSurfaceEdges, LinesAtTheEdgesDrawTheirPartOfTheSameLineInALargerImage
 
 TEST_F(RasterSurface, PolygonsAreFilledWithTheAlternateRule) {
   const TColour green = MakeColour(0, 200, 0);
-  const TBrushHandle brush = surface.CreateSolidBrush(green);
-  surface.SelectBrush(brush);
-  surface.SelectNullPen();
-  surface.SetAlternateFill();
 
   const TDevicePoint rectangle[] = {{2, 2}, {6, 2}, {6, 5}, {2, 5}};
-  surface.Polygon(rectangle, 4);
+  surface.Face(green, rectangle, 4);
   EXPECT_EQ(PixelsOf(image, green), Box(2, 2, 6, 5));
 
   // A triangle given with its first corner repeated.
   image.Fill(0);
   const TDevicePoint triangle[] = {{0, 0}, {8, 0}, {0, 8}, {0, 0}};
-  surface.Polygon(triangle, 4);
+  surface.Face(green, triangle, 4);
   TPixels expected;
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x + y < 7; ++x) expected.insert({x, y});  // centres on the slope are out
@@ -194,48 +182,69 @@ TEST_F(RasterSurface, PolygonsAreFilledWithTheAlternateRule) {
   // A five-pointed star: under the alternate rule its centre stays empty, its points are filled.
   image.Fill(0);
   const TDevicePoint star[] = {{20, 0}, {32, 28}, {2, 10}, {38, 10}, {8, 28}};
-  surface.Polygon(star, 5);
+  surface.Face(green, star, 5);
   EXPECT_EQ(image.Pixel(20, 15), 0u);
   EXPECT_EQ(image.Pixel(20, 4), green);
   EXPECT_EQ(image.Pixel(6, 11), green);
   EXPECT_EQ(image.Pixel(29, 25), green);
-  EXPECT_EQ(PixelsOf(image, white), TPixels{});  // no outline with the null pen
-
-  surface.SelectWhiteBrush();
-  surface.DeleteBrush(brush);
-  EXPECT_EQ(surface.LiveBrushes(), 0);
+  EXPECT_EQ(PixelsOf(image, white), TPixels{});  // faces have no outline
 }
 
-TEST_F(RasterSurface, SelectionsFollowTheHandles) {
-  // A polygon is outlined with the selected pen.
-  surface.SelectPen(thin);
-  const TDevicePoint square[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
-  surface.Polygon(square, 4);
-  EXPECT_EQ(image.Pixel(15, 15), white);  // the white brush of a new surface
-  EXPECT_EQ(image.Pixel(10, 10), red);
-  EXPECT_EQ(image.Pixel(20, 20), red);
-  EXPECT_EQ(image.Pixel(20, 15), red);
-
-  // A handle that names no pen, or a deleted one, leaves the selection alone.
+// Each edge class has its pen's width and colour; an unclassified edge draws nothing.
+TEST_F(RasterSurface, EachPenHasTheWidthAndColourOfItsEdgeClass) {
+  const struct {
+    TPen pen;
+    int width;
+    TColour colour;
+  } cases[] = {
+      {penVisible, 2, MakeColour(255, 255, 255)},
+      {penBack, 1, MakeColour(255, 0, 0)},
+      {penHidden, 2, MakeColour(0, 0, 180)},
+      {penFront, 2, MakeColour(200, 200, 160)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.pen));
+    const TPixels drawn = Line(c.pen, 5, 5, 15, 5);
+    EXPECT_EQ(drawn, c.width == 1 ? Box(5, 5, 15, 6) : Box(4, 4, 16, 6));
+  }
   image.Fill(0);
-  const TPenHandle gone = pens.CreateSolidPen(1, MakeColour(0, 0, 255));
-  pens.DeletePen(gone);
-  surface.SelectPen(gone);
-  surface.SelectPen(12345);
-  surface.MoveTo(0, 0);
-  surface.LineTo(5, 0);
-  EXPECT_EQ(image.Pixel(2, 0), red);
-  EXPECT_EQ(pens.LivePens(), 2);
+  surface.Line(penNone, {5, 5}, {15, 5});
+  EXPECT_EQ(PixelsOf(image, 0).size(), 40u * 30u);
+}
 
-  // Brushes likewise; the count of live brushes shows a missing delete.
-  image.Fill(0);
-  const TBrushHandle blue = surface.CreateSolidBrush(MakeColour(0, 0, 255));
-  surface.SelectNullPen();
-  surface.SelectBrush(blue);
-  surface.SelectBrush(999);
-  surface.Polygon(square, 4);
-  EXPECT_EQ(image.Pixel(15, 15), MakeColour(0, 0, 255));
-  EXPECT_EQ(surface.LiveBrushes(), 1);
+// Corners far outside the image (a point near the eye's plane projects there) draw the part of
+// the shape that lies in it, and overflow nothing on the way (the sanitizer build checks).
+TEST_F(RasterSurface, FarOutCornersDrawTheirPartInTheImage) {
+  constexpr int32_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+  const int32_t edges[] = {(1 << 20) + 1, 1 << 30, high};
+  for (const int32_t far : edges) {
+    SCOPED_TRACE(far);
+    const int32_t near = far == high ? low : -far;
+    const TColour green = MakeColour(0, 200, 0);
+    image.Fill(0);
+    const TDevicePoint around[] = {{near, near}, {far, near}, {far, far}, {near, far}};
+    surface.Face(green, around, 4);
+    EXPECT_EQ(PixelsOf(image, green), Box(0, 0, 40, 30));
+    // Half of the image: the corners' crossings lie far apart from the image's columns.
+    image.Fill(0);
+    const TDevicePoint half[] = {{near, 15}, {far, 15}, {far, far}, {near, far}};
+    surface.Face(green, half, 4);
+    EXPECT_EQ(PixelsOf(image, green), Box(0, 15, 40, 30));
+    // A polygon of more corners than the integer walk takes, over the same half.
+    image.Fill(0);
+    const TDevicePoint many[] = {{near, 15}, {0, 15}, {far, 15}, {far, far}, {0, far},
+                                 {near, far}, {near, far / 2}, {near, 20}, {near, 16}};
+    surface.Face(green, many, 9);
+    EXPECT_EQ(PixelsOf(image, green), Box(0, 15, 40, 30));
+    for (const TPen pen : {thin, wide}) {
+      const TPixels across = Line(pen, near, 5, far, 5);
+      EXPECT_EQ(across, pen == thin ? Box(0, 5, 40, 6) : Box(0, 4, 40, 6));
+      const TPixels down = Line(pen, 7, far, 7, near);
+      EXPECT_EQ(down, pen == thin ? Box(7, 0, 8, 30) : Box(6, 0, 8, 30));
+      EXPECT_EQ(Line(pen, near, near, near, far), TPixels{});
+      EXPECT_EQ(Line(pen, far, far, far, far), TPixels{});
+    }
+  }
 }
 
 // An image on memory it does not own (an X image's rows, wider than the picture) draws what an
@@ -246,20 +255,12 @@ TEST(RasterImage, OnForeignRowsDrawsTheSamePixelsAndLeavesTheGapsBetweenRowsAlon
   std::vector<TRasterPixel> memory(static_cast<size_t>(stride) * height, untouched);
   TRasterImage foreign(memory.data(), width, height, stride * sizeof(TRasterPixel));
   TRasterImage own(width, height);
-  TRasterPenFactory pens;
-  const TPenHandle wide = pens.CreateSolidPen(2, MakeColour(0x12, 0x34, 0x56));
   for (TRasterImage* image : {&foreign, &own}) {
-    TRasterSurface surface(*image, pens);
-    surface.FillBlack({-4, -4, 40, 40});
-    const TBrushHandle brush = surface.CreateSolidBrush(MakeColour(0xAB, 0xCD, 0xEF));
-    surface.SelectBrush(brush);
-    surface.SelectPen(wide);
+    TRasterSurface surface(*image);
+    surface.FillBlack({{-4, -4, 40, 40}});
     const TDevicePoint across[] = {{-6, 3}, {30, -2}, {26, 20}, {2, 14}};  // past every side
-    surface.Polygon(across, 4);
-    surface.MoveTo(-3, 16);
-    surface.LineTo(25, 8);
-    surface.SelectWhiteBrush();
-    surface.DeleteBrush(brush);
+    surface.Face(MakeColour(0xAB, 0xCD, 0xEF), across, 4);
+    surface.Line(penFront, {-3, 16}, {25, 8});
   }
   EXPECT_TRUE(foreign == own);
   EXPECT_EQ(foreign.Row(5), memory.data() + 5 * stride);

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "RasterSceneFixture.h"
+#include "SceneFixture.h"
 #include "polytope/Polytope.h"
 #include "scene/Drawing.h"
 #include "scene/FrameTick.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using RenderedFrame = RasterSceneTest;
+using RenderedFrame = SceneTest;
 
 std::map<TColour, int> Colours(const TRasterImage& image) {
   std::map<TColour, int> count;
@@ -28,11 +28,10 @@ std::map<TColour, int> Colours(const TRasterImage& image) {
 
 TEST_F(RenderedFrame, StartPositionShowsThreeGreyFaces) {
   Setup(0, true, false, 0.0);
-  TRasterWindow window(0, 800, 600, pens);
+  TRasterWindow window(0, 800, 600);
   SetUpWindowCamera(window);
   FrameTick(window);
   ASSERT_EQ(window.invalidations, 1);
-  EXPECT_EQ(window.leakedBrushes, 0);
 
   // Each visible face of facet 7 is filled at its centre with its own grey.
   const TFace& facet = model.FL_[3][7];
@@ -64,7 +63,7 @@ TEST_F(RenderedFrame, StartPositionShowsThreeGreyFaces) {
 
 TEST_F(RenderedFrame, WireframeShowsTheOutlineOnTop) {
   Setup(0, false, false, 0.0);
-  TRasterWindow window(0, 800, 600, pens);
+  TRasterWindow window(0, 800, 600);
   SetUpWindowCamera(window);
   FrameTick(window);
 
@@ -87,13 +86,13 @@ TEST_F(RenderedFrame, WireframeShowsTheOutlineOnTop) {
 
 // After every frame the back buffer holds exactly what a fresh window would draw of the same
 // state, and nothing outside the frame's box grown by one pixel.
-void ExpectCleanFrames(TRasterPenFactory& pens, bool opaque) {
-  TRasterWindow window(0, 320, 240, pens);
+void ExpectCleanFrames(bool opaque) {
+  TRasterWindow window(0, 320, 240);
   windowList = {};
   SetUpWindowCamera(window);
   for (int tick = 0; tick < 60; ++tick) {
     FrameTick(window);
-    TRasterWindow fresh(1, 320, 240, pens);
+    TRasterWindow fresh(1, 320, 240);
     SetUpWindowCamera(fresh);
     DrawFrame(fresh);
     // Whole rows of two images of one size are compared, and the frame shows something.
@@ -113,15 +112,14 @@ void ExpectCleanFrames(TRasterPenFactory& pens, bool opaque) {
         ASSERT_EQ(window.image.Pixel(x, y), 0u) << "tick " << tick << " at " << x << "," << y;
       }
     }
-    EXPECT_EQ(window.leakedBrushes, 0);
-  }
+    }
 }
 
 TEST_F(RenderedFrame, EraseLeavesNoTrailsAcrossFrames) {
   for (int shape : {0, 2}) {
     for (bool opaque : {false, true}) {
       Setup(shape, opaque, true, 5.0);
-      ExpectCleanFrames(pens, opaque);
+      ExpectCleanFrames(opaque);
     }
   }
 }

@@ -1,89 +1,89 @@
-// The record of one-colour tiles and the erase put off under the frame: whatever is drawn (fills
-// that cover tiles whole or in part, polygons with two spans to a row, lines, a client whose last
+// The record of one-colour tiles and the erase owed under the frame: whatever is drawn (faces
+// that cover tiles whole or in part, faces with two spans to a row, lines, a client whose last
 // tiles are cut short), the picture is the plain surface's and the tiles left out hold it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include "RandomFrames.h"
+#include "raster/RasterBackBuffer.h"
 #include "raster/RasterSurface.h"
 #include "raster/UniformTiles.h"
-#include "TestRandom.h"
 
 namespace {
 
-// One frame of random drawing: an erase, then filled squares (one often in the same place) and bow
-// ties (two spans to a row near the waist), some outlined, and sometimes a line.
-void DrawFrame(TSurface& surface, TRandom next, int32_t width, int32_t height, const TPenHandle (&penList)[2]) {
-  const TColour palette[] = {MakeColour(90, 90, 90), MakeColour(0, 120, 0)};
-  const int x = next(width), y = next(height);
-  surface.FillBlack({x - 30, y - 30, x + next(60), y + next(60)});
-  if (next(3) == 0) surface.FillBlack({next(width), next(height), width, height});
-  surface.SelectNullPen();
-  if (next(3) != 0) {  // a square that stays where it is, so that tiles keep their colour
-    const TBrushHandle brush = surface.CreateSolidBrush(palette[0]);
-    surface.SelectBrush(brush);
-    const TDevicePoint still[] = {{3, 2}, {37, 2}, {37, 39}, {3, 39}};
-    surface.Polygon(still, 4);
-    surface.SelectWhiteBrush();
-    surface.DeleteBrush(brush);
-  }
-  for (int k = next(4); k > 0; --k) {
-    const TBrushHandle brush = surface.CreateSolidBrush(palette[next(2)]);
-    surface.SelectBrush(brush);
-    if (next(4) == 0) surface.SelectPen(penList[next(2)]);
-    const int cx = next(width), cy = next(height), r = 10 + next(40);
-    const TDevicePoint square[] = {{cx - r, cy - r + next(5)}, {cx + r, cy - r}, {cx + r - next(5), cy + r},
-                                   {cx - r, cy + r}};
-    const TDevicePoint bowTie[] = {{cx - r, cy - r}, {cx + r, cy + r}, {cx + r, cy - r}, {cx - r, cy + r}};
-    surface.Polygon(next(4) == 0 ? bowTie : square, 4);
-    surface.SelectNullPen();
-    surface.SelectWhiteBrush();
-    surface.DeleteBrush(brush);
-  }
-  if (next(4) == 0) {
-    surface.SelectPen(penList[next(2)]);
-    surface.MoveTo(next(width), next(height));
-    surface.LineTo(next(width), next(height));
-  }
-}
-
-// The surface that puts its erase off and reports to the record draws what a plain one draws, and a
-// screen that gets only the tiles the record does not leave out shows it.
+// The back buffer draws what a plain surface draws, and a screen that gets only the tiles it does
+// not leave out shows it.
 TEST(UniformTiles, LeftOutTilesAlwaysHoldWhatTheScreenShows) {
   const struct {
-    int32_t width, height, tileSize;
-  } sizes[] = {{64, 48, 16}, {71, 53, 16}, {40, 40, 7}};
+    int32_t width, height;
+  } sizes[] = {{160, 120}, {171, 133}, {100, 70}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     TRasterImage image(size.width, size.height), plain(size.width, size.height), screen(size.width, size.height);
-    const TIntRect client{0, 0, size.width, size.height};
-    TUniformTiles uniform;
-    uniform.Reset(client, size.tileSize);
-    TRasterPenFactory pens;
-    const TPenHandle penList[] = {pens.CreateSolidPen(1, MakeColour(200, 0, 0)),
-                                  pens.CreateSolidPen(2, MakeColour(0, 0, 200))};
+    TRasterBackBuffer buffer;
+    buffer.Bind(image);
+    TLastFrame last, plainLast;
+    last.Reset(size.width, size.height);
+    plainLast = last;
     TRandom next{static_cast<unsigned>(size.width)};
     int leftOut = 0;
     for (int frame = 0; frame < 400; ++frame) {
       const TRandom seed{static_cast<unsigned>(next(1 << 20))};
+      const TFrameKind kind = frame % 7 == 3 ? TFrameKind::lines : frame % 5 == 1 ? TFrameKind::mixed : TFrameKind::faces;
+      TTileMask changed = last.drawn;
+      DrawRandomFrame(*buffer.BeginFrame(), seed, kind, size.width, size.height, last);
+      changed.Unite(last.drawn);
+      const TTileMask& sent = buffer.EndFrame(changed);
       {
-        TRasterSurface surface(image, pens, &uniform);
-        DrawFrame(surface, seed, size.width, size.height, penList);
-      }
-      {
-        TRasterSurface surface(plain, pens);
-        DrawFrame(surface, seed, size.width, size.height, penList);
+        TRasterSurface surface(plain);
+        DrawRandomFrame(surface, seed, kind, size.width, size.height, plainLast);
       }
       ASSERT_TRUE(image == plain) << "frame " << frame;
-      TTileMask changed;
-      changed.Reset(client, size.tileSize);
-      changed.SetAll();
-      uniform.EndFrame(changed);
-      for (const TIntRect& r : changed.Rects()) screen.CopyRect(image, r);
+      for (const TIntRect& r : sent.Rects()) screen.CopyRect(image, r);
       ASSERT_TRUE(screen == image) << "frame " << frame;
-      leftOut += changed.Share() < 1.0;
+      leftOut += sent.Share() < changed.Share();
     }
     EXPECT_GT(leftOut, 20);  // frames that kept some tiles back
+  }
+}
+
+// Black owed in more pieces to a row than are kept is made at once: only that row's tiles lose
+// what is known of them; the rest of the frame's stay known.
+TEST(UniformTiles, ARowWithManyPiecesOfOwedBlackForgetsOnlyItsOwnTiles) {
+  constexpr int32_t width = 128, height = 64;  // tiles of 32: two rows of four
+  const TColour grey = MakeColour(90, 90, 90);
+  TRasterImage image(width, height);
+  TRasterBackBuffer buffer;
+  buffer.Bind(image);
+  TTileMask all;
+  all.Reset({0, 0, width, height}, TileSizeFor({0, 0, width, height}));
+  all.SetAll();
+  const TDevicePoint whole[] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+  const TDevicePoint top[] = {{0, 0}, {width, 0}, {width, 32}, {0, 32}};
+  for (int frame = 0; frame < 3; ++frame) {
+    TSurface& surface = *buffer.BeginFrame();
+    surface.EraseLastFrame(all, {-1, -1, width + 1, height + 1});
+    if (frame == 0) {
+      surface.Face(grey, whole, 4);
+    } else {
+      surface.Face(grey, top, 4);  // the top row of tiles as it was
+      for (int32_t x = 2; x < 100; x += 20) {  // five pieces in rows 36 to 43
+        const TDevicePoint piece[] = {{x, 36}, {x + 8, 36}, {x + 8, 44}, {x, 44}};
+        surface.Face(grey, piece, 4);
+      }
+    }
+    const TTileMask& sent = buffer.EndFrame(all);
+    if (frame == 0) continue;
+    for (int32_t column = 0; column < 4; ++column) {
+      EXPECT_FALSE(sent.Covers(32 * column, 10)) << "frame " << frame << ", top tile " << column;
+      EXPECT_TRUE(sent.Covers(32 * column, 40)) << "frame " << frame << ", bottom tile " << column;
+    }
+    EXPECT_EQ(image.Pixel(5, 10), grey);
+    EXPECT_EQ(image.Pixel(5, 40), grey);
+    EXPECT_EQ(image.Pixel(15, 40), 0u);
+    EXPECT_EQ(image.Pixel(5, 60), 0u);
   }
 }
 

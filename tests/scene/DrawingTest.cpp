@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,8 +18,6 @@
 namespace {
 
 using Drawing = SceneTest;
-
-std::string Pen(TPenHandle pen) { return Call("SelectPen(%u)", static_cast<unsigned>(pen)); }
 
 // The recorded calls from the first one that starts with `prefix` on.
 std::vector<std::string> From(const std::vector<std::string>& calls, const std::string& prefix) {
@@ -51,14 +51,40 @@ TEST_F(Drawing, DevicePointsAreFlippedIntoTheClientRectangle) {
   }
 }
 
+// A point near the eye's plane projects far outside any window: it is held at the edge of the
+// 32-bit device, and the erase box grown around it stays there, with no overflow on the way (the
+// sanitizer build checks).
+TEST_F(Drawing, PointsBeyondTheDevicesRangeAreHeldAtItsEdge) {
+  TRecordingWindow window(0);
+  SetUpWindowCamera(window);
+  UseLattice(4, {{0, 1}, {2, 3}});
+  scene.opaque = false;
+  scene.edgePen = {penFront, penBack};
+  const int32_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+  SetImage(0, 1e15, -1e15);
+  SetImage(1, -1e15, 1e15);
+  SetImage(2, 4294967296.0, 600 + 2147483648.0);
+  SetImage(3, -2147483648.5, 600 - 2147483647.0);
+  const int expected[4][2] = {{high, high}, {low, low}, {high, low}, {low, high}};
+  for (uint32_t v = 0; v < 4; ++v) {
+    const TDevicePoint p = DevicePoint(window, v);
+    EXPECT_EQ(p.x, expected[v][0]) << v;
+    EXPECT_EQ(p.y, expected[v][1]) << v;
+  }
+  DrawFrame(window);
+  window.surface.calls.clear();
+  DrawFrame(window);
+  ASSERT_FALSE(window.surface.calls.empty());
+  EXPECT_EQ(window.surface.calls[0], Call("Erase(%d,%d,%d,%d)", low, low, high, high));
+}
+
 TEST_F(Drawing, EachFrameErasesTheLastFramesBoxGrownByOne) {
   TRecordingWindow window(0);
   SetUpOneBackEdge(window);
 
   DrawFrame(window);  // the first frame erases the whole window
   EXPECT_EQ(window.surface.calls,
-            (std::vector<std::string>{"FillBlack(-1,-1,801,601)", Pen(penHidden), Pen(penBack),
-                                      "MoveTo(10,20)", "LineTo(30,5)", Pen(penVisible)}));
+            (std::vector<std::string>{"Erase(-1,-1,801,601)", Call("Line(%d,10,20,30,5)", penBack)}));
   EXPECT_EQ(window.dirtyRect.left, 10);
   EXPECT_EQ(window.dirtyRect.top, 5);
   EXPECT_EQ(window.dirtyRect.right, 30);
@@ -70,8 +96,7 @@ TEST_F(Drawing, EachFrameErasesTheLastFramesBoxGrownByOne) {
   window.surface.calls.clear();
   scene.opaque = true;
   DrawFrame(window);
-  EXPECT_EQ(window.surface.calls, (std::vector<std::string>{"FillBlack(9,4,31,21)",
-                                                            "SetAlternateFill", "SelectNullPen"}));
+  EXPECT_EQ(window.surface.calls, std::vector<std::string>{"Erase(9,4,31,21)"});
   EXPECT_EQ(window.dirtyRect.left, 800);
   EXPECT_EQ(window.dirtyRect.top, 600);
   EXPECT_EQ(window.dirtyRect.right, 0);
@@ -81,7 +106,7 @@ TEST_F(Drawing, EachFrameErasesTheLastFramesBoxGrownByOne) {
   // The empty marker grown by one fills nothing.
   window.surface.calls.clear();
   DrawFrame(window);
-  EXPECT_EQ(window.surface.calls.at(0), "FillBlack(799,599,1,1)");
+  EXPECT_EQ(window.surface.calls.at(0), "Erase(799,599,1,1)");
   EXPECT_EQ(window.invalidations, 3);
 }
 
@@ -104,7 +129,7 @@ TEST_F(Drawing, AFrameWithoutASurfaceIsOwedAndDrawnOnceTheSurfaceReturns) {
   // The owed frame erases what the last drawn frame left.
   window.draws = true;
   DrawFrame(window);
-  EXPECT_EQ(window.surface.calls.at(0), "FillBlack(9,4,31,21)");
+  EXPECT_EQ(window.surface.calls.at(0), "Erase(9,4,31,21)");
   EXPECT_FALSE(window.needsRedraw);
   EXPECT_EQ(window.invalidations, 2);
 }
@@ -131,12 +156,12 @@ TEST_F(Drawing, LightIsNormalisedAtEachFrame) {
   EXPECT_DOUBLE_EQ(scene.lightDir.At(2), -0.6);
 }
 
-// What DrawEdge records for edge e.
-std::vector<std::string> EdgeCalls(const TSaverWindow& window, uint32_t e) {
+// What DrawEdge records for edge e: its line, from tail to head, with its pen.
+std::string EdgeCall(const TSaverWindow& window, uint32_t e) {
   const TFace& edge = model.FL_[1][e];
   const TDevicePoint tail = DevicePoint(window, BoundaryFace(edge, 0).anchor);
   const TDevicePoint head = DevicePoint(window, BoundaryFace(edge, 1).anchor);
-  return {Call("MoveTo(%d,%d)", tail.x, tail.y), Call("LineTo(%d,%d)", head.x, head.y)};
+  return Call("Line(%d,%d,%d,%d,%d)", scene.edgePen[e], tail.x, tail.y, head.x, head.y);
 }
 
 TEST_F(Drawing, BackEdgesAloneAreDrawnInEdgeOrderWithTheRedPen) {
@@ -144,18 +169,14 @@ TEST_F(Drawing, BackEdgesAloneAreDrawnInEdgeOrderWithTheRedPen) {
   SetUpWindowCamera(window);
   ProjectAndClassify(window);
   scene.opaque = false;
-  for (TPenHandle& pen : scene.edgePen) pen = penBack;
+  for (TPen& pen : scene.edgePen) pen = penBack;
   std::reverse(scene.edgeOrder.begin(), scene.edgeOrder.end());
   std::rotate(scene.edgeOrder.begin(), scene.edgeOrder.begin() + 7, scene.edgeOrder.end());
 
   DrawFrame(window);
-  std::vector<std::string> expected{Pen(penHidden)};
-  for (uint32_t e : scene.edgeOrder) {
-    expected.push_back(Pen(penBack));
-    for (const std::string& c : EdgeCalls(window, e)) expected.push_back(c);
-  }
-  expected.push_back(Pen(penVisible));
-  EXPECT_EQ(From(window.surface.calls, "SelectPen"), expected);
+  std::vector<std::string> expected;
+  for (uint32_t e : scene.edgeOrder) expected.push_back(EdgeCall(window, e));
+  EXPECT_EQ(From(window.surface.calls, "Line("), expected);
 }
 
 TEST_F(Drawing, WireframeSweepsHiddenThenOrderedThenVisible) {
@@ -163,37 +184,35 @@ TEST_F(Drawing, WireframeSweepsHiddenThenOrderedThenVisible) {
   SetUpWindowCamera(window);
   ProjectAndClassify(window);
   scene.opaque = false;
-  // A front edge among the back ones shows that the middle sweep selects each edge's own pen.
+  // A front edge among the back ones shows that the middle sweep draws each edge with its own pen.
   uint32_t backEdge = 0;
   while (scene.edgePen[backEdge] != penBack) ++backEdge;
   scene.edgePen[backEdge] = penFront;
   std::reverse(scene.edgeOrder.begin(), scene.edgeOrder.end());
 
   DrawFrame(window);
-  std::vector<std::string> expected{Pen(penHidden)};
+  std::vector<std::string> expected;
   int hidden = 0, ordinary = 0, visible = 0;
   for (uint32_t e = 0; e < 32; ++e) {
     if (scene.edgePen[e] != penHidden) continue;
     ++hidden;
-    for (const std::string& c : EdgeCalls(window, e)) expected.push_back(c);
+    expected.push_back(EdgeCall(window, e));
   }
   for (uint32_t e : scene.edgeOrder) {
-    const TPenHandle pen = scene.edgePen[e];
+    const TPen pen = scene.edgePen[e];
     if (pen == penHidden || pen == penVisible) continue;
     ++ordinary;
-    expected.push_back(Pen(pen));
-    for (const std::string& c : EdgeCalls(window, e)) expected.push_back(c);
+    expected.push_back(EdgeCall(window, e));
   }
-  expected.push_back(Pen(penVisible));
   for (uint32_t e = 0; e < 32; ++e) {
     if (scene.edgePen[e] != penVisible) continue;
     ++visible;
-    for (const std::string& c : EdgeCalls(window, e)) expected.push_back(c);
+    expected.push_back(EdgeCall(window, e));
   }
   EXPECT_EQ(hidden, 3);
   EXPECT_EQ(ordinary, 20);
   EXPECT_EQ(visible, 9);
-  EXPECT_EQ(From(window.surface.calls, "SelectPen"), expected);
+  EXPECT_EQ(From(window.surface.calls, "Line("), expected);
 }
 
 struct QuadCase {
@@ -222,7 +241,7 @@ TEST_F(Drawing, FaceQuadWalksTheEdgesIntoCorners) {
     platform.quits.clear();
     platform.beeps.clear();
 
-    DrawFaceQuad(window.surface, window, 0);
+    DrawFaceQuad(window.surface, window, 0, MakeColour(1, 2, 3));
     if (c.corners.empty()) {
       EXPECT_TRUE(window.surface.calls.empty());
       EXPECT_EQ(platform.quits, std::vector<int>{0});
@@ -230,7 +249,7 @@ TEST_F(Drawing, FaceQuadWalksTheEdgesIntoCorners) {
       EXPECT_GT(window.dirtyRect.left, window.dirtyRect.right);
       continue;
     }
-    std::string polygon = "Polygon(";
+    std::string polygon = "Face(030201,";
     TIntRect box{800, 600, 0, 0};
     for (size_t n = 0; n < 4; ++n) {
       const TDevicePoint p = DevicePoint(window, c.corners[n]);
@@ -264,12 +283,9 @@ TEST_F(Drawing, OpaquePassGoesOnAfterAFaceThatCannotBeWalked) {
   EXPECT_EQ(
       window.surface.calls,
       (std::vector<std::string>{
-          "FillBlack(-1,-1,801,601)", "SetAlternateFill", "SelectNullPen",
-          Call("CreateSolidBrush(%06x)", static_cast<unsigned>(FacetColour(0, FaceShade(0, 0)))),
-          "SelectBrush(100)", "SelectWhiteBrush", "DeleteBrush(100)",  //
-          Call("CreateSolidBrush(%06x)", static_cast<unsigned>(FacetColour(0, FaceShade(0, 1)))),
-          "SelectBrush(101)", "Polygon(100,500 110,500 110,490 100,490)", "SelectWhiteBrush",
-          "DeleteBrush(101)"}));
+          "Erase(-1,-1,801,601)",
+          Call("Face(%06x,100,500 110,500 110,490 100,490)",
+               static_cast<unsigned>(FacetColour(0, FaceShade(0, 1))))}));
   EXPECT_EQ(platform.quits, std::vector<int>{0});
   EXPECT_EQ(platform.beeps, std::vector<TBeep>{TBeep::Error});
   EXPECT_EQ(window.invalidations, 1);
@@ -281,33 +297,30 @@ TEST_F(Drawing, OpaquePassFillsTheVisibleFacesOfTheStartPosition) {
   ProjectAndClassify(window);
   DrawFrame(window);
 
-  // One brush per visible face of facet 7, in its boundary order, each a grey of its shade.
-  std::vector<std::string> brushes;
+  // One face per visible face of facet 7, in its boundary order, each a grey of its shade.
+  std::vector<std::string> colours;
   for (const std::string& c : window.surface.calls) {
-    if (c.rfind("CreateSolidBrush", 0) == 0) brushes.push_back(c);
+    if (c.rfind("Face(", 0) == 0) colours.push_back(c.substr(5, 6));
   }
   std::vector<std::string> expected;
   const TFace& facet = model.FL_[3][7];
   for (uint32_t j = 0; j < NumFacets(facet); ++j) {
     if (!scene.visibleFace[FaceIndex(model, 2, BoundaryFace(facet, j))]) continue;
-    expected.push_back(
-        Call("CreateSolidBrush(%06x)", static_cast<unsigned>(FacetColour(7, FaceShade(7, j)))));
+    expected.push_back(Call("%06x", static_cast<unsigned>(FacetColour(7, FaceShade(7, j)))));
   }
   ASSERT_EQ(expected.size(), 3u);
-  EXPECT_EQ(brushes, expected);
-  std::vector<std::string> sorted = brushes;
+  EXPECT_EQ(colours, expected);
+  std::vector<std::string> sorted = colours;
   std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted,
-            (std::vector<std::string>{"CreateSolidBrush(7a7a7a)", "CreateSolidBrush(9f9f9f)",
-                                      "CreateSolidBrush(e0e0e0)"}));
+  EXPECT_EQ(sorted, (std::vector<std::string>{"7a7a7a", "9f9f9f", "e0e0e0"}));
   // Each polygon's points lie in this frame's box, and together they reach each of its sides.
   const TIntRect& box = window.dirtyRect;
   int polygons = 0;
   TIntRect reached{800, 600, 0, 0};
   for (const std::string& c : window.surface.calls) {
-    if (c.rfind("Polygon(", 0) != 0) continue;
+    if (c.rfind("Face(", 0) != 0) continue;
     ++polygons;
-    std::istringstream points(c.substr(8));
+    std::istringstream points(c.substr(12));
     int x = 0, y = 0;
     char comma = 0;
     while (points >> x >> comma >> y) {

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "polytope/Polytope.h"
-#include "scene/Pens.h"
 #include "scene/Projection.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
@@ -31,33 +30,16 @@ std::string Call(const char* format, ...) {
   return text;
 }
 
-void TRecordingSurface::FillBlack(const TIntRect& r) {
-  calls.push_back(Call("FillBlack(%d,%d,%d,%d)", r.left, r.top, r.right, r.bottom));
+void TRecordingSurface::EraseLastFrame(const TTileMask&, const TIntRect& box) {
+  calls.push_back(Call("Erase(%d,%d,%d,%d)", box.left, box.top, box.right, box.bottom));
 }
-void TRecordingSurface::SelectPen(TPenHandle pen) {
-  calls.push_back(Call("SelectPen(%u)", static_cast<unsigned>(pen)));
+
+void TRecordingSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b) {
+  calls.push_back(Call("Line(%d,%d,%d,%d,%d)", static_cast<int>(pen), a.x, a.y, b.x, b.y));
 }
-void TRecordingSurface::SelectNullPen() { calls.push_back("SelectNullPen"); }
-void TRecordingSurface::MoveTo(int32_t x, int32_t y) {
-  calls.push_back(Call("MoveTo(%d,%d)", x, y));
-}
-void TRecordingSurface::LineTo(int32_t x, int32_t y) {
-  calls.push_back(Call("LineTo(%d,%d)", x, y));
-}
-void TRecordingSurface::SetAlternateFill() { calls.push_back("SetAlternateFill"); }
-TBrushHandle TRecordingSurface::CreateSolidBrush(TColour colour) {
-  calls.push_back(Call("CreateSolidBrush(%06x)", static_cast<unsigned>(colour)));
-  return nextBrush++;
-}
-void TRecordingSurface::SelectBrush(TBrushHandle brush) {
-  calls.push_back(Call("SelectBrush(%u)", static_cast<unsigned>(brush)));
-}
-void TRecordingSurface::SelectWhiteBrush() { calls.push_back("SelectWhiteBrush"); }
-void TRecordingSurface::DeleteBrush(TBrushHandle brush) {
-  calls.push_back(Call("DeleteBrush(%u)", static_cast<unsigned>(brush)));
-}
-void TRecordingSurface::Polygon(const TDevicePoint* points, int count) {
-  std::string text = "Polygon(";
+
+void TRecordingSurface::Face(TColour colour, const TDevicePoint* points, int count) {
+  std::string text = Call("Face(%06x,", static_cast<unsigned>(colour));
   for (int i = 0; i < count; ++i) {
     text += Call(i == 0 ? "%d,%d" : " %d,%d", points[i].x, points[i].y);
   }
@@ -76,8 +58,7 @@ TSurface* TRecordingWindow::BeginFrame() {
   return &surface;
 }
 
-void TRecordingWindow::EndFrame(TSurface* s, const TTileMask& changed) {
-  EXPECT_EQ(s, &surface);
+void TRecordingWindow::EndFrame(const TTileMask& changed) {
   ++invalidations;
   changedRects = changed.Rects();
 }
@@ -109,7 +90,7 @@ void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& e
   }
   scene.edgeOrder.resize(edges.size());
   for (uint32_t i = 0; i < edges.size(); ++i) scene.edgeOrder[i] = i;
-  scene.edgePen.assign(edges.size(), 0);
+  scene.edgePen.assign(edges.size(), penNone);
   scene.silhouetteEdge.assign(edges.size(), false);
   scene.visibleEdge.assign(edges.size(), false);
   scene.silhouetteFace.assign(faces.size(), false);
@@ -123,13 +104,11 @@ void SceneTest::SetUp() {
   platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
   SetPlatform(&platform);
   windowList.clear();
-  CreateScenePens(PenFactory());
   Setup(0);
 }
 
 void SceneTest::TearDown() {
   windowList.clear();
-  DeleteScenePens(PenFactory());
   SetPlatform(nullptr);
 }
 

@@ -38,23 +38,15 @@ class TRecordingPlatform final : public TPlatformServices {
   unsigned state = 1;
 };
 
-// Every call as text, e.g. "MoveTo(10,20)", "FillBlack(9,4,31,21)", "Polygon(1,2 3,4 5,6 7,8)".
+// Every call as text, e.g. "Erase(9,4,31,21)", "Line(2,10,20,30,5)" (the pen's value first),
+// "Face(7a7a7a,1,2 3,4 5,6 7,8)".
 class TRecordingSurface final : public TSurface {
  public:
-  void FillBlack(const TIntRect& r) override;
-  void SelectPen(TPenHandle pen) override;
-  void SelectNullPen() override;
-  void MoveTo(int32_t x, int32_t y) override;
-  void LineTo(int32_t x, int32_t y) override;
-  void SetAlternateFill() override;
-  TBrushHandle CreateSolidBrush(TColour colour) override;
-  void SelectBrush(TBrushHandle brush) override;
-  void SelectWhiteBrush() override;
-  void DeleteBrush(TBrushHandle brush) override;
-  void Polygon(const TDevicePoint* points, int count) override;
+  void EraseLastFrame(const TTileMask& drawn, const TIntRect& box) override;
+  void Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b) override;
+  void Face(TColour colour, const TDevicePoint* points, int count) override;
 
   std::vector<std::string> calls;
-  TBrushHandle nextBrush = 100;
 };
 
 std::string Call(const char* format, ...);
@@ -66,7 +58,7 @@ class TRecordingWindow final : public TSaverWindow {
                             bool draws = true);
   TIntRect QueryClientRect() const override { return client; }
   TSurface* BeginFrame() override;
-  void EndFrame(TSurface* surface, const TTileMask& changed) override;
+  void EndFrame(const TTileMask& changed) override;
   void Wake() override { ++wakes; }
 
   TIntRect client;
@@ -85,18 +77,7 @@ void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& e
                 const std::vector<std::vector<uint32_t>>& faces = {},
                 const std::vector<std::vector<std::pair<uint32_t, int>>>& facets = {});
 
-// Hands out handles 1, 2, ... for pens that only name edge classes.
-class TCountingPenFactory final : public TPenFactory {
- public:
-  TPenHandle CreateSolidPen(int, TColour) override { return ++made; }
-  void DeletePen(TPenHandle) override {}
-
- private:
-  TPenHandle made = 0;
-};
-
-// Installs the recording platform and the four pens (of PenFactory), and empties windowList
-// around each test.
+// Installs the recording platform and empties windowList around each test.
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -106,11 +87,7 @@ class SceneTest : public ::testing::Test {
   // Runs projection and classification for the window's camera, as a tick does.
   void ProjectAndClassify(TSaverWindow& window);
 
-  // Where the scene's pens are made: handles that name edge classes, unless a test draws them.
-  virtual TPenFactory& PenFactory() { return countingPens; }
-
   TRecordingPlatform platform;
-  TCountingPenFactory countingPens;
 };
 
 // Window pixels and camera-space points of vertex v.

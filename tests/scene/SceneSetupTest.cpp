@@ -259,7 +259,7 @@ TEST_F(SceneSetup, ShapeChangeResizesEveryListAndRedrawsEveryWindow) {
     EXPECT_EQ(w->frames, frames + 1);
     ASSERT_FALSE(w->surface.calls.empty());
     EXPECT_EQ(w->surface.calls[0],
-              Call("FillBlack(-1,-1,%d,%d)", w->client.right + 1, w->client.bottom + 1));
+              Call("Erase(-1,-1,%d,%d)", w->client.right + 1, w->client.bottom + 1));
     EXPECT_EQ(scene.rotated4d.V.size(), 5u);
     EXPECT_EQ(scene.projected3d.V.size(), 5u);
     EXPECT_EQ(scene.projected2d.V.size(), 5u);

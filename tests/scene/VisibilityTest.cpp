@@ -60,7 +60,7 @@ TEST_F(Visibility, StartPositionOfTheHypercube) {
 
   int counts[4] = {};
   for (uint32_t e = 0; e < 32; ++e) {
-    const TPenHandle pen = scene.edgePen[e];
+    const TPen pen = scene.edgePen[e];
     if (pen == penVisible)
       ++counts[0];
     else if (pen == penHidden)
@@ -91,7 +91,7 @@ TEST_F(Visibility, FaceOfTwoFrontFacetsIsNoOutlineAndItsEdgesKeepTheFrontPen) {
   EXPECT_EQ(scene.frontFacet, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(scene.silhouetteFace, (std::vector<bool>{false, false}));
   EXPECT_EQ(scene.visibleFace, (std::vector<bool>{false, false}));
-  EXPECT_EQ(scene.edgePen, (std::vector<TPenHandle>{penFront, penBack}));
+  EXPECT_EQ(scene.edgePen, (std::vector<TPen>{penFront, penBack}));
 }
 
 // A facet faces the eye when the eye lies on the outer side of its 3-space or in it; a centroid

@@ -16,9 +16,10 @@
 #include "scene/FrameTick.h"
 #include "scene/Scene.h"
 #include "scene/WindowRecord.h"
+#include "shell/DisplayChange.h"
 #include "shell/ScrClass.h"
 #include "shell/Win32WindowRecord.h"
-#include "win/GdiPens.h"
+#include "win/RetryDelay.h"
 #include "win/SaverIdentity.h"
 
 namespace {
@@ -134,9 +135,7 @@ class SaverFault : public ::testing::Test {
     host.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     host.lpszClassName = "VornixFaultHost";
     RegisterClassA(&host);
-    pens = new TGdiScenePens;
   }
-  static void TearDownTestSuite() { delete pens; }
 
   void TearDown() override {
     if (host) DestroyWindow(host);
@@ -180,13 +179,10 @@ class SaverFault : public ::testing::Test {
     EXPECT_EQ(differing, 0u) << "first at " << first % width << "," << first / width;
   }
 
-  static TGdiScenePens* pens;
   TPlatformCallsRestorer restorer;
   HWND host = nullptr;
   HWND saver = nullptr;
 };
-
-TGdiScenePens* SaverFault::pens = nullptr;
 
 }  // namespace
 
@@ -228,6 +224,69 @@ TEST_F(SaverFault, WithoutItsResourcesTheWindowIsBlackAndDrawsOnceItHasThem) {
     }
     ExpectClosesCleanly();
   }
+}
+
+// Moved to another monitor, a window sets its camera up once: for its new size (on WM_SIZE) or,
+// when only its place changed, for the whole new frame a move needs.
+TEST_F(SaverFault, AMovedWindowSetsItsCameraUpOnce) {
+  ASSERT_NE(Start(), nullptr);
+  TWinSaverWindow* object = SaverWindowObject(saver);
+  ASSERT_NE(object, nullptr);
+  const struct {
+    const char* what;
+    RECT to;
+  } moves[] = {{"moved and resized", {10, 5, 130, 95}}, {"moved", {20, 15, 140, 105}},
+               {"resized", {20, 15, 100, 75}}};
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.what);
+    const int before = object->cameraSetUps;
+    MoveToMonitor(saver, m.to);
+    EXPECT_EQ(object->cameraSetUps, before + 1);
+    EXPECT_EQ(object->width, m.to.right - m.to.left);
+    EXPECT_EQ(object->height, m.to.bottom - m.to.top);
+    EXPECT_TRUE(object->needsRedraw);
+  }
+  EXPECT_TRUE(Draws());
+  ExpectClosesCleanly();
+}
+
+int bitmapCalls = 0;
+
+HBITMAP WINAPI CountedBitmapFails(HDC, const BITMAPINFO*, UINT, void** bits, HANDLE, DWORD) {
+  ++bitmapCalls;
+  *bits = nullptr;
+  return nullptr;
+}
+
+// A back buffer that cannot be made (too large for the process, say) is not asked for at every
+// frame: after 20 ms, then at delays that double up to 2 s.
+TEST_F(SaverFault, ABackBufferThatCannotBeMadeIsTriedAgainAtLongerAndLongerDelays) {
+  bitmapCalls = 0;
+  platformCalls.createDIBSection = CountedBitmapFails;
+  ASSERT_NE(Start(), nullptr);
+  Pump(1000);  // fifty frames' time: tries at about 0, 20, 60, 140, 300 and 620 ms
+  EXPECT_GE(bitmapCalls, 3);
+  EXPECT_LE(bitmapCalls, 8);
+  EXPECT_TRUE(Shown(saver).allBlack);
+  ExpectClosesCleanly();
+}
+
+TEST(RetryDelay, DoublesFrom20MillisecondsTo2SecondsAndStartsAgainAfterASuccess) {
+  TRetryDelay retry;
+  EXPECT_TRUE(retry.Due(0));
+  DWORD now = 0xFFFFFF00u;  // the tick count wraps on the way
+  const DWORD delays[] = {20, 40, 80, 160, 320, 640, 1280, 2000, 2000};
+  for (const DWORD delay : delays) {
+    retry.Failed(now);
+    EXPECT_EQ(retry.Delay(), delay);
+    EXPECT_FALSE(retry.Due(now + delay - 1)) << delay;
+    EXPECT_TRUE(retry.Due(now + delay)) << delay;
+    now += delay;
+  }
+  retry.Succeeded();
+  EXPECT_TRUE(retry.Due(now));
+  retry.Failed(now);
+  EXPECT_EQ(retry.Delay(), 20u);
 }
 
 // Without its own context a window has its frames painted instead: the picture still comes.

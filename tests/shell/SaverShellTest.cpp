@@ -14,7 +14,6 @@
 #include "shell/MonitorList.h"
 #include "shell/ScrClass.h"
 #include "shell/Win32WindowRecord.h"
-#include "win/GdiPens.h"
 
 namespace {
 
@@ -218,47 +217,4 @@ TEST(MonitorList, TheMonitorAtTheOriginGoesFirstAndTheOthersKeepTheirOrder) {
   // A monitor at (0, y) or (x, 0) only is not the primary one.
   AddMonitorRect(rects, {0, 1080, 800, 1680});
   EXPECT_TRUE(rects[3] == (RECT{0, 1080, 800, 1680}));
-}
-
-// Each pen is a GDI pen of its width and colour, and the raster surface of a window finds the
-// same width and colour by its handle while it lives.
-TEST(GdiPens, TheFourScenePensHaveTheirWidthsAndColoursAndAreDeletedAtTheEnd) {
-  std::vector<HGDIOBJ> made;
-  const TGdiPenFactory& table = ScenePenFactory();
-  {
-    TGdiScenePens pens;
-    const struct {
-      TPenHandle pen;
-      LONG width;
-      COLORREF colour;
-    } expected[] = {{penVisible, 2, RGB(255, 255, 255)},
-                    {penBack, 1, RGB(255, 0, 0)},
-                    {penHidden, 2, RGB(0, 0, 180)},
-                    {penFront, 2, RGB(200, 200, 160)}};
-    for (const auto& e : expected) {
-      HGDIOBJ pen = reinterpret_cast<HGDIOBJ>(e.pen);
-      ASSERT_EQ(GetObjectType(pen), static_cast<DWORD>(OBJ_PEN));
-      LOGPEN info{};
-      ASSERT_EQ(GetObjectA(pen, sizeof info, &info), static_cast<int>(sizeof info));
-      EXPECT_EQ(info.lopnStyle, static_cast<UINT>(PS_SOLID));
-      EXPECT_EQ(info.lopnWidth.x, e.width);
-      EXPECT_EQ(info.lopnColor, e.colour);
-      TRasterPen found;
-      ASSERT_TRUE(table.Find(e.pen, found));
-      EXPECT_EQ(found.width, e.width);
-      EXPECT_EQ(found.colour, e.colour);
-      EXPECT_EQ(found.pixel, RasterPixel(e.colour));
-      made.push_back(pen);
-    }
-    TRasterPen found;
-    EXPECT_FALSE(table.Find(0, found));
-    EXPECT_FALSE(table.Find(reinterpret_cast<TPenHandle>(GetStockObject(BLACK_PEN)), found));
-  }
-  for (HGDIOBJ pen : made) {
-    EXPECT_EQ(GetObjectType(pen), 0u);
-    TRasterPen found;
-    EXPECT_FALSE(table.Find(reinterpret_cast<TPenHandle>(pen), found));
-  }
-  EXPECT_EQ(penVisible, 0u);
-  EXPECT_EQ(penFront, 0u);
 }

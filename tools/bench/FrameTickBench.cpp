@@ -13,20 +13,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/Platform.h"
-#include "scene/FrameTick.h"
-#include "scene/Pens.h"
+#include "raster/RasterBackBuffer.h"
 #include "raster/RasterWindow.h"
-#include "scene/WindowRecord.h"
+#include "scene/FrameTick.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/SpeedTable.h"
-#include "raster/UniformTiles.h"
+#include "scene/WindowRecord.h"
 
 namespace {
 
@@ -39,47 +37,30 @@ class TComputeOnlyWindow final : public TSaverWindow {
   }
   TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
   TSurface* BeginFrame() override { return nullptr; }
-  void EndFrame(TSurface*, const TTileMask&) override {}
+  void EndFrame(const TTileMask&) override {}
 };
 
 // A window whose frames are drawn as the X11 saver's are, short of sending the changed tiles.
 class TTiledWindow final : public TSaverWindow {
  public:
-  TTiledWindow(int32_t width, int32_t height, const TRasterPenFactory& pens)
-      : TSaverWindow(0), image(width, height), pens(pens) {
+  TTiledWindow(int32_t width, int32_t height) : TSaverWindow(0), image(width, height) {
     this->width = width;
     this->height = height;
-    uniform.Reset(QueryClientRect(), TileSizeFor(QueryClientRect()));
+    buffer.Bind(image);
   }
   TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
-  TSurface* BeginFrame() override {
-    surface = std::make_unique<TRasterSurface>(image, pens, &uniform, &strokes);
-    return surface.get();
-  }
-  void EndFrame(TSurface*, const TTileMask& changed) override {
-    surface.reset();
-    sent = changed;
-    uniform.EndFrame(sent);
-    for (const TIntRect& r : sent.Rects()) sentPixels += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+  TSurface* BeginFrame() override { return buffer.BeginFrame(); }
+  void EndFrame(const TTileMask& changed) override {
+    for (const TIntRect& r : buffer.EndFrame(changed).Rects())
+      sentPixels += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
   }
 
   double sentPixels = 0.0;  // what would have gone to the screen, all frames together
 
  private:
   TRasterImage image;
-  const TRasterPenFactory& pens;
-  TUniformTiles uniform;
-  TStrokeRecord strokes;
-  TTileMask sent;
-  std::unique_ptr<TRasterSurface> surface;
+  TRasterBackBuffer buffer;  // on image
 };
-
-TRasterPenFactory& Pens() {
-  static TRasterPenFactory pens;
-  static const bool made = (CreateScenePens(pens), true);
-  (void)made;
-  return pens;
-}
 
 void SetUpDefaultSaver(int shape, bool opaque) {
   windowList.clear();
@@ -104,7 +85,6 @@ void Label(benchmark::State& state, const std::string& suffix = "") {
 }
 
 void BM_FrameTickCompute(benchmark::State& state) {
-  Pens();
   SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
   TComputeOnlyWindow window;
   SetUpWindowCamera(window);
@@ -114,7 +94,7 @@ void BM_FrameTickCompute(benchmark::State& state) {
 
 void BM_FrameTickDraw1920x1080(benchmark::State& state) {
   SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
-  TRasterWindow window(0, 1920, 1080, Pens());
+  TRasterWindow window(0, 1920, 1080);
   SetUpWindowCamera(window);
   for (auto _ : state) FrameTick(window);
   Label(state);
@@ -124,7 +104,7 @@ void BM_FrameTickDraw1920x1080(benchmark::State& state) {
 void BM_FrameTickTiled(benchmark::State& state) {
   SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
   const bool large = state.range(2) != 0;
-  TTiledWindow window(large ? 3840 : 1024, large ? 2160 : 768, Pens());
+  TTiledWindow window(large ? 3840 : 1024, large ? 2160 : 768);
   SetUpWindowCamera(window);
   FrameTick(window);  // the first frame fills the whole window
   window.sentPixels = 0.0;
@@ -137,7 +117,7 @@ void BM_FrameTickTiled(benchmark::State& state) {
 // Arguments: shape, opaque.
 void BM_FrameTickPaced(benchmark::State& state) {
   SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
-  TTiledWindow window(1024, 768, Pens());
+  TTiledWindow window(1024, 768);
   SetUpWindowCamera(window);
   FrameTick(window);
   for (auto _ : state) {
@@ -151,7 +131,7 @@ void BM_FrameTickPaced(benchmark::State& state) {
 
 void BM_InvalidatedShare1920x1080(benchmark::State& state) {
   SetUpDefaultSaver(static_cast<int>(state.range(0)), state.range(1) != 0);
-  TRasterWindow window(0, 1920, 1080, Pens());
+  TRasterWindow window(0, 1920, 1080);
   SetUpWindowCamera(window);
   FrameTick(window);  // the first frame fills the whole window
   const int turn = static_cast<int>(360.0 / scene.speed);

@@ -46,8 +46,6 @@ int Run(const TRenderOptions& options) {
 
   TRenderPlatform platform(Platform());
   SetPlatform(&platform);
-  TRasterPenFactory pens;
-  CreateScenePens(pens);
 
   // As the saver starts: settings into the scene, the scene set up, then the window.
   scene.shape = options.shape;
@@ -56,7 +54,7 @@ int Run(const TRenderOptions& options) {
   scene.speedIndex = options.speedIndex;
   scene.speed = SpeedTable[options.speedIndex];
   SetupScene();
-  auto window = boost::make_shared<TRasterWindow>(0, options.width, options.height, pens);
+  auto window = boost::make_shared<TRasterWindow>(0, options.width, options.height);
   windowList.push_back(window);
   SetUpWindowCamera(*window);
 
@@ -86,7 +84,6 @@ int Run(const TRenderOptions& options) {
   }
 
   windowList.clear();
-  DeleteScenePens(pens);
   SetPlatform(nullptr);
   return status;
 }
