@@ -9,6 +9,7 @@
 #include "scene/FacetHues.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
+#include "scene/Visibility.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void SetupScene() {
   scene.speed3d = 1.0;
 
   ResizePerFaceLists();
+  IndexFaceLattice();
   Platform().SeedRandom(static_cast<unsigned>(std::time(nullptr)));
   ResetMotion();
   ResetLightAndColours();

@@ -6,6 +6,9 @@
 
 #include "scene/Surface.h"
 
+// Reads the lattice's links (the 2-faces of each facet, the edges of each 2-face) into the index
+// tables that ClassifyFaces uses; to be called whenever the lattice is built or changed.
+void IndexFaceLattice();
 // Sets frontFacet, silhouetteFace, visibleFace, silhouetteEdge, visibleEdge and edgePen.
 void ClassifyFaces();
 // Whether the 2-face of boundary entry j of facet c faces the camera (edge-on counts).
