@@ -20,16 +20,6 @@ TEdgeImage EdgeImage(uint32_t e) {
   return m;
 }
 
-bool EdgeImagesCross(const TEdgeImage& A, const TEdgeImage& B, double& s, double& t) {
-  if (A.dx * A.dx + A.dy * A.dy <= 0.0 || B.dx * B.dx + B.dy * B.dy <= 0.0) return false;
-  const double d0x = B.x0 - A.x0, d0y = B.y0 - A.y0;
-  const double K = B.dx * A.dy - B.dy * A.dx;
-  if (K == 0.0) return false;
-  s = (d0y * B.dx - d0x * B.dy) / K;
-  t = (d0y * A.dx - d0x * A.dy) / K;
-  return !(s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0);
-}
-
 int CompareEdgeImages(const TEdgeImage& A, const TEdgeImage& B) {
   double s = 0.0, t = 0.0;
   if (!EdgeImagesCross(A, B, s, t)) return 0;

@@ -46,6 +46,9 @@ struct TEdgeGrid {
   int32_t columns = 1, rows = 1;
   // Of square q, edges list[start[q]] to list[start[q + 1] - 1], for each pen.
   std::vector<uint32_t> start[2], members[2];
+  // Reused from tick to tick by Fill: each edge's squares, closed by endOfEdge, and each square's next free place.
+  static constexpr uint32_t endOfEdge = ~0u;
+  std::vector<uint32_t> visits, next[2];
 
   int32_t Column(double x) const { return std::clamp(int32_t((x - left) / cell), 0, columns - 1); }
   int32_t Row(double y) const { return std::clamp(int32_t((y - top) / cell), 0, rows - 1); }
@@ -94,19 +97,29 @@ struct TEdgeGrid {
     columns = int32_t((right - left) / cell) + 1;
     rows = int32_t((bottom - top) / cell) + 1;
     for (int pen = 0; pen < 2; ++pen) start[pen].assign(size_t(columns) * rows + 1, 0);
+    // Each image walked once: its squares kept in visits, edge by edge, for the count and the fill.
+    visits.clear();
     for (uint32_t e : edges) {
       std::vector<uint32_t>& count = start[PenOf(e)];
-      Walk(edgeImages[e], [&](int32_t q) { ++count[q + 1]; });
+      Walk(edgeImages[e], [&](int32_t q) {
+        ++count[q + 1];
+        visits.push_back(uint32_t(q));
+      });
+      visits.push_back(endOfEdge);
     }
     for (int pen = 0; pen < 2; ++pen) {
       std::vector<uint32_t>& first = start[pen];
       for (size_t q = 1; q < first.size(); ++q) first[q] += first[q - 1];
       members[pen].resize(first.back());
     }
-    std::vector<uint32_t> next[2] = {{start[0].begin(), start[0].end() - 1}, {start[1].begin(), start[1].end() - 1}};
+    for (int pen = 0; pen < 2; ++pen) next[pen].assign(start[pen].begin(), start[pen].end() - 1);
+    const uint32_t* visit = visits.data();
     for (uint32_t e : edges) {
       const int pen = PenOf(e);
-      Walk(edgeImages[e], [&](int32_t q) { members[pen][next[pen][q]++] = e; });
+      uint32_t* const slot = next[pen].data();
+      uint32_t* const list = members[pen].data();
+      for (; *visit != endOfEdge; ++visit) list[slot[*visit]++] = e;
+      ++visit;
     }
   }
 
@@ -193,8 +206,11 @@ void OrderEdgesByDepth() {
 
   if (!ordinary.empty()) grid.Fill(ordinary);
   for (int32_t q = 0; !ordinary.empty() && q < grid.columns * grid.rows; ++q) {
+    const uint32_t *front = grid.members[0].data(), *back = grid.members[1].data();
+    const uint32_t backFrom = grid.start[1][q], backTo = grid.start[1][q + 1];
+    if (backFrom == backTo) continue;
     for (uint32_t i = grid.start[0][q]; i < grid.start[0][q + 1]; ++i) {
-      for (uint32_t j = grid.start[1][q]; j < grid.start[1][q + 1]; ++j) NoteCrossing(grid.members[0][i], grid.members[1][j], q);
+      for (uint32_t j = backFrom; j < backTo; ++j) NoteCrossing(front[i], back[j], q);
     }
   }
 
