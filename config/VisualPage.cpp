@@ -4,6 +4,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "resources/resource.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
@@ -14,9 +17,8 @@
 
 namespace {
 
-constexpr int shapeHypercube = 0;
-constexpr int shapeBrick = 1;
-constexpr int shapeSimplex = 2;
+// Each shape's radio button, by shape number.
+constexpr int shapeButtons[] = {IDC_HYPERCUBE, IDC_BRICK, IDC_SIMPLEX, IDC_16CELL, IDC_24CELL, IDC_600CELL, IDC_120CELL};
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
@@ -26,9 +28,9 @@ BOOL OnInitDialog(HWND page) {
   // The preview window inside the monitor control has already loaded the settings.
   LoadVisualSettings();
   CheckDlgButton(page, IDC_OPAQUE, CheckState(scene.opaque));
-  CheckDlgButton(page, IDC_HYPERCUBE, CheckState(scene.shape == shapeHypercube));
-  CheckDlgButton(page, IDC_BRICK, CheckState(scene.shape == shapeBrick));
-  CheckDlgButton(page, IDC_SIMPLEX, CheckState(scene.shape == shapeSimplex));
+  for (int shape = 0; shape < static_cast<int>(std::size(shapeButtons)); ++shape) {
+    CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
+  }
   CheckDlgButton(page, IDC_ROTATE3D, CheckState(scene.rotate3d));
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMIN, FALSE, 0);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedCount - 1);
@@ -50,6 +52,8 @@ void ChooseShape(int shape) {
 }
 
 void OnClick(HWND page, int id) {
+  const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
+  if (button != std::end(shapeButtons)) return ChooseShape(static_cast<int>(button - shapeButtons));
   switch (id) {
     case IDC_OPAQUE:
       scene.opaque = IsChecked(page, IDC_OPAQUE);
@@ -57,15 +61,6 @@ void OnClick(HWND page, int id) {
       break;
     case IDC_ROTATE3D:
       scene.rotate3d = IsChecked(page, IDC_ROTATE3D);
-      break;
-    case IDC_HYPERCUBE:
-      ChooseShape(shapeHypercube);
-      break;
-    case IDC_SIMPLEX:
-      ChooseShape(shapeSimplex);
-      break;
-    case IDC_BRICK:
-      ChooseShape(shapeBrick);
       break;
   }
 }

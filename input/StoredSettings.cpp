@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/ShapeWord.h"
 #include "input/TextCompare.h"
 #include "scene/SpeedTable.h"
 
@@ -12,22 +13,15 @@ constexpr int32_t defaultSpeedIndex = 6;
 }  // namespace
 
 int32_t ShapeFromName(const std::string& name, bool cube) {
-  if (EqualsIgnoringAsciiCase(name, "simplex")) return 2;
-  if (EqualsIgnoringAsciiCase(name, "brick")) return 1;
+  // Every name but "cube": that one, like any name not known, defers to the old switch.
+  for (int32_t shape = 1; shape < shapeCount; ++shape) {
+    if (EqualsIgnoringAsciiCase(name, ShapeWord(shape))) return shape;
+  }
   // Older versions kept only a cube/simplex switch.
   return cube ? 0 : 2;
 }
 
-const char* ShapeSettingName(int shape) {
-  switch (shape) {
-    case 2:
-      return "simplex";
-    case 1:
-      return "brick";
-    default:
-      return "cube";
-  }
-}
+const char* ShapeSettingName(int shape) { return ShapeWord(shape); }
 
 TVisualSettings DecodeVisualSettings(const TStoredVisual& stored) {
   TVisualSettings settings;

@@ -14,17 +14,17 @@ struct TStoredVisual {
 
 struct TVisualSettings {
   bool opaque = true;
-  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex
+  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex, 3 16-cell, 4 24-cell, 5 600-cell, 6 120-cell
   bool rotate3d = true;
   int32_t speedIndex = 6;  // 0 to speedCount - 1
   double speed = 1.0;      // SpeedTable[speedIndex], degrees per tick
 };
 
 TVisualSettings DecodeVisualSettings(const TStoredVisual& stored);
-// The shape for a stored name ("simplex", "brick", ignoring case); any other name gives the
-// Hypercube, or the Simplex when the old cube switch is off.
+// The shape for a stored name ("simplex", "brick", "16-cell", "24-cell", "600-cell", "120-cell",
+// ignoring case); any other name gives the Hypercube, or the Simplex when the old cube switch is off.
 int32_t ShapeFromName(const std::string& name, bool cube);
-// The stored text for a shape number.
+// The stored text for a shape number ("cube" for any number not a shape's).
 const char* ShapeSettingName(int shape);
 
 // "Password Delay", "Password Delay Index", "Mouse Threshold", "Mouse Threshold Index".

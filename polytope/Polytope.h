@@ -54,6 +54,17 @@ uint32_t FaceIndex(const TPolytopeBase& p, uint32_t k, const TFace& f);
 // The Brick (half edges 1/phi^2, 1/phi, 1, phi) when brick is set, else the Hypercube.
 void BuildHypercube(double size, bool brick);
 void BuildSimplex(double size);
+// Any convex 4-polytope from its vertex coordinates alone (4x1 columns; every one a corner of
+// their hull). Faces of each dimension are numbered in the order of their vertex sets compared
+// from the highest vertex down; a failure logs a line that begins with name and stops.
+void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name);
+
+// The regular 4-polytopes beyond the cube and the simplex, every vertex at distance radius from
+// the origin, built from their vertices.
+enum class TRegularShape { cell16, cell24, cell600, cell120 };
+std::vector<TMatrix> RegularVertices(TRegularShape shape, double radius);
+const char* RegularShapeName(TRegularShape shape);  // "16-cell", "24-cell", "600-cell", "120-cell"
+void BuildRegular(TRegularShape shape, double radius);
 
 // Orientation.
 bool OrientLattice();

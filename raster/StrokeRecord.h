@@ -14,8 +14,9 @@ class TStrokeRecord {
     int32_t x0, y0, x1, y1;  // from (x0, y0) to (x1, y1), as drawn
     int32_t width;           // of the pen
   };
-  // Strokes kept at most; past that the image is taken as unknown.
-  static constexpr size_t maxStrokes = 4096;
+  // Strokes kept at most; past that the image is taken as unknown. Past a few hundred lines,
+  // stroking them again costs more than filling the tiles they cross.
+  static constexpr size_t maxStrokes = 256;
 
   // Whether the image is black but for the strokes listed. A new record knows nothing.
   bool Known() const { return known; }

@@ -35,6 +35,10 @@
 #define IDC_SIMPLEX 1001
 #define IDC_SPEED 1002
 #define IDC_BRICK 1003
+#define IDC_16CELL 1004
+#define IDC_24CELL 1005
+#define IDC_600CELL 1006
+#define IDC_120CELL 1007
 
 // About box ("DLG_ABOUT").
 #define IDC_ABOUT_NAME 101

@@ -1,7 +1,9 @@
 #include "scene/Drawing.h"
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "linalg/PlaneRotation.h"
 #include "platform/Platform.h"
@@ -99,12 +101,18 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
 
 void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour colour) {
   const TFace& face = model.FL_[2][f];
-  uint32_t corners[4];
-  bool used[4] = {true, false, false, false};
+  // Four corners at least: a triangle closes on its first corner again. A longer face has one
+  // corner per edge.
+  const uint32_t count = std::max(4u, NumFacets(face));
+  static std::vector<uint32_t> corners;
+  static std::vector<bool> used;
+  corners.assign(count, 0);
+  used.assign(count, false);
+  used[0] = true;
   corners[0] = BoundaryFace(BoundaryFace(face, 0), 0).anchor;
   corners[1] = BoundaryFace(BoundaryFace(face, 0), 1).anchor;
-  const uint32_t entries = NumFacets(face) < 4 ? NumFacets(face) : 4;
-  for (uint32_t n = 2; n < 4; ++n) {
+  const uint32_t entries = std::min(NumFacets(face), count);
+  for (uint32_t n = 2; n < count; ++n) {
     bool found = false;
     for (uint32_t i = 1; i < entries && !found; ++i) {
       if (used[i]) continue;
@@ -127,13 +135,14 @@ void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour c
       return;
     }
   }
-  TDevicePoint points[4];
-  for (uint32_t n = 0; n < 4; ++n) {
+  static std::vector<TDevicePoint> points;
+  points.resize(count);
+  for (uint32_t n = 0; n < count; ++n) {
     points[n] = DevicePoint(window, corners[n]);
     GrowDirtyRect(window.dirtyRect, points[n]);
   }
-  surface.Face(colour, points, 4);
-  window.drawnArea.AddPolygon(points, 4);
+  surface.Face(colour, points.data(), static_cast<int>(count));
+  window.drawnArea.AddPolygon(points.data(), static_cast<int>(count));
 }
 
 void DrawFrame(TSaverWindow& window) {

@@ -9,8 +9,9 @@
 void DrawFrame(TSaverWindow& window);
 // Edge e of FL_[1] with the pen of its class.
 void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e);
-// 2-face f of FL_[2], walked into four corners, filled with colour; a face whose edges do not
-// close into a polygon requests the quit, beeps and is left unfilled.
+// 2-face f of FL_[2], walked into four corners (one per edge when it has more), filled with
+// colour; a face whose edges do not close into a polygon requests the quit, beeps and is left
+// unfilled.
 void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour colour);
 
 // Vertex v of projected2d in device pixels (y down) of the window's client rectangle.

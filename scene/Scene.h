@@ -13,7 +13,7 @@ struct TScene {
   TScene();
 
   // Settings.
-  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex
+  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex, 3 16-cell, 4 24-cell, 5 600-cell, 6 120-cell
   bool opaque = true;
   bool rotate3d = false;
   double speed = 0.0;  // degrees per tick; may be 0 or negative
@@ -42,6 +42,7 @@ struct TScene {
   double facetRed[8] = {};
   double facetGreen[8] = {};
   double facetBlue[8] = {};
+  std::vector<uint8_t> facetHue;  // by facet: which of the eight colours fills it
 
   // Results of the last tick, indexed by face numbers.
   std::vector<bool> frontFacet;

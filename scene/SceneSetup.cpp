@@ -6,8 +6,10 @@
 #include "linalg/PlaneRotation.h"
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
+#include "scene/FacetHues.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
+#include "scene/Visibility.h"
 
 namespace {
 
@@ -67,15 +69,20 @@ void ResetLightAndColours() {
 void SetupScene() {
   if (scene.shape == 0 || scene.shape == 1) {
     BuildHypercube(1.0, scene.shape == 1);
+  } else if (scene.shape >= 3 && scene.shape <= 6) {
+    // As far from the centre as the Hypercube's corners and the Simplex's: about as large a picture.
+    BuildRegular(static_cast<TRegularShape>(scene.shape - 3), 2.0);
   } else {
     BuildSimplex(2.0);
   }
   ComputeFacetCentroids();
+  ChooseFacetHues();
 
   if (scene.speed < 0.0) scene.speed = 2.0;
   scene.speed3d = 1.0;
 
   ResizePerFaceLists();
+  IndexFaceLattice();
   Platform().SeedRandom(static_cast<unsigned>(std::time(nullptr)));
   ResetMotion();
   ResetLightAndColours();

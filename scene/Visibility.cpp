@@ -12,6 +12,25 @@
 
 namespace {
 
+// The lattice's links as indices, read on every tick: the 2-faces of each facet and the edges of
+// each 2-face, in boundary order, of facet c at facetFaces[facetStart[c]] onwards and of 2-face f
+// at faceEdges[faceStart[f]] onwards.
+struct TFaceIndexTables {
+  std::vector<uint32_t> facetStart, facetFaces, faceStart, faceEdges;
+};
+TFaceIndexTables tables;
+
+// Lists of the next lower faces of every face of dimension k, as indices, into start and entries.
+void IndexBoundaries(uint32_t k, std::vector<uint32_t>& start, std::vector<uint32_t>& entries) {
+  const TFaceList& faces = model.FL_[k];
+  start.assign(1, 0);
+  entries.clear();
+  for (const TFace& face : faces) {
+    for (const TIncidence& entry : face.boundary) entries.push_back(FaceIndex(model, k - 1, *entry.face));
+    start.push_back(static_cast<uint32_t>(entries.size()));
+  }
+}
+
 [[noreturn]] void StopWithoutFaces(const char* text) {
   AppendDebugLog(text);
   std::exit(0);
@@ -34,16 +53,34 @@ void ClearFlags() {
   if (NumFaces(model, 3) == 0) StopWithoutFaces("P has no 3-faces");
 }
 
+// Dot(rotation4d * centroid, eye4d - p), each sum taken in the order the matrix operations take it.
+double FacingOf(const TMatrix& centroid, const TMatrix& p) {
+  const TMatrix& R = scene.rotation4d;
+  const TMatrix& eye = scene.eye4d;
+  if (R.Rows() != 4 || R.Cols() != 4 || centroid.Rows() != 4 || centroid.Cols() != 1 || eye.Rows() != 4 ||
+      eye.Cols() != 1 || p.Rows() != 4 || p.Cols() != 1) {
+    return Dot(R * centroid, eye - p);
+  }
+  const double* r = R.Data();
+  const double *m = centroid.Data(), *e = eye.Data(), *q = p.Data();
+  double sum = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    double n = 0.0;
+    for (int k = 0; k < 4; ++k) n += r[i * 4 + k] * m[k];
+    sum += n * (e[i] - q[i]);
+  }
+  return sum;
+}
+
 void FindFrontFacets() {
   const TFaceList& facets = model.FL_[3];
   for (uint32_t c = 0; c < facets.size(); ++c) {
-    const TMatrix n = scene.rotation4d * model.centroids[c];
     const TMatrix& p = scene.rotated4d.V[facets[c].anchor];
     // Written as a comparison that is false for a NaN.
-    scene.frontFacet[c] = Dot(n, scene.eye4d - p) >= 0.0;
+    scene.frontFacet[c] = FacingOf(model.centroids[c], p) >= 0.0;
     if (!scene.frontFacet[c]) continue;
-    for (const TIncidence& entry : facets[c].boundary) {
-      const uint32_t f = FaceIndex(model, 2, *entry.face);
+    for (uint32_t i = tables.facetStart[c]; i < tables.facetStart[c + 1]; ++i) {
+      const uint32_t f = tables.facetFaces[i];
       scene.silhouetteFace[f] = !scene.silhouetteFace[f];
     }
   }
@@ -53,14 +90,13 @@ void FindVisibleFaces() {
   const TFaceList& facets = model.FL_[3];
   for (uint32_t c = 0; c < facets.size(); ++c) {
     if (!scene.frontFacet[c]) continue;
-    const TFace& facet = facets[c];
-    for (uint32_t j = 0; j < NumFacets(facet); ++j) {
-      const TFace& face = BoundaryFace(facet, j);
-      const uint32_t f = FaceIndex(model, 2, face);
+    const uint32_t first = tables.facetStart[c];
+    for (uint32_t j = 0; j < tables.facetStart[c + 1] - first; ++j) {
+      const uint32_t f = tables.facetFaces[first + j];
       if (!scene.silhouetteFace[f]) continue;
       scene.visibleFace[f] = IsFaceVisible(c, j);
-      for (const TIncidence& entry : face.boundary) {
-        const uint32_t e = FaceIndex(model, 1, *entry.face);
+      for (uint32_t i = tables.faceStart[f]; i < tables.faceStart[f + 1]; ++i) {
+        const uint32_t e = tables.faceEdges[i];
         scene.silhouetteEdge[e] = true;
         if (scene.visibleFace[f]) scene.visibleEdge[e] = true;
       }
@@ -69,17 +105,19 @@ void FindVisibleFaces() {
 }
 
 void ChoosePens() {
-  const TFaceList& facets = model.FL_[3];
-  for (uint32_t c = 0; c < facets.size(); ++c) {
-    for (const TIncidence& faceEntry : facets[c].boundary) {
-      for (const TIncidence& edgeEntry : faceEntry.face->boundary) {
-        const uint32_t e = FaceIndex(model, 1, *edgeEntry.face);
+  const uint32_t C = NumFaces(model, 3);
+  for (uint32_t c = 0; c < C; ++c) {
+    const bool front = scene.frontFacet[c];
+    for (uint32_t j = tables.facetStart[c]; j < tables.facetStart[c + 1]; ++j) {
+      const uint32_t f = tables.facetFaces[j];
+      for (uint32_t i = tables.faceStart[f]; i < tables.faceStart[f + 1]; ++i) {
+        const uint32_t e = tables.faceEdges[i];
         TPen& pen = scene.edgePen[e];
         if (scene.visibleEdge[e]) {
           pen = penVisible;
         } else if (scene.silhouetteEdge[e]) {
           pen = penHidden;
-        } else if (scene.frontFacet[c]) {
+        } else if (front) {
           pen = penFront;
         } else if (pen == penNone) {
           pen = penBack;
@@ -91,8 +129,16 @@ void ChoosePens() {
 
 }  // namespace
 
+void IndexFaceLattice() {
+  IndexBoundaries(3, tables.facetStart, tables.facetFaces);
+  IndexBoundaries(2, tables.faceStart, tables.faceEdges);
+}
+
 void ClassifyFaces() {
   ClearFlags();
+  if (tables.facetStart.size() != NumFaces(model, 3) + 1 || tables.faceStart.size() != NumFaces(model, 2) + 1) {
+    IndexFaceLattice();
+  }
   FindFrontFacets();
   FindVisibleFaces();
   ChoosePens();
@@ -118,66 +164,9 @@ double FaceShade(uint32_t c, uint32_t j) {
 
 TColour FacetColour(uint32_t c, double shade) {
   const double I = (shade + 1.0) * 111.5 + 32.0;
-  const auto red = static_cast<uint32_t>(static_cast<int32_t>(scene.facetRed[c] * I));
-  const auto green = static_cast<uint32_t>(static_cast<int32_t>(scene.facetGreen[c] * I));
-  const auto blue = static_cast<uint32_t>(static_cast<int32_t>(scene.facetBlue[c] * I));
+  const uint32_t h = scene.facetHue.at(c);
+  const auto red = static_cast<uint32_t>(static_cast<int32_t>(scene.facetRed[h] * I));
+  const auto green = static_cast<uint32_t>(static_cast<int32_t>(scene.facetGreen[h] * I));
+  const auto blue = static_cast<uint32_t>(static_cast<int32_t>(scene.facetBlue[h] * I));
   return red + 256u * green + 65536u * blue;
-}
-
-namespace {
-
-// An edge's window image (first end and the step to the other) and the camera-space depths of
-// its ends, as the comparison of two edges reads them.
-struct TEdgeImage {
-  double x0, y0, dx, dy;
-  double z0, z1;
-};
-
-TEdgeImage EdgeImage(uint32_t e) {
-  const TFace& edge = model.FL_[1][e];
-  const uint32_t v0 = BoundaryFace(edge, 0).anchor, v1 = BoundaryFace(edge, 1).anchor;
-  const std::vector<TMatrix>& image = scene.projected2d.V;
-  const std::vector<TMatrix>& space = scene.projected3d.V;
-  TEdgeImage m;
-  m.x0 = image[v0].At(0);
-  m.y0 = image[v0].At(1);
-  m.dx = image[v1].At(0) - m.x0;
-  m.dy = image[v1].At(1) - m.y0;
-  m.z0 = space[v0].At(2);
-  m.z1 = space[v1].At(2);
-  return m;
-}
-
-int CompareEdgeImages(const TEdgeImage& A, const TEdgeImage& B) {
-  if (A.dx * A.dx + A.dy * A.dy <= 0.0 || B.dx * B.dx + B.dy * B.dy <= 0.0) return 0;
-  const double d0x = B.x0 - A.x0, d0y = B.y0 - A.y0;
-  const double K = B.dx * A.dy - B.dy * A.dx;
-  if (K == 0.0) return 0;
-  const double s = (d0y * B.dx - d0x * B.dy) / K;
-  const double t = (d0y * A.dx - d0x * A.dy) / K;
-  if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0) return 0;
-  // Depth of each edge at the crossing: only z of the interpolated camera-space points counts.
-  const double PAz = (1.0 - s) * A.z0 + s * A.z1;
-  const double PBz = (1.0 - t) * B.z0 + t * B.z1;
-  return PBz < PAz ? 1 : 2;
-}
-
-std::vector<TEdgeImage> edgeImages;  // by edge index, made again by each OrderEdges
-
-}  // namespace
-
-int CompareEdgeDepth(uint32_t a, uint32_t b) { return CompareEdgeImages(EdgeImage(a), EdgeImage(b)); }
-
-// Every pair of edges is compared on every tick: each edge's image is read once for all of them.
-void OrderEdges() {
-  const size_t edgeCount = model.FL_[1].size();
-  edgeImages.resize(edgeCount);
-  for (uint32_t e = 0; e < edgeCount; ++e) edgeImages[e] = EdgeImage(e);
-  std::vector<uint32_t>& order = scene.edgeOrder;
-  const size_t E = order.size();
-  for (size_t i = 0; i < E; ++i) {
-    for (size_t j = i + 1; j < E; ++j) {
-      if (CompareEdgeImages(edgeImages[order[i]], edgeImages[order[j]]) == 1) std::swap(order[i], order[j]);
-    }
-  }
 }

@@ -6,6 +6,9 @@
 
 #include "scene/Surface.h"
 
+// Reads the lattice's links (the 2-faces of each facet, the edges of each 2-face) into the index
+// tables that ClassifyFaces uses; to be called whenever the lattice is built or changed.
+void IndexFaceLattice();
 // Sets frontFacet, silhouetteFace, visibleFace, silhouetteEdge, visibleEdge and edgePen.
 void ClassifyFaces();
 // Whether the 2-face of boundary entry j of facet c faces the camera (edge-on counts).
@@ -17,5 +20,7 @@ TColour FacetColour(uint32_t c, double shade);
 // Where the window images of edges a and b cross: 1 if b lies behind a there, 2 if not, 0 when
 // they do not cross (or are parallel, or one of them is a single point).
 int CompareEdgeDepth(uint32_t a, uint32_t b);
-// One exchange pass over edgeOrder that moves an edge found behind another ahead of it.
+// The drawing order of the ordinary edges (EdgeOrder.h): for the small shapes one exchange pass
+// over edgeOrder that moves an edge found behind another ahead of it, for large ones a sorted
+// order made afresh.
 void OrderEdges();

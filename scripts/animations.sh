@@ -24,7 +24,7 @@ trap 'rm -rf "$frames"' EXIT
 size=240x180
 step=3
 ticks=360
-for shape in cube brick simplex; do
+for shape in cube brick simplex 16-cell 24-cell 600-cell 120-cell; do
   rm -f "$frames"/*.png
   "$render" --shape "$shape" --size "$size" --ticks "$ticks" --write "1-$ticks:$step" --out "$frames" >/dev/null
   convert -delay $((2 * step)) -loop 0 "$frames"/frame-*.png +dither -colors 64 -layers Optimize \

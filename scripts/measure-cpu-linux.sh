@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the processor time that the native program `vornix` costs per second of wall time,
-# drawing on the root window of a virtual display of the given size, for the Hypercube opaque, in
-# wireframe and as a still picture (speed 0, no 3D rotation); then, in the same run, the Windows
-# saver under Wine on a display of the same size (scripts/measure-cpu.sh, the Hypercube opaque and
-# wireframe), and the ratio of the two totals. Reports the program, the X server (which receives
+# drawing on the root window of a virtual display of the given size, for each shape asked for
+# opaque and in wireframe, and the Hypercube as a still picture (speed 0, no 3D rotation); then, in
+# the same run, the Windows saver under Wine on a display of the same size (scripts/measure-cpu.sh,
+# the same shapes opaque and in wireframe), the ratio of the two totals, and each shape's total
+# against the Hypercube's of the same program and mode. Reports the program, the X server (which receives
 # every copied frame) and their total in CPU milliseconds per second (100 ms/s is a tenth of one
 # core), and the frames per second that reached the X server with the mean share of the screen
 # that one such frame copied.
@@ -14,8 +15,9 @@
 # the Windows rows give the rectangle around the change. The machine may be shared: run it several
 # times and compare ranges, not single figures.
 #
-# Usage: scripts/measure-cpu-linux.sh [WIDTHxHEIGHT] [SECONDS_PER_RUN]
-#   defaults 1024x768 and 10. VORNIX_PROGRAM=path/to/vornix measures that program instead of
+# Usage: scripts/measure-cpu-linux.sh [WIDTHxHEIGHT] [SECONDS_PER_RUN] [SHAPES]
+#   defaults 1024x768, 10 and cube; SHAPES are shape words separated by commas (the Hypercube is
+#   measured whether named or not, e.g. 600-cell,120-cell). VORNIX_PROGRAM=path/to/vornix measures that program instead of
 #   building one; VORNIX_SAVER is passed on to scripts/measure-cpu.sh.
 set -euo pipefail
 case ${1:-} in -h | --help) sed -n '2,/^set -e/s/^# \{0,1\}//p' "$0"; echo "About 2 minutes at the defaults, with the Windows rows; writes only below the build folder."; exit 0 ;; esac
@@ -29,8 +31,11 @@ cd "$root"
 
 size=${1:-1024x768}
 seconds=${2:-10}
-[[ "$size" =~ ^[0-9]+x[0-9]+$ && "$seconds" =~ ^[0-9]+$ ]] ||
-  { echo "usage: $0 [WIDTHxHEIGHT] [SECONDS]" >&2; exit 2; }
+shapes=${3:-cube}
+[[ "$size" =~ ^[0-9]+x[0-9]+$ && "$seconds" =~ ^[0-9]+$ && "$shapes" =~ ^[a-z0-9,-]+$ ]] ||
+  { echo "usage: $0 [WIDTHxHEIGHT] [SECONDS] [SHAPES]" >&2; exit 2; }
+# The Hypercube first, once: the yardstick of the other shapes.
+shapes=$(echo "cube,$shapes" | tr ',' '\n' | awk 'NF && !seen[$0]++' | paste -sd,)
 frame_seconds=3
 bash scripts/setup.sh
 if [ -z "${VORNIX_PROGRAM:-}" ]; then
@@ -86,8 +91,10 @@ measure() {
 echo "vornix: CPU milliseconds per second of running at $size, over ${seconds} s each:"
 printf '%-34s %7s %7s %7s %6s %7s\n' "shape, mode" "vornix" "X" "total" "fps" "copied"
 {
-  measure "cube, opaque"
-  measure "cube, wireframe" --wireframe
+  for shape in ${shapes//,/ }; do
+    measure "$shape, opaque" --shape "$shape"
+    measure "$shape, wireframe" --shape "$shape" --wireframe
+  done
   measure "cube, opaque, still" --speed-index 0 --3d off
 } 3>"$state/native"
 kill "$xvfb_pid" 2>/dev/null || true
@@ -97,20 +104,39 @@ xvfb_pid=""
 echo
 echo "The Windows saver under Wine:"
 # Its build step's output is left out; its table starts at its heading.
-bash scripts/measure-cpu.sh "$size" "$seconds" '^cube, (opaque|wireframe)$' |
+bash scripts/measure-cpu.sh "$size" "$seconds" "^(${shapes//,/|}), (opaque|wireframe)\$" "$shapes" |
   sed -n '/^CPU milliseconds/,$p' | tee "$state/windows"
+
+# The total of a row: native rows as LABEL TOTAL, Windows rows as the label padded to 34
+# characters, then saver, X, wine, total, fps, updated.
+native_total() { awk -v l="$1" '$0 ~ "^" l " [0-9]+$" { print $NF }' "$state/native"; }
+windows_total() {
+  awk -v l="$1" 'substr($0, 1, 34) ~ "^" l " *$" { split(substr($0, 36), f, " "); print f[4] }' "$state/windows"
+}
+ratio() {
+  if [ -n "$2" ] && [ -n "$3" ] && [ "$3" -gt 0 ]; then
+    awk -v l="$1" -v n="$2" -v w="$3" 'BEGIN { printf "%-34s %7d %7d %6.2fx\n", l, n, w, n / w }'
+  else
+    echo "$1: no figure to compare" >&2
+  fi
+}
 
 echo
 echo "Total of vornix against the Windows saver's total:"
-for label in "cube, opaque" "cube, wireframe"; do
-  native=$(awk -v l="$label" '$0 ~ "^" l " [0-9]+$" { print $NF }' "$state/native")
-  # A Windows row is the label padded to 34 characters, then saver, X, wine, total, fps, updated.
-  windows=$(awk -v l="$label" 'substr($0, 1, 34) ~ "^" l " *$" { split(substr($0, 36), f, " "); print f[4] }' \
-    "$state/windows")
-  if [ -n "$native" ] && [ -n "$windows" ] && [ "$windows" -gt 0 ]; then
-    awk -v l="$label" -v n="$native" -v w="$windows" \
-      'BEGIN { printf "%-34s %7d %7d %6.2fx\n", l, n, w, n / w }'
-  else
-    echo "$label: no figure to compare" >&2
-  fi
+for shape in ${shapes//,/ }; do
+  for mode in opaque wireframe; do
+    ratio "$shape, $mode" "$(native_total "$shape, $mode")" "$(windows_total "$shape, $mode")"
+  done
 done
+
+if [ "$shapes" != cube ]; then
+  echo
+  echo "Each shape's total against the Hypercube's (vornix, then the Windows saver):"
+  for shape in ${shapes//,/ }; do
+    [ "$shape" = cube ] && continue
+    for mode in opaque wireframe; do
+      ratio "vornix $shape, $mode" "$(native_total "$shape, $mode")" "$(native_total "cube, $mode")"
+      ratio "Windows $shape, $mode" "$(windows_total "$shape, $mode")" "$(windows_total "cube, $mode")"
+    done
+  done
+fi

@@ -12,8 +12,10 @@
 # for the saver alone), so the saver runs unchanged. The machine may be shared: run it several
 # times and compare ranges, not single figures.
 #
-# Usage: scripts/measure-cpu.sh [WIDTHxHEIGHT] [SECONDS_PER_RUN] [ROW_PATTERN]
-#   defaults 1024x768 and 10; ROW_PATTERN (an extended regular expression) picks rows by label.
+# Usage: scripts/measure-cpu.sh [WIDTHxHEIGHT] [SECONDS_PER_RUN] [ROW_PATTERN] [SHAPES]
+#   defaults 1024x768 and 10; ROW_PATTERN (an extended regular expression) picks rows by label;
+#   SHAPES, the stored shape words separated by commas, are the shapes of the opaque and wireframe
+#   rows (default cube,brick,simplex; e.g. cube,600-cell,120-cell).
 #   VORNIX_SAVER=path/to/Vornix.scr measures that binary instead of building one.
 set -euo pipefail
 case ${1:-} in -h | --help) sed -n '2,/^set -e/s/^# \{0,1\}//p' "$0"; echo "About 3 minutes at the defaults (nine rows of SECONDS each); writes only below the build folder."; exit 0 ;; esac
@@ -27,13 +29,15 @@ if [ "${1:-}" != "--inside" ]; then
   size=${1:-1024x768}
   seconds=${2:-10}
   pattern=${3:-.}
-  [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "usage: $0 [WIDTHxHEIGHT] [SECONDS] [ROW_PATTERN]" >&2; exit 2; }
+  shapes=${4:-cube,brick,simplex}
+  [[ "$size" =~ ^[0-9]+x[0-9]+$ && "$shapes" =~ ^[a-z0-9,-]+$ ]] ||
+    { echo "usage: $0 [WIDTHxHEIGHT] [SECONDS] [ROW_PATTERN] [SHAPES]" >&2; exit 2; }
   bash scripts/setup.sh
   build_preset win32 --target Vornix vxdriver
   saver=$(realpath "${VORNIX_SAVER:-$build/win32/shell/Vornix.scr}")
   VORNIX_SCREEN=${size}x24 exec scripts/with-wine.sh "$build/wine-cpu" \
     bash scripts/measure-cpu.sh --inside "$saver" "$build/win32/tests/driver/vxdriver.exe" \
-    "$size" "$seconds" "$pattern"
+    "$size" "$seconds" "$pattern" "$shapes"
 fi
 
 saver=$2
@@ -41,6 +45,7 @@ driver=$3
 size=$4
 seconds=$5
 pattern=$6
+shapes=$7
 key='HKCU\Software\Lumasave\Vornix'
 trace=$(mktemp)
 host_out=$(mktemp)
@@ -123,7 +128,7 @@ measure() {
 [ -n "$server" ] || echo "Wine server not found: its column reads 0" >&2
 echo "CPU milliseconds per second of running at $size, over ${seconds} s each:"
 printf '%-34s %7s %7s %7s %7s %6s %7s\n' "shape, mode" "saver" "X" "wine" "total" "fps" "updated"
-for shape in cube brick simplex; do
+for shape in ${shapes//,/ }; do
   for opaque in 1 0; do
     mode=$([ "$opaque" = 1 ] && echo opaque || echo wireframe)
     store shape REG_SZ "$shape" opaque REG_DWORD "$opaque"

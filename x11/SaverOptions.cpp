@@ -82,7 +82,7 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
   uint32_t number = 0;
   switch (value) {
     case OptShape:
-      return ParseShapeWord(argument, options.shape) || bad("cube, brick or simplex");
+      return ParseShapeWord(argument, options.shape) || bad("cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell");
     case OptWireframe:
     case OptOpaque:
       options.opaque = value == OptOpaque;
@@ -194,7 +194,8 @@ bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::strin
 const char* SaverUsage() {
   return "usage: vornix [options]\n"
          "Shows a four-dimensional polytope turning. Options take one dash or two.\n"
-         "  --shape cube|brick|simplex  polytope (default cube)\n"
+         "  --shape NAME                polytope (default cube): cube, brick, simplex,\n"
+         "                              16-cell, 24-cell, 600-cell or 120-cell\n"
          "  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n"
          "  --3d on|off                 camera orbit (default on)\n"
          "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"

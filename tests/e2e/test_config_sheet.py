@@ -101,6 +101,29 @@ class ConfigSheetTest(unittest.TestCase):
         self.assertEqual(visual_settings(), {"opaque": ("REG_DWORD", "0x0"), "shape": ("REG_SZ", "brick"),
                                              "3d": ("REG_DWORD", "0x0"), "speed": ("REG_DWORD", "0x3")})
 
+    def test_each_new_shape_shows_at_once_and_ok_stores_its_word(self):
+        for button, word in ((rid.IDC_16CELL, "16-cell"), (rid.IDC_24CELL, "24-cell"),
+                             (rid.IDC_600CELL, "600-cell"), (rid.IDC_120CELL, "120-cell")):
+            with self.subTest(word=word):
+                vx.clean_saver_settings()
+                vx.reg_add(vx.SAVER_KEY, "speed", "REG_DWORD", 0)
+                vx.reg_add(vx.SAVER_KEY, "3d", "REG_DWORD", 0)
+                saver, sheet = self.start()
+                page = sheet.visual()
+                controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+                self.assertFalse(dlg.is_checked(controls[button]))
+                rect = dlg.preview_rect()
+                still_cube = dlg.settle(rect)
+                dlg.click_control(controls[button])
+                self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[button]), 5))
+                self.assertFalse(dlg.is_checked(controls[rid.IDC_HYPERCUBE]))
+                shown = dlg.settle(rect)
+                self.assertTrue(shown.region_differs(still_cube, *rect), "the %s did not replace the Hypercube" % word)
+                area = (rect[2] - rect[0]) * (rect[3] - rect[1])
+                self.assertGreater(dlg.lit_pixels(shown, rect), area // 10)
+                self.assertEqual(sheet.finish(dlg.IDOK), 0)
+                self.assertEqual(vx.reg_query(vx.SAVER_KEY, "shape"), ("REG_SZ", word))
+
     def test_stored_settings_open_the_page_and_cancel_stores_nothing(self):
         vx.reg_add(vx.SAVER_KEY, "shape", "REG_SZ", "SIMPLEX")
         vx.reg_add(vx.SAVER_KEY, "speed", "REG_DWORD", 25)  # out of range: the default 6

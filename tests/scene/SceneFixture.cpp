@@ -98,6 +98,7 @@ void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& e
   scene.frontFacet.assign(facets.size(), false);
   scene.projected3d.V.assign(vertices, TMatrix(3, 1));
   scene.projected2d.V.assign(vertices, TMatrix(2, 1));
+  IndexFaceLattice();
 }
 
 void SceneTest::SetUp() {

@@ -55,7 +55,11 @@ TEST_F(SceneSetup, ResetsTheMotionLightAndColoursForEachShape) {
       {0, 32, 24, 8, 0.4, -1.0},
       {1, 32, 24, 8, 0.4, -0.3819660112501051},
       {2, 10, 10, 5, 0.9, std::nan("")},
-      {3, 10, 10, 5, 0.4, std::nan("")},  // any other value builds the Simplex, but only 2 lightens facet 0
+      {3, 24, 32, 16, 0.4, std::nan("")},
+      {4, 96, 96, 24, 0.4, std::nan("")},
+      {5, 720, 1200, 600, 0.4, std::nan("")},
+      {6, 1200, 720, 120, 0.4, std::nan("")},
+      {7, 10, 10, 5, 0.4, std::nan("")},  // any other value builds the Simplex, but only 2 lightens facet 0
       {-1, 10, 10, 5, 0.4, std::nan("")},
   };
   for (const ShapeCase& c : cases) {
@@ -263,3 +267,30 @@ TEST_F(SceneSetup, ShapeChangeResizesEveryListAndRedrawsEveryWindow) {
 }
 
 }  // namespace
+
+// The seed shapes keep a colour per facet number; the others share the eight so that no two
+// facets with a 2-face in common look alike.
+TEST_F(SceneSetup, FacetColoursTellNeighboursApart) {
+  for (int shape = 0; shape < 7; ++shape) {
+    SCOPED_TRACE("shape " + std::to_string(shape));
+    Setup(shape);
+    const uint32_t C = NumFaces(model, 3);
+    ASSERT_EQ(scene.facetHue.size(), C);
+    std::vector<int> facetsOf(NumFaces(model, 2), -1);
+    int clashes = 0;
+    for (uint32_t c = 0; c < C; ++c) {
+      EXPECT_LT(scene.facetHue[c], 8);
+      if (C <= 8) {
+        EXPECT_EQ(scene.facetHue[c], c);
+      }
+      for (const TIncidence& entry : model.FL_[3][c].boundary) {
+        int& other = facetsOf[FaceIndex(model, 2, *entry.face)];
+        if (other >= 0 && scene.facetHue[other] == scene.facetHue[c]) ++clashes;
+        other = static_cast<int>(c);
+      }
+    }
+    if (C > 8) {
+      EXPECT_EQ(clashes, 0);
+    }
+  }
+}

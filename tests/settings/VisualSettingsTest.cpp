@@ -123,7 +123,9 @@ TEST_F(VisualSettingsTest, ShapeNamesRoundTrip) {
     int shape;
     const char* name;
     int32_t readBack;
-  } cases[] = {{0, "cube", 0}, {1, "brick", 1}, {2, "simplex", 2}, {3, "cube", 0}, {-1, "cube", 0}};
+  } cases[] = {{0, "cube", 0},     {1, "brick", 1},    {2, "simplex", 2},  {3, "16-cell", 3},
+               {4, "24-cell", 4},  {5, "600-cell", 5}, {6, "120-cell", 6}, {7, "cube", 0},
+               {-1, "cube", 0}};
   for (const auto& c : cases) {
     EXPECT_STREQ(ShapeSettingName(c.shape), c.name) << c.shape;
     StoreWriteString("shape", ShapeSettingName(c.shape));

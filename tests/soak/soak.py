@@ -30,7 +30,8 @@ import vornix_e2e as vx  # noqa: E402
 
 # The steering keys of the full-screen saver (xdotool names); "o" switches the opaque mode.
 STEERING_KEYS = ["3", "b", "c", "d", "f", "h", "l", "o", "r", "s", "u"]
-SHAPE_BUTTONS = [rid.IDC_HYPERCUBE, rid.IDC_SIMPLEX, rid.IDC_BRICK]
+SHAPE_BUTTONS = [rid.IDC_HYPERCUBE, rid.IDC_SIMPLEX, rid.IDC_BRICK, rid.IDC_16CELL, rid.IDC_24CELL, rid.IDC_600CELL,
+                 rid.IDC_120CELL]
 # Growth allowed over the first minute's figures. A sample may land inside a frame, which holds
 # a memory DC and a brush for a moment; the heap may round up to a new block now and then.
 ALLOWANCE = {"gdi": 8, "user": 0, "private": 2 * 1024 * 1024}

@@ -81,9 +81,9 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
       {"-w", "unknown or ambiguous option \"-w\" (see --help)"},  // wireframe or window-id
       {"-x", "unknown or ambiguous option \"-x\" (see --help)"},
       {"--shape", "--shape needs a value"},
-      {"-shape sphere", "-shape: \"sphere\" is not cube, brick or simplex"},
-      {"-shape Cube", "-shape: \"Cube\" is not cube, brick or simplex"},
-      {"--shape=sphere", "--shape: \"sphere\" is not cube, brick or simplex"},
+      {"-shape sphere", "-shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
+      {"-shape Cube", "-shape: \"Cube\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
+      {"--shape=sphere", "--shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"-3d yes", "-3d: \"yes\" is not on or off"},
       {"-speed-index 21", "-speed-index: \"21\" is not a speed index from 0 to 20"},
       {"-speed-index -1", "-speed-index: \"-1\" is not a speed index from 0 to 20"},

@@ -8,6 +8,7 @@
 // that a frame invalidates over a full turn of the default motion, the share of the smallest box
 // around it (what a screen that takes one rectangle per frame receives), and the share of pixels
 // that really differ from the frame before (the least any way of sending could copy).
+// And the time the scene setup takes to build each shape's lattice, as at start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -74,9 +75,13 @@ void SetUpDefaultSaver(int shape, bool opaque) {
   ChooseRotationPlane();
 }
 
+std::string ShapeName(benchmark::State& state) {
+  static const char* const names[] = {"Hypercube", "Brick", "Simplex", "16-cell", "24-cell", "600-cell", "120-cell"};
+  return names[state.range(0)];
+}
+
 void Label(benchmark::State& state, const std::string& suffix = "") {
-  static const char* const shapes[] = {"Hypercube", "Brick", "Simplex"};
-  state.SetLabel(std::string(shapes[state.range(0)]) + (state.range(1) ? " opaque" : " wireframe") + suffix);
+  state.SetLabel(ShapeName(state) + (state.range(1) ? " opaque" : " wireframe") + suffix);
 }
 
 void BM_FrameTickCompute(benchmark::State& state) {
@@ -167,15 +172,23 @@ void BM_InvalidatedShare1920x1080(benchmark::State& state) {
   Label(state);
 }
 
+// Arguments: shape, opaque (unused).
+void BM_SetupScene(benchmark::State& state) {
+  for (auto _ : state) SetUpDefaultSaver(static_cast<int>(state.range(0)), true);
+  state.SetLabel(ShapeName(state));
+}
+
+constexpr int shapes = 7;
+
 void Shapes(benchmark::internal::Benchmark* b) {
-  for (int shape = 0; shape < 3; ++shape) {
+  for (int shape = 0; shape < shapes; ++shape) {
     for (int opaque = 0; opaque < 2; ++opaque) b->Args({shape, opaque});
   }
 }
 
 void ShapesAndSizes(benchmark::internal::Benchmark* b) {
   for (int large = 0; large < 2; ++large) {
-    for (int shape = 0; shape < 3; ++shape) {
+    for (int shape = 0; shape < shapes; ++shape) {
       for (int opaque = 0; opaque < 2; ++opaque) b->Args({shape, opaque, large});
     }
   }
@@ -183,6 +196,11 @@ void ShapesAndSizes(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
+void EachShape(benchmark::internal::Benchmark* b) {
+  for (int shape = 0; shape < shapes; ++shape) b->Args({shape, 1});
+}
+
+BENCHMARK(BM_SetupScene)->Apply(EachShape)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTickCompute)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTickDraw1920x1080)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTickTiled)->Apply(ShapesAndSizes)->Unit(benchmark::kMicrosecond);

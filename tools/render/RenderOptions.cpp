@@ -47,7 +47,8 @@ bool ParseSwitch(const std::string& text, bool& out) {
 const char* RenderUsage() {
   return "usage: vornix-render [options]\n"
          "Runs the saver's frame tick for one virtual window and writes frames as PNG files.\n"
-         "  --shape cube|brick|simplex  polytope (default cube)\n"
+         "  --shape NAME                polytope (default cube): cube, brick, simplex,\n"
+         "                              16-cell, 24-cell, 600-cell or 120-cell\n"
          "  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n"
          "  --3d on|off                 camera orbit (default on)\n"
          "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"
@@ -135,7 +136,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
       options.opaque = name == "--opaque";
     } else if (name == "--shape") {
       if (!takeValue()) return false;
-      if (!ParseShapeWord(value, options.shape)) return bad("cube, brick or simplex");
+      if (!ParseShapeWord(value, options.shape)) return bad("cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell");
     } else if (name == "--3d") {
       if (!takeValue()) return false;
       if (!ParseSwitch(value, options.rotate3d)) return bad("on or off");

@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "polytope/ConvexHull.h"
+#include "polytope/Polytope.h"
+
+namespace {
+
+// Vertex sets ordered by their highest vertex first, then the next highest, and so on: the
+// order in which a subset walk meets them, so a simplex comes out numbered as its own builder
+// numbers it.
+struct TColex {
+  bool operator()(const TVertexSet& a, const TVertexSet& b) const {
+    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+  }
+};
+
+// Each face of dimension 1 to 4 by its vertex set, with the vertex sets of its boundary faces.
+using TFaceSets = std::map<TVertexSet, std::vector<TVertexSet>, TColex>;
+
+struct TFaceCollector {
+  const std::vector<THullPoint>& points;
+  double tolerance;
+  TFaceSets faces[5];
+
+  // Records face (dimension k, local coordinates of its points in their own span) and, not yet
+  // met, every face of its boundary. False when a hull fails.
+  bool Collect(uint32_t k, const TVertexSet& face, const std::vector<THullPoint>& local) {
+    std::vector<TVertexSet>& boundary = faces[k][face];
+    if (k == 1) {
+      if (face.size() != 2) return false;
+      boundary = {{face[0]}, {face[1]}};
+      return true;
+    }
+    const std::vector<TVertexSet> sides = HullFacets(local, tolerance);
+    if (sides.empty()) return false;
+    for (const TVertexSet& side : sides) {
+      TVertexSet global;
+      for (uint32_t i : side) global.push_back(face[i]);
+      faces[k][face].push_back(global);
+      if (faces[k - 1].count(global) != 0) continue;
+      TVertexSet within(side.begin(), side.end());
+      if (!Collect(k - 1, global, InOwnSpan(local, within, tolerance))) return false;
+    }
+    return true;
+  }
+};
+
+[[noreturn]] void Fail(const char* name, const char* what) {
+  AppendDebugLogFormat("%s %s", name, what);
+  LatticeStop();
+}
+
+}  // namespace
+
+void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name) {
+  std::vector<THullPoint> points;
+  for (const TMatrix& v : vertices) points.push_back({v.At(0), v.At(1), v.At(2), v.At(3)});
+  TVertexSet all(points.size());
+  for (uint32_t i = 0; i < all.size(); ++i) all[i] = i;
+
+  TFaceCollector collector{points, HullTolerance(points), {}};
+  if (!collector.Collect(4, all, points)) Fail(name, "hull failed");
+
+  model.dim = 4;
+  model.V = vertices;
+  model.FL_[0].resize(vertices.size());
+  for (uint32_t j = 0; j < vertices.size(); ++j) model.FL_[0][j] = TFace{{}, j};
+  std::map<TVertexSet, uint32_t> number[5];
+  for (uint32_t j = 0; j < vertices.size(); ++j) number[0][{j}] = j;
+  // Size every list before any entry points into it.
+  for (uint32_t k = 1; k <= 4; ++k) {
+    model.FL_[k].resize(collector.faces[k].size());
+    uint32_t i = 0;
+    for (const auto& face : collector.faces[k]) number[k][face.first] = i++;
+  }
+  std::vector<bool> onEdge(vertices.size(), false);
+  for (uint32_t k = 1; k <= 4; ++k) {
+    uint32_t i = 0;
+    for (const auto& [vertexSet, boundarySets] : collector.faces[k]) {
+      std::vector<uint32_t> lower;
+      for (const TVertexSet& side : boundarySets) lower.push_back(number[k - 1].at(side));
+      std::sort(lower.begin(), lower.end());
+      TFace& face = model.FL_[k][i++];
+      face.anchor = 0;
+      face.boundary.clear();
+      for (uint32_t l : lower) face.boundary.push_back({&model.FL_[k - 1][l], +1});
+      if (k == 1) {
+        for (uint32_t v : vertexSet) onEdge[v] = true;
+      }
+    }
+  }
+  // A point inside the hull, or on a face but no corner of it, belongs to no edge.
+  if (std::find(onEdge.begin(), onEdge.end(), false) != onEdge.end()) Fail(name, "has a point that is no vertex");
+
+  if (!OrientLattice()) Fail(name, "Setup failed");
+  if (!CheckLattice()) Fail(name, "Check failed");
+}
