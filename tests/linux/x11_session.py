@@ -145,9 +145,9 @@ class Xvfb:
 
 
 def _frame_counter():
-    spec = importlib.util.spec_from_file_location("count_x_frames", ROOT / "scripts" / "count-x-frames.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("count_x_frames", ROOT / "scripts" / "count-x-frames.py")
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
