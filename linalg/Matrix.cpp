@@ -141,9 +141,23 @@ TMatrix operator-(const TMatrix& a) {
 }
 
 TMatrix operator*(const TMatrix& a, const TMatrix& b) {
-  // Every element read goes through the checked accessors, so a product of unfitting shapes ends
-  // the process instead of reading outside either operand.
   TMatrix product(a.Rows(), b.Cols());
+  if (a.Cols() == b.Rows()) {
+    // Shapes that fit: every read lies inside both operands, so it needs no check. This is the
+    // frame's path (a rotation times each vertex).
+    const double *x = a.Data(), *y = b.Data();
+    const uint32_t n = a.Cols(), m = b.Cols();
+    for (uint32_t i = 0; i < a.Rows(); ++i) {
+      for (uint32_t j = 0; j < m; ++j) {
+        double sum = 0.0;
+        for (uint32_t k = 0; k < n; ++k) sum += x[i * n + k] * y[k * m + j];
+        product(i, j) = sum;
+      }
+    }
+    return product;
+  }
+  // Otherwise every element read goes through the checked accessors, so a product of unfitting
+  // shapes ends the process instead of reading outside either operand.
   for (uint32_t i = 0; i < a.Rows(); ++i) {
     for (uint32_t j = 0; j < b.Cols(); ++j) {
       double sum = 0.0;

@@ -19,45 +19,19 @@ TMatrix& ColumnOf(TMatrix& out, uint32_t rows) {
 void RotateVertices() {
   TPolytopeView& copy = scene.rotated4d;
   const std::vector<TMatrix>& source = copy.parent->V;
-  const TMatrix& R = scene.rotation4d;
   copy.V.resize(source.size());
-  for (size_t i = 0; i < source.size(); ++i) {
-    const TMatrix& v = source[i];
-    if (R.Rows() != 4 || R.Cols() != 4 || v.Rows() != 4 || v.Cols() != 1) {
-      copy.V[i] = R * v;
-      continue;
-    }
-    // The product's sums, in the order operator* takes them.
-    const double* r = R.Data();
-    const double* x = v.Data();
-    double product[4];
-    for (int row = 0; row < 4; ++row) {
-      double sum = 0.0;
-      for (int k = 0; k < 4; ++k) sum += r[row * 4 + k] * x[k];
-      product[row] = sum;
-    }
-    TMatrix& out = ColumnOf(copy.V[i], 4);
-    for (uint32_t row = 0; row < 4; ++row) out.At(row) = product[row];
-  }
+  for (size_t i = 0; i < source.size(); ++i) copy.V[i] = scene.rotation4d * source[i];
 }
 
 void ProjectTo3D(TPolytopeView& copy, TCamera& camera) {
   const std::vector<TMatrix>& source = copy.parent->V;
   copy.V.resize(source.size());
   for (size_t i = 0; i < source.size(); ++i) {
-    const TMatrix& v = source[i];
-    const TMatrix& eye = scene.eye4d;
-    double d[4];
-    if (v.Rows() == 4 && v.Cols() == 1 && eye.Rows() == 4 && eye.Cols() == 1) {
-      for (uint32_t k = 0; k < 4; ++k) d[k] = v.At(k) - eye.At(k);
-    } else {
-      const TMatrix difference = v - eye;
-      for (uint32_t k = 0; k < 4; ++k) d[k] = difference.At(k);
-    }
+    const TMatrix d = source[i] - scene.eye4d;
     TPoint3 q;
-    q.x = -d[0] / d[3];
-    q.y = -d[1] / d[3];
-    q.z = -d[2] / d[3];
+    q.x = -d.At(0) / d.At(3);
+    q.y = -d.At(1) / d.At(3);
+    q.z = -d.At(2) / d.At(3);
     const TPoint3 r = TransformPoint(camera.model, q);
     const TPoint3 s = TransformPoint(camera.view, r);
     TMatrix& out = ColumnOf(copy.V[i], 3);

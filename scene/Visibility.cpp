@@ -53,31 +53,13 @@ void ClearFlags() {
   if (NumFaces(model, 3) == 0) StopWithoutFaces("P has no 3-faces");
 }
 
-// Dot(rotation4d * centroid, eye4d - p), each sum taken in the order the matrix operations take it.
-double FacingOf(const TMatrix& centroid, const TMatrix& p) {
-  const TMatrix& R = scene.rotation4d;
-  const TMatrix& eye = scene.eye4d;
-  if (R.Rows() != 4 || R.Cols() != 4 || centroid.Rows() != 4 || centroid.Cols() != 1 || eye.Rows() != 4 ||
-      eye.Cols() != 1 || p.Rows() != 4 || p.Cols() != 1) {
-    return Dot(R * centroid, eye - p);
-  }
-  const double* r = R.Data();
-  const double *m = centroid.Data(), *e = eye.Data(), *q = p.Data();
-  double sum = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    double n = 0.0;
-    for (int k = 0; k < 4; ++k) n += r[i * 4 + k] * m[k];
-    sum += n * (e[i] - q[i]);
-  }
-  return sum;
-}
-
 void FindFrontFacets() {
   const TFaceList& facets = model.FL_[3];
   for (uint32_t c = 0; c < facets.size(); ++c) {
+    const TMatrix n = scene.rotation4d * model.centroids[c];
     const TMatrix& p = scene.rotated4d.V[facets[c].anchor];
     // Written as a comparison that is false for a NaN.
-    scene.frontFacet[c] = FacingOf(model.centroids[c], p) >= 0.0;
+    scene.frontFacet[c] = Dot(n, scene.eye4d - p) >= 0.0;
     if (!scene.frontFacet[c]) continue;
     for (uint32_t i = tables.facetStart[c]; i < tables.facetStart[c + 1]; ++i) {
       const uint32_t f = tables.facetFaces[i];
