@@ -109,6 +109,7 @@ void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pi
   x0 = std::max(x0, 0);
   x1 = std::min(x1, image.Width());
   if (x0 >= x1) return;
+  if (blendOpacity) return BlendSpan(y, x0, x1, pixel);
   if (owed && owed->Any() && !owed->Cover(y, x0, x1)) {
     // The row's black goes under this span now; the fill's other rows keep their band.
     owed->MakeRow(y, [&](int32_t row, int32_t from, int32_t to) {

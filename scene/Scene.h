@@ -19,6 +19,13 @@ struct TScene {
   double speed = 0.0;  // degrees per tick; may be 0 or negative
   int32_t speedIndex = 6;
   double direction = 1.0;
+  // Ways of looking, all off by default (the classic picture).
+  bool seeThrough = false;       // with opaque: every face drawn partly transparent, back to front
+  bool depthColours = false;     // edges and faces coloured by distance from the 4D eye
+  bool keepProportions = false;  // square pixels, centred, filling the window's shorter side
+  bool parallel4d = false;       // a parallel projection from 4-space to 3-space
+  bool parallel3d = false;       // a parallel projection from 3-space to the window
+  bool scaledLines = false;      // pens widened to suit the window's rows (TSaverWindow::penScale)
 
   // Motion.
   double speed3d = 0.0;
@@ -30,6 +37,11 @@ struct TScene {
   TMatrix frame4d[4];
   TMatrix axis3d[2];
   TMatrix rotation4d;
+  // The turn given by hand (scene/HandTurn.h), applied after the automatic one in rotation4d;
+  // handTurned is false while it is the identity. While dragging, the automatic turn waits.
+  TMatrix handTurn;
+  bool handTurned = false;
+  bool dragging = false;
   TMatrix rotation3d;
   TMatrix eye4d;
   TMatrix eyeBase;
@@ -52,6 +64,7 @@ struct TScene {
   std::vector<bool> visibleEdge;
   std::vector<TPen> edgePen;  // the class of each edge this frame
   std::vector<uint32_t> edgeOrder;
+  std::vector<double> depthPosition;  // by vertex, with depthColours (scene/DepthColours.h)
 
   TPolytopeView rotated4d;
   TPolytopeView projected3d;

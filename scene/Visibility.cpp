@@ -59,7 +59,8 @@ void FindFrontFacets() {
     const TMatrix n = scene.rotation4d * model.centroids[c];
     const TMatrix& p = scene.rotated4d.V[facets[c].anchor];
     // Written as a comparison that is false for a NaN.
-    scene.frontFacet[c] = Dot(n, scene.eye4d - p) >= 0.0;
+    // A parallel view looks along the fourth axis from everywhere.
+    scene.frontFacet[c] = scene.parallel4d ? n.At(3) >= 0.0 : Dot(n, scene.eye4d - p) >= 0.0;
     if (!scene.frontFacet[c]) continue;
     for (uint32_t i = tables.facetStart[c]; i < tables.facetStart[c + 1]; ++i) {
       const uint32_t f = tables.facetFaces[i];
@@ -129,6 +130,7 @@ void ClassifyFaces() {
 bool IsFaceVisible(uint32_t c, uint32_t j) {
   const TIncidence& entry = model.FL_[3][c].boundary[j];
   const TMatrix N = FaceAreaVector(scene.projected3d, *entry.face);
+  if (scene.parallel3d) return -N.At(2) * entry.sign <= 0.0;  // looking along -z from everywhere
   const TMatrix& P = scene.projected3d.V[entry.face->anchor];
   return Dot(N, P) * entry.sign <= 0.0;
 }

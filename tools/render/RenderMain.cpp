@@ -51,6 +51,12 @@ int Run(const TRenderOptions& options) {
   scene.shape = options.shape;
   scene.opaque = options.opaque;
   scene.rotate3d = options.rotate3d;
+  scene.seeThrough = options.seeThrough;
+  scene.depthColours = options.depthColours;
+  scene.keepProportions = options.keepProportions;
+  scene.parallel4d = options.parallel4d;
+  scene.parallel3d = options.parallel3d;
+  scene.scaledLines = options.scaledLines;
   scene.speedIndex = options.speedIndex;
   scene.speed = SpeedTable[options.speedIndex];
   SetupScene();

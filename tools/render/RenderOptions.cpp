@@ -52,6 +52,12 @@ const char* RenderUsage() {
          "  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n"
          "  --3d on|off                 camera orbit (default on)\n"
          "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"
+         "  --transparent               faces seen through, back to front\n"
+         "  --colours kind|depth        edges (and faces) by kind or by 4D depth (default kind)\n"
+         "  --keep-proportions          square pixels, centred in the window\n"
+         "  --parallel-4d               a parallel view from 4D to 3D\n"
+         "  --parallel-3d               a parallel view from 3D to the window\n"
+         "  --line-weight thin|scaled   pens as they are or widened to the window (default thin)\n"
          "  --size WxH                  window size in pixels (default 800x600)\n"
          "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
          "  --write LIST                ticks to write, e.g. 1,5,10-20 or 1-600:10\n"
@@ -134,6 +140,22 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
     } else if (name == "--opaque" || name == "--wireframe") {
       if (hasValue) return bad("expected (the option takes no value)");
       options.opaque = name == "--opaque";
+    } else if (name == "--transparent" || name == "--keep-proportions" || name == "--parallel-4d" ||
+               name == "--parallel-3d") {
+      if (hasValue) return bad("expected (the option takes no value)");
+      bool& flag = name == "--transparent"        ? options.seeThrough
+                   : name == "--keep-proportions" ? options.keepProportions
+                   : name == "--parallel-4d"      ? options.parallel4d
+                                                  : options.parallel3d;
+      flag = true;
+    } else if (name == "--colours") {
+      if (!takeValue()) return false;
+      if (value != "kind" && value != "depth") return bad("kind or depth");
+      options.depthColours = value == "depth";
+    } else if (name == "--line-weight") {
+      if (!takeValue()) return false;
+      if (value != "thin" && value != "scaled") return bad("thin or scaled");
+      options.scaledLines = value == "scaled";
     } else if (name == "--shape") {
       if (!takeValue()) return false;
       if (!ParseShapeWord(value, options.shape)) return bad("cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell");

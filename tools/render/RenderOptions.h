@@ -9,6 +9,12 @@ struct TRenderOptions {
   bool opaque = true;
   bool rotate3d = true;
   int speedIndex = 6;
+  bool seeThrough = false;
+  bool depthColours = false;
+  bool keepProportions = false;
+  bool parallel4d = false;
+  bool parallel3d = false;
+  bool scaledLines = false;
   int width = 800;
   int height = 600;
   int ticks = 60;
