@@ -117,6 +117,8 @@ void SceneTest::SetUp() {
   platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
   SetPlatform(&platform);
   windowList.clear();
+  scene.seeThrough = scene.depthColours = scene.keepProportions = false;
+  scene.parallel4d = scene.parallel3d = scene.scaledLines = false;
   Setup(0);
 }
 
