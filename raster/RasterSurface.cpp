@@ -10,6 +10,7 @@
 #include "raster/PenSquare.h"
 #include "raster/RasterBackBuffer.h"
 #include "raster/UniformTiles.h"
+#include "raster/WideLine.h"
 #include "scene/Pens.h"
 #include "scene/TileMask.h"
 
@@ -35,6 +36,7 @@ void ForEachLinePixel(const TStrokeRecord::TStroke& line, int32_t width, int32_t
 // The pixels of a line in image, written as colour. Where every square lies in the image, the
 // usual widths are written out without clipping.
 void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterPixel colour) {
+  if (line.width > widestPen) return PaintWideLine(image, line, [colour](int32_t, int32_t) { return colour; });
   const int32_t width = image.Width(), height = image.Height();
   constexpr int32_t shortSide = 1 << 29;  // a line inside the image is shorter on both axes
   if (line.width > widestPen || width > shortSide || height > shortSide ||

@@ -53,6 +53,9 @@ class TRasterSurface final : public TSurface {
   static constexpr int walkedCorners = 8;  // at most, for FillWalked
   void FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom, TRasterPixel pixel);
   void MakeOwedBlack();
+  // The pixels of line, each as colourAt(x, y) of its walk point gives it.
+  template <typename ColourAt>
+  void Stroke(const TStrokeRecord::TStroke& line, ColourAt colourAt);
   // Pixels x0 to x1 - 1 of row y (inside the image) blended towards pixel by blendOpacity.
   void BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
 

@@ -1,11 +1,17 @@
 // The raster surface's lines in a style of their own and its translucent faces.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "raster/LineWalk.h"
 #include "raster/PenSquare.h"
 #include "raster/RasterSurface.h"
 #include "raster/UniformTiles.h"
+#include "raster/WideLine.h"
 
 namespace {
 
@@ -18,10 +24,31 @@ inline TRasterPixel Blend(TRasterPixel a, TRasterPixel b, uint32_t opacity) {
   return redBlue | green;
 }
 
+// Pixels row[0] to row[count - 1] blended towards pixel, as Blend does, four at a time where the
+// processor has SSE2 (every build of the saver asks for it).
+void BlendRun(TRasterPixel* row, int32_t count, TRasterPixel pixel, uint32_t opacity) {
+  int32_t x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - opacity));
+  const __m128i source = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), zero),
+                                         _mm_set1_epi16(static_cast<short>(opacity)));
+  for (; x + 4 <= count; x += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i four = _mm_loadu_si128(at);
+    const __m128i lowHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), keep), source), 8);
+    const __m128i highHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), keep), source), 8);
+    _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
+  }
+#endif
+  for (; x < count; ++x) row[x] = Blend(row[x], pixel, opacity);
+}
+
 }  // namespace
 
-// Drawn as Line draws its pens, the square of the width on every point of the walk, each point's
-// colour the ramp's at its share of the way along the longer axis.
+// Drawn as Line draws its pens: a thin one a point of the walk each, its last left out, a wide
+// one the square of its width on every point; each point takes the ramp's colour at its share of
+// the way along the longer axis.
 void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
   if (style.width <= 0 || style.count <= 0 || !style.ramp) return;
   if (owed && owed->Any()) MakeOwedBlack();
@@ -29,25 +56,33 @@ void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, 
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
   if (strokes) strokes->Add(line);
 
-  const int32_t width = image.Width(), height = image.Height();
-  const TPenSquare pen(style.width);
+  // The ramp's position in 1/65536ths: its start and its change a step along the longer axis.
   const bool steep = std::llabs(int64_t{b.y} - a.y) > std::llabs(int64_t{b.x} - a.x);
-  const double start = steep ? a.y : a.x;
-  const double length = (steep ? b.y : b.x) - start;
+  const int64_t start = steep ? a.y : a.x;
+  const int64_t length = (steep ? b.y : b.x) - start;
   const double last = style.count - 1;
   const double from = std::clamp(style.from, 0.0, last), to = std::clamp(style.to, 0.0, last);
-  TRasterPixel solid = RasterPixel(style.ramp[0]);
-  WalkLineWithin(a.x, a.y, b.x, b.y, pen.thin, -pen.high, -pen.high, width - 1 - pen.low, height - 1 - pen.low,
-                 [&](int32_t x, int32_t y) {
-                   TRasterPixel pixel = solid;
-                   if (style.count > 1) {
-                     const double share = length != 0.0 ? ((steep ? y : x) - start) / length : 0.0;
-                     pixel = RasterPixel(style.ramp[static_cast<size_t>(std::lround(from + share * (to - from)))]);
-                   }
-                   const int32_t left = std::max(x + pen.low, 0), right = std::min(x + pen.high + 1, width);
-                   const int32_t top = std::max(y + pen.low, 0), bottom = std::min(y + pen.high + 1, height);
-                   for (int32_t row = top; row < bottom; ++row) std::fill(image.Row(row) + left, image.Row(row) + right, pixel);
-                 });
+  const auto first = static_cast<int64_t>(std::llround(from * 65536.0));
+  const int64_t step = length != 0 ? static_cast<int64_t>(std::llround((to - from) * 65536.0)) / length : 0;
+  const TColour* ramp = style.ramp;
+  auto colourAt = [&](int32_t x, int32_t y) {
+    const int64_t along = (steep ? y : x) - start;
+    const int64_t position = std::clamp<int64_t>((first + along * step + 32768) >> 16, 0, style.count - 1);
+    return RasterPixel(ramp[position]);
+  };
+
+  if (step == 0) {
+    const TRasterPixel pixel = colourAt(a.x, a.y);
+    return Stroke(line, [pixel](int32_t, int32_t) { return pixel; });
+  }
+  Stroke(line, colourAt);
+}
+
+template <typename ColourAt>
+void TRasterSurface::Stroke(const TStrokeRecord::TStroke& line, ColourAt colourAt) {
+  if (line.width > 1) return PaintWideLine(image, line, colourAt);
+  WalkLineWithin(line.x0, line.y0, line.x1, line.y1, true, 0, 0, image.Width() - 1, image.Height() - 1,
+                 [&](int32_t x, int32_t y) { image.Row(y)[x] = colourAt(x, y); });
 }
 
 // Blending reads what lies under the face, so the black owed is made first, and the tiles it
@@ -64,8 +99,6 @@ void TRasterSurface::TranslucentFace(TColour colour, int32_t opacity, const TDev
 }
 
 void TRasterSurface::BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
-  TRasterPixel* row = image.Row(y);
-  const auto opacity = static_cast<uint32_t>(blendOpacity);
-  for (int32_t x = x0; x < x1; ++x) row[x] = Blend(row[x], pixel, opacity);
+  BlendRun(image.Row(y) + x0, x1 - x0, pixel, static_cast<uint32_t>(blendOpacity));
   if (tiles) tiles->Touch(y, x0, x1);
 }
