@@ -153,7 +153,9 @@ TEST(DecodeVisualSettings, TheLooksReadTheirFlagsAndChoicesWithTheSameRules) {
     EXPECT_EQ(SettingValue(row, read), c.expected ? 1 : 0);
     // The others keep their defaults.
     for (const TSettingRow& other : settingTable) {
-      if (&other != &row) EXPECT_EQ(SettingValue(other, read), other.defaultValue) << other.storedName;
+      if (&other != &row) {
+        EXPECT_EQ(SettingValue(other, read), other.defaultValue) << other.storedName;
+      }
     }
   }
 }

@@ -149,7 +149,9 @@ TEST_F(Looks, DepthColoursRunAlongTheRampFromTheFarCubeToTheNearOne) {
   for (int32_t y = 0; y < 300; ++y) {
     for (int32_t x = 0; x < 400; ++x) {
       const int at = RampPosition(still.window.image.Pixel(x, y));
-      if (at >= 0) ASSERT_TRUE(at >= expected(19.0) - 1 && at <= expected(7.0) + 1) << at;
+      if (at >= 0) {
+        ASSERT_TRUE(at >= expected(19.0) - 1 && at <= expected(7.0) + 1) << at;
+      }
     }
   }
 }
@@ -158,7 +160,9 @@ TEST_F(Looks, TheRampGrowsLighterFromFarToNear) {
   auto luma = [](TColour c) { return 0.2126 * (c & 0xFF) + 0.7152 * (c >> 8 & 0xFF) + 0.0722 * (c >> 16 & 0xFF); };
   for (int32_t i = 1; i < depthRampSize; ++i) {
     EXPECT_GE(luma(depthRamp[i]), luma(depthRamp[i - 1])) << i;
-    if (i >= 4) EXPECT_GT(luma(depthRamp[i]), luma(depthRamp[i - 4]) + 1.5) << i;
+    if (i >= 4) {
+      EXPECT_GT(luma(depthRamp[i]), luma(depthRamp[i - 4]) + 1.5) << i;
+    }
   }
   EXPECT_GT(depthRamp[0] >> 16 & 0xFF, depthRamp[0] >> 8 & 0xFF);                  // far: blue over green
   EXPECT_GT(depthRamp[depthRampSize - 1] & 0xFF, depthRamp[depthRampSize - 1] >> 16);  // near: red over blue
