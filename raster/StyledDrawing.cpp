@@ -13,6 +13,8 @@
 #include "raster/UniformTiles.h"
 #include "raster/WideLine.h"
 
+static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square StyledLine writes for width 2");
+
 namespace {
 
 // a blended towards b by opacity (of 256), channel by channel: two channels at once in the red
@@ -75,6 +77,31 @@ void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, 
     const TRasterPixel pixel = colourAt(a.x, a.y);
     return Stroke(line, [pixel](int32_t, int32_t) { return pixel; });
   }
+  // A line whose pen stays inside the image is walked whole, one point a step along the longer
+  // axis, so the position only adds the step from point to point.
+  constexpr int32_t shortSide = 1 << 29;
+  if (image.Width() <= shortSide && image.Height() <= shortSide &&
+      TPenSquare(style.width).Inside(a.x, a.y, b.x, b.y, image.Width(), image.Height())) {
+    int64_t position = first + 32768;
+    const int64_t perPoint = length < 0 ? -step : step;  // the walk goes the way of b
+    const int64_t end = style.count - 1;
+    auto next = [&](int32_t, int32_t) {
+      const TRasterPixel pixel = RasterPixel(ramp[std::clamp<int64_t>(position >> 16, 0, end)]);
+      position += perPoint;
+      return pixel;
+    };
+    TRasterPixel* const origin = image.Row(0);
+    const size_t stride = image.Stride();
+    if (style.width == 2) {  // the usual wide pen: its square of four written straight
+      return WalkLine<int32_t>(a.x, a.y, b.x, b.y, false, [&](int32_t x, int32_t y) {
+        TRasterPixel* p = origin + static_cast<size_t>(y - 1) * stride + (x - 1);
+        p[0] = p[1] = p[stride] = p[stride + 1] = next(x, y);
+      });
+    }
+    if (style.width > 2) return PaintWideLine(image, line, next);
+    return WalkLine<int32_t>(a.x, a.y, b.x, b.y, true,
+                             [&](int32_t x, int32_t y) { origin[static_cast<size_t>(y) * stride + x] = next(x, y); });
+  }
   Stroke(line, colourAt);
 }
 
@@ -85,14 +112,16 @@ void TRasterSurface::Stroke(const TStrokeRecord::TStroke& line, ColourAt colourA
                  [&](int32_t x, int32_t y) { image.Row(y)[x] = colourAt(x, y); });
 }
 
-// Blending reads what lies under the face, so the black owed is made first, and the tiles it
-// covers no longer hold one colour.
+// Blending reads what lies under the face, so the black owed is made first. Faces seen through lie
+// over one another across the whole picture, and hardly a tile under them keeps one colour: the
+// tiles are not followed for the rest of the frame, which costs less than following each span.
 void TRasterSurface::TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) {
   if (count < 2) return;
   if (opacity >= 256) return Face(colour, points, count);
   if (opacity <= 0) return;
   if (owed && owed->Any()) MakeOwedBlack();
   if (strokes) strokes->Forget();
+  if (tiles) tiles->Forget();
   blendOpacity = opacity;
   FillPolygon(points, count, RasterPixel(colour));
   blendOpacity = 0;
@@ -100,5 +129,4 @@ void TRasterSurface::TranslucentFace(TColour colour, int32_t opacity, const TDev
 
 void TRasterSurface::BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
   BlendRun(image.Row(y) + x0, x1 - x0, pixel, static_cast<uint32_t>(blendOpacity));
-  if (tiles) tiles->Touch(y, x0, x1);
 }

@@ -86,7 +86,10 @@ TColour DepthFaceColour(uint32_t f, double shade) {
     sum += scene.depthPosition[BoundaryFace(edge, 0).anchor] + scene.depthPosition[BoundaryFace(edge, 1).anchor];
     count += 2;
   }
-  const auto position = static_cast<int32_t>(std::lround(count ? sum / count : 0.0));
+  // In steps of faceDepthStep: a face keeps its colour from frame to frame until its depth has
+  // changed by a step, so that the inside of a face can stay unsent, as it does while its shade holds.
+  constexpr int32_t faceDepthStep = 4;
+  const auto position = static_cast<int32_t>(std::lround((count ? sum / count : 0.0) / faceDepthStep)) * faceDepthStep;
   const TColour colour = ramp[static_cast<size_t>(std::clamp(position, 0, depthRampSize - 1))];
   // The brightness FacetColour gives a shade, from 32 to 255 of 255.
   const double I = ((shade + 1.0) * 111.5 + 32.0) / 255.0;
