@@ -24,12 +24,13 @@ SIZE = (320, 240)
 
 
 def read_description(path):
-    """(the base arguments, one list of argument choices per control, the slider's element)."""
+    """(the base arguments, each control's id with its list of argument choices, default first,
+    the slider's element)."""
     root = ElementTree.parse(path).getroot()
     assert root.tag == "screensaver" and root.get("name") == "vornix", "not vornix's description"
     assert root.get("_label") and root.findtext("_description", "").strip(), "label or text missing"
     base = shlex.split(root.find("command").get("arg"))
-    controls, slider = [], None
+    controls, slider = {}, None
     for element in root.iter():  # controls may sit in layout groups
         if element.tag == "select":
             choices = [shlex.split(option.get("arg-set", "")) for option in element.iter("option")]
@@ -45,7 +46,7 @@ def read_description(path):
             choices = [slider_arguments(element, v) for v in (default, low, high)]
         else:
             continue
-        controls.append(choices)
+        controls[element.get("id")] = choices
     assert slider is not None, "no speed slider"
     return base, controls, slider
 
@@ -57,9 +58,9 @@ def slider_arguments(slider, value):
 def command_lines(base, controls):
     """The defaults, each other choice alone, and the last choice of every control at once."""
     lines = [base]
-    for choices in controls:
+    for choices in controls.values():
         lines += [base + choice for choice in choices[1:]]
-    lines.append(base + [word for choices in controls for word in choices[-1]])
+    lines.append(base + [word for choices in controls.values() for word in choices[-1]])
     return lines
 
 
@@ -84,11 +85,11 @@ class SettingsDescriptionTest(unittest.TestCase):
     def test_each_choice_with_the_previews_window_id_draws_into_that_window_only(self):
         # Each shape, wireframe on and off, 3D rotation on and off, at one speed; then " --window-id"
         # as the settings program appends it to the line that holds -root.
-        shapes = next(choices for choices in self.controls if ["-shape", "brick"] in choices)
         speed = slider_arguments(self.slider, 13)
         width, height = 200, 150
         with xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
-            for shape, wireframe, still3d in itertools.product(shapes, ([], ["-wireframe"]), ([], ["-3d", "off"])):
+            choices = (self.controls[name] for name in ("shape", "wireframe", "rotate3d"))
+            for shape, wireframe, still3d in itertools.product(*choices):
                 arguments = self.base + shape + wireframe + still3d + speed
                 with self.subTest(arguments=arguments):
                     host = server.host_window(width, height, x=SIZE[0] - width, y=SIZE[1] - height)
