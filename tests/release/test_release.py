@@ -36,13 +36,21 @@ def run(*args, **kwargs):
 
 
 def symbols_and_debugging(data):
-    """The number of COFF symbols of a PE file and the names of its debugging sections (.debug_*,
-    which mingw's linker writes under long names, "/4" and the like)."""
+    """The number of COFF symbols of a PE file and the names of its debugging sections (.debug_*).
+    A name longer than eight characters is "/" and its offset in the string table, which follows
+    the symbols."""
     pe = int.from_bytes(data[0x3C:0x40], "little")
-    _, sections, _, _, symbols, optional = struct.unpack_from("<HHIIIH", data, pe + 4)
+    _, sections, _, symbol_table, symbols, optional = struct.unpack_from("<HHIIIH", data, pe + 4)
+    strings = symbol_table + 18 * symbols
     table = pe + 24 + optional
-    names = [data[table + 40 * i:table + 40 * i + 8].rstrip(b"\0").decode("latin-1") for i in range(sections)]
-    return symbols, [n for n in names if n.startswith(("/", ".debug"))]
+    names = []
+    for i in range(sections):
+        name = data[table + 40 * i:table + 40 * i + 8].rstrip(b"\0").decode("latin-1")
+        if name.startswith("/"):
+            at = strings + int(name[1:])
+            name = data[at:data.index(b"\0", at)].decode("latin-1")
+        names.append(name)
+    return symbols, [n for n in names if n.startswith(".debug")]
 
 
 class ReleaseTest(unittest.TestCase):
