@@ -4,13 +4,19 @@ the check box after its first control, save; and the program lines of a settings
 
 The settings program reads the settings descriptions only from one folder of the system; it runs
 here in a mount namespace of its own, where a folder of the test's is mounted over that one, so
-nothing outside the test's own processes sees another description."""
+nothing outside the test's own processes sees another description. Where no namespace can be
+made (a container without the right to mount), the description is put into the system's folder
+for the test's time, unless a file of its name is there already."""
 
+import contextlib
 import os
+import pathlib
 import re
 import shlex
+import shutil
 import subprocess
 import sys
+import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -24,27 +30,57 @@ SETTINGS_BUTTON = (211, 116)
 SAVE_BUTTON = (45, 20)
 
 
-def start(home, environment, descriptions, log):
-    """xscreensaver-settings as the user nobody with the descriptions in the folder descriptions.
-    Needs root (for the mount namespace)."""
+def in_own_mount_namespace(folder):
+    """The words that run a command in a mount namespace where folder covers the descriptions'
+    folder, or None where no such namespace can be made."""
     script = 'mount --bind "$1" "$2" && shift 2 && exec "$@"'
+    words = ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh", str(folder), DESCRIPTIONS]
+    return words if subprocess.run([*words, "true"], capture_output=True).returncode == 0 else None
+
+
+@contextlib.contextmanager
+def reading_description(description, folder):
+    """Makes the settings program that start() runs read the description file as its own (by
+    its file name); yields the words to put before its command line. Skips the test where
+    another description of that name is installed and no namespace can be made. Needs root."""
+    description = pathlib.Path(description)
+    shutil.copy(description, folder)
+    os.chmod(folder, 0o755)
+    words = in_own_mount_namespace(folder)
+    if words:
+        yield words
+        return
+    installed = pathlib.Path(DESCRIPTIONS) / description.name
+    if installed.exists():
+        if installed.read_bytes() != description.read_bytes():
+            raise unittest.SkipTest(f"another {installed} is installed and no mount namespace can be made")
+        yield []
+        return
+    shutil.copy(description, installed)
+    try:
+        yield []
+    finally:
+        installed.unlink(missing_ok=True)
+
+
+def start(prefix, home, environment, log):
+    """xscreensaver-settings as the user nobody, after the words of reading_description."""
     as_nobody = ["setpriv", f"--reuid={xu.NOBODY}", f"--regid={xu.NOBODY}", "--clear-groups", "--"]
-    return subprocess.Popen(
-        ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh", str(descriptions),
-         DESCRIPTIONS, *as_nobody, "xscreensaver-settings"],
-        env=environment, cwd=home, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+    return subprocess.Popen([*prefix, *as_nobody, "xscreensaver-settings"], env=environment, cwd=home,
+                            stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
 
 
-def preview(settings_pid, program):
-    """The newest preview that runs program below the settings program: its process id and its
-    options (the command line without the program and the " --window-id 0x…" appended), or None."""
+def preview(settings_pid):
+    """The newest preview of vornix below the settings program: its process id and its options
+    (the command line without the program's name and the " --window-id 0x…" appended), or None.
+    The settings program runs the bare name, from its own program folder first on the path."""
     newest = None
-    for pid in sorted(xu.running_program(settings_pid, program)):
+    for pid in sorted(xu.descendants(settings_pid)):
         try:
             words = open(f"/proc/{pid}/cmdline", "rb").read().decode().split("\0")[:-1]
         except OSError:
             continue
-        if words[-2:-1] == ["--window-id"]:
+        if words[:1] == ["vornix"] and words[-2:-1] == ["--window-id"] and xu.alive(pid):
             newest = pid, words[1:-2]
     return newest
 

@@ -7,6 +7,7 @@ And against Debian's settings program, xscreensaver-settings: each of those comm
 into a settings file, is what the program previews and what it saves again, with the options the
 line holds."""
 
+import contextlib
 import itertools
 import os
 import pathlib
@@ -171,15 +172,15 @@ class SettingsProgramRoundTripTest(xs.ServerTest):
 
     @classmethod
     def setUpClass(cls):
-        super().setUpClass()
         cls.base, cls.controls, _ = read_description(DESCRIPTION)
         cls.folder = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
         folder = pathlib.Path(cls.folder.name)
         for name in ("bin", "config"):
             (folder / name).mkdir(mode=0o755)
-        cls.program = str(folder / "bin" / "vornix")
-        shutil.copy(os.path.realpath(xs.VORNIX), cls.program)
-        shutil.copy(DESCRIPTION, folder / "config")
+        shutil.copy(os.path.realpath(xs.VORNIX), folder / "bin" / "vornix")
+        cls.taken_back = contextlib.ExitStack()
+        cls.prefix = cls.taken_back.enter_context(sw.reading_description(DESCRIPTION, folder / "config"))
+        super().setUpClass()
         cls.home, as_nobody = xu.home_of_nobody(folder, SETTINGS.format(command="vornix --root"))
         cls.settings_file = cls.home / ".xscreensaver"
         cls.environment = {"DISPLAY": cls.server.name, "HOME": str(cls.home), "LANG": "C.UTF-8",
@@ -198,6 +199,7 @@ class SettingsProgramRoundTripTest(xs.ServerTest):
     @classmethod
     def tearDownClass(cls):
         xu.clean_up_home(cls.home)
+        cls.taken_back.close()
         cls.folder.cleanup()
         super().tearDownClass()
 
@@ -212,13 +214,13 @@ class SettingsProgramRoundTripTest(xs.ServerTest):
         self.settings_file.write_text(SETTINGS.format(command=shlex.join(["vornix", *line])))
         os.chown(self.settings_file, xu.NOBODY, xu.NOBODY)
         log = tempfile.TemporaryFile()
-        settings = sw.start(self.home, self.environment, pathlib.Path(self.folder.name) / "config", log)
+        settings = sw.start(self.prefix, self.home, self.environment, log)
         windows = sw.SettingsWindows(self.server)
         try:
             main = windows.main_window()
             log.seek(0)
             self.assertTrue(main, "no settings window: " + log.read().decode(errors="replace"))
-            shown = xs.wait_until(lambda: sw.preview(settings.pid, self.program), 20)
+            shown = xs.wait_until(lambda: sw.preview(settings.pid), 20)
             self.assertEqual(shown and shown[1], line, "the first preview is not the line as written")
             for expected in (flipped(line, check_box), line):
                 dialog = windows.open_dialog(main)
@@ -237,7 +239,7 @@ class SettingsProgramRoundTripTest(xs.ServerTest):
 
     def preview_after(self, settings, earlier):
         """The preview that the settings program runs, if it started after the process earlier."""
-        now = sw.preview(settings.pid, self.program)
+        now = sw.preview(settings.pid)
         return now if now and now[0] != earlier else None
 
     def saved(self):
