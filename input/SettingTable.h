@@ -58,13 +58,13 @@ inline constexpr TSettingRow settingTable[] = {
     {"colours", TSettingType::Choice, 0, 0, 1, &TVisualSettings::depthColours, nullptr,
      "colours", nullptr, nullptr, "kind|depth", nullptr, "edges and faces by kind or by 4D depth", colourWords},
     {"proportions", TSettingType::Flag, 0, 0, 1, &TVisualSettings::keepProportions, nullptr,
-     nullptr, "keep-proportions", "stretch", nullptr, nullptr, "square pixels, or stretched to the window"},
+     nullptr, "keep-proportions", "stretch", nullptr, nullptr, "square pixels or stretched to the window"},
     {"parallel4d", TSettingType::Flag, 0, 0, 1, &TVisualSettings::parallel4d, nullptr,
-     nullptr, "parallel-4d", "perspective-4d", nullptr, nullptr, "a parallel or perspective view from 4D to 3D"},
+     nullptr, "parallel-4d", "perspective-4d", nullptr, nullptr, "the view from 4D to 3D"},
     {"parallel3d", TSettingType::Flag, 0, 0, 1, &TVisualSettings::parallel3d, nullptr,
-     nullptr, "parallel-3d", "perspective-3d", nullptr, nullptr, "a parallel or perspective view from 3D"},
+     nullptr, "parallel-3d", "perspective-3d", nullptr, nullptr, "the view from 3D to the window"},
     {"lineweight", TSettingType::Choice, 0, 0, 1, &TVisualSettings::scaledLines, nullptr,
-     "line-weight", nullptr, nullptr, "thin|scaled", nullptr, "pens as they are or widened for large screens",
+     "line-weight", nullptr, nullptr, "thin|scaled", nullptr, "pens as they are or widened",
      lineWeightWords},
 };
 

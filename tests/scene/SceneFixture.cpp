@@ -163,6 +163,7 @@ void SceneTest::SetUp() {
   windowList.clear();
   scene.seeThrough = scene.depthColours = scene.keepProportions = false;
   scene.parallel4d = scene.parallel3d = scene.scaledLines = false;
+  scene.dragging = false;  // a drag a test left pressed
   Setup(0);
 }
 
