@@ -159,8 +159,8 @@ std::string SettingUsage() {
     std::string left = "  " + Synopsis(row);
     left.resize(std::max(left.size() + 1, usageIndent), ' ');
     usage += left;
-    const std::string range =
-        row.type == TSettingType::Index ? std::to_string(row.minValue) + " to " + std::to_string(row.maxValue) + ", " : "";
+    std::string range;
+    if (row.type == TSettingType::Index) range = std::to_string(row.minValue) + " to " + std::to_string(row.maxValue) + ", ";
     const std::string head = range + row.help + " (default " + DefaultWord(row) + ")";
     if (row.type == TSettingType::Shape) {
       AppendWrapped(usage, head + ":", ShapeWordList());

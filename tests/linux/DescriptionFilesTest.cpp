@@ -126,7 +126,9 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       EXPECT_EQ(rows[0]->type, TSettingType::Flag);
       ++reached[rows[0]];
     } else if (control.tag == "number") {
-      const auto words = [&](int32_t value) { return std::regex_replace(a["arg"], std::regex("%"), std::to_string(value)); };
+      const auto words = [&](int32_t value) {
+        return std::regex_replace(a["arg"], std::regex("%"), std::to_string(value));
+      };
       const std::vector<const TSettingRow*> rows = ChangedRows(words(std::stoi(a["low"])));
       ASSERT_EQ(rows.size(), 1u);
       const TSettingRow& row = *rows[0];
