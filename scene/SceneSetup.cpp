@@ -81,7 +81,6 @@ void ResetLightAndColours() {
 void SetupScene() {
   const TShapeRow& shape = ChosenShape();
   shape.build(shape.scale);
-  ComputeFacetCentroids();
   ChooseFacetHues();
 
   if (scene.speed < 0.0) scene.speed = 2.0;
