@@ -182,8 +182,8 @@ std::string SettingUsage() {
     }
     left.resize(usageIndent, ' ');
     usage += left;
-    const std::string range =
-        row.type == TSettingType::Index ? std::to_string(row.minValue) + " to " + std::to_string(row.maxValue) + ", " : "";
+    std::string range;
+    if (row.type == TSettingType::Index) range = std::to_string(row.minValue) + " to " + std::to_string(row.maxValue) + ", ";
     const std::string head = range + row.help + " (default " + DefaultWord(row) + ")";
     if (row.type == TSettingType::Shape) {
       AppendWrapped(usage, head + ":", ShapeWordList());

@@ -58,7 +58,9 @@ uint32_t StoredSizeLimit(const TSettingRow& row) {
 
 TVisualSettings DecodeVisualSettings(const TStoredVisual& stored) {
   TVisualSettings settings;
-  for (size_t i = 0; i < settingCount; ++i) SetSetting(settingTable[i], DecodeRow(settingTable[i], stored, i), settings);
+  for (size_t i = 0; i < settingCount; ++i) {
+    SetSetting(settingTable[i], DecodeRow(settingTable[i], stored, i), settings);
+  }
   return settings;
 }
 

@@ -27,7 +27,9 @@ const TShapeRow shapeTable[shapeCount] = {
     {"120-cell", nullptr, "120-cell", Build120Cell, 2.0, 0.4},
 };
 
-const TShapeRow& ShapeRow(int32_t shape) { return shape >= 0 && shape < shapeCount ? shapeTable[shape] : shapeTable[0]; }
+const TShapeRow& ShapeRow(int32_t shape) {
+  return shape >= 0 && shape < shapeCount ? shapeTable[shape] : shapeTable[0];
+}
 
 int32_t ShapeNumber(const char* word) {
   for (int32_t shape = 0; shape < shapeCount; ++shape) {

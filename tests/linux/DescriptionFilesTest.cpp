@@ -144,7 +144,9 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       EXPECT_EQ(a["arg-set"], std::string("--") + row.option + " " + a["id"]);
       ++reached[&row];
     } else if (control.tag == "number") {
-      const auto words = [&](int32_t value) { return std::regex_replace(a["arg"], std::regex("%"), std::to_string(value)); };
+      const auto words = [&](int32_t value) {
+        return std::regex_replace(a["arg"], std::regex("%"), std::to_string(value));
+      };
       const std::vector<const TSettingRow*> rows = ChangedRows(words(std::stoi(a["low"])));
       ASSERT_EQ(rows.size(), 1u);
       const TSettingRow& row = *rows[0];

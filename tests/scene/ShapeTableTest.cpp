@@ -18,7 +18,9 @@ TEST(ShapeTable, WordsAndLabelsNameOneShapeEach) {
       if (!word) continue;
       EXPECT_TRUE(words.insert(word).second) << "twice: " << word;
       // One command-line word, read back from the store ignoring case.
-      for (const char* c = word; *c; ++c) EXPECT_TRUE((*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == '-');
+      for (const char* c = word; *c; ++c) {
+        EXPECT_TRUE((*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == '-') << word;
+      }
     }
     EXPECT_TRUE(labels.insert(row.label).second) << "twice: " << row.label;
     EXPECT_EQ(ShapeNumber(row.word), shape);
@@ -36,7 +38,9 @@ TEST(ShapeTable, EveryShapeReachesAsFarAsTheHypercubesCorners) {
     row.build(row.scale);
     double farthest = 0.0;
     for (const TMatrix& v : model.V) {
-      farthest = std::max(farthest, std::sqrt(v.At(0) * v.At(0) + v.At(1) * v.At(1) + v.At(2) * v.At(2) + v.At(3) * v.At(3)));
+      double squared = 0.0;
+      for (uint32_t i = 0; i < 4; ++i) squared += v.At(i) * v.At(i);
+      farthest = std::max(farthest, std::sqrt(squared));
     }
     EXPECT_NEAR(farthest, 2.0, 0.05);
   }
