@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "polytope/Polytope.h"
@@ -57,7 +58,9 @@ void DrawSeeThroughFaces(TSurface& surface, TSaverWindow& window) {
   order.clear();
   for (uint32_t f = 0; f < F; ++f) {
     if (!seen[f].given) continue;
-    seen[f].depth = CentreDepth(f);
+    // A point at the eye's own depth has none (NaN): it goes first, so that the order stays one.
+    const double depth = CentreDepth(f);
+    seen[f].depth = depth == depth ? depth : -std::numeric_limits<double>::infinity();
     order.push_back(f);
   }
   std::stable_sort(order.begin(), order.end(), [](uint32_t a, uint32_t b) { return seen[a].depth < seen[b].depth; });
