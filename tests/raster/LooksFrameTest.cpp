@@ -205,9 +205,12 @@ TEST_F(Looks, ParallelViewsDrawTheHypercubeAsOneCubeWithParallelEdges) {
   }
   // The edges along w join the near cube to the far one, which lies on it.
   for (const auto& v : byDirection[{3, 0}]) EXPECT_EQ(v, std::make_pair(0, 0));
+  // Looking along w, the near cube faces the eye and the six between, seen edge-on, count too.
+  EXPECT_EQ(std::count(scene.frontFacet.begin(), scene.frontFacet.end(), true), 7);
   // In perspective the far cube is the smaller and its edges shorter.
   scene.parallel4d = scene.parallel3d = false;
   TStill perspective(400, 300);
+  EXPECT_EQ(std::count(scene.frontFacet.begin(), scene.frontFacet.end(), true), 1);
   const uint32_t near = HypercubeVertex(1, 1, 1, 1), far = HypercubeVertex(1, 1, 1, -1);
   const TDevicePoint n = DevicePoint(perspective.window, near), f = DevicePoint(perspective.window, far);
   EXPECT_GT(std::abs(n.x - f.x) + std::abs(n.y - f.y), 20);
