@@ -16,9 +16,13 @@ TSurface* TRasterWindow::BeginFrame() {
 void TRasterWindow::EndFrame(const TTileMask& changed) {
   ++invalidations;
   changedShare = changed.Share();
-  const TTileMask& copied = buffer.EndFrame(changed);
+  buffer.EndFrame(changed);
   if (screen) {
-    copiedShare = copied.Share();
-    for (const TIntRect& r : copied.Rects()) screen->CopyRect(image, r);
+    double copied = 0.0;
+    for (const TIntRect& r : buffer.TakeWrittenRects(sendJoin)) {
+      screen->CopyRect(image, r);
+      copied += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+    }
+    copiedShare = copied / (static_cast<double>(image.Width()) * image.Height());
   }
 }
