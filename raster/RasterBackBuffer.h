@@ -28,7 +28,7 @@ class TRasterBackBuffer {
   // The surface of a new frame on the bound image, null when no image is bound. followTiles off
   // draws as a plain surface does, every fill written and the erase made at once; markWrites on
   // marks every pixel written, for TakeWrittenRects.
-  TRasterSurface* BeginFrame(bool followTiles = true, bool markWrites = true);
+  TRasterSurface* BeginFrame(bool followTiles = true, bool markWrites = false);
   // Completes the image; of changed (the tiles the frame and the last one drew in), the tiles to
   // send to the screen: all but those that still hold the same one colour. Valid until the next
   // EndFrame.

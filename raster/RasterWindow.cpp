@@ -10,7 +10,7 @@ TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height
 TIntRect TRasterWindow::QueryClientRect() const { return {0, 0, image.Width(), image.Height()}; }
 
 TSurface* TRasterWindow::BeginFrame() {
-  return buffer.BeginFrame(screen != nullptr);
+  return buffer.BeginFrame(screen != nullptr, screen != nullptr);
 }
 
 void TRasterWindow::EndFrame(const TTileMask& changed) {

@@ -8,6 +8,12 @@ namespace {
 // Image positions on the wire are signed 16-bit numbers.
 constexpr int32_t maxSide = 32767;
 
+double Pixels(const std::vector<TIntRect>& rects) {
+  double sum = 0.0;
+  for (const TIntRect& r : rects) sum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+  return sum;
+}
+
 }  // namespace
 
 
@@ -99,7 +105,11 @@ void TX11SaverWindow::EndFrame(const TTileMask& changed) {
   } else if (image->Shared()) {
     for (const TIntRect& r : tiles.Rects()) overText |= Send(r);
   } else {
-    for (const TIntRect& r : buffer.TakeWrittenRects(TBlockJoin{})) overText |= Send(r);
+    // The blocks, unless they come to more pixels than the tiles (a frame erased by filling its
+    // tiles writes them whole, and the joins add to that).
+    const std::vector<TIntRect>& blocks = buffer.TakeWrittenRects(TBlockJoin{});
+    const bool fewer = Pixels(blocks) < Pixels(tiles.Rects());
+    for (const TIntRect& r : fewer ? blocks : tiles.Rects()) overText |= Send(r);
   }
   if (overText) cornerText->Draw();
   ++framesSent;

@@ -49,7 +49,7 @@ class TTiledWindow final : public TSaverWindow {
     buffer.Bind(image);
   }
   TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
-  TSurface* BeginFrame() override { return buffer.BeginFrame(true, false); }
+  TSurface* BeginFrame() override { return buffer.BeginFrame(); }
   void EndFrame(const TTileMask& changed) override {
     const std::vector<TIntRect>& rects = buffer.EndFrame(changed).Rects();
     for (const TIntRect& r : rects) sentPixels += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
