@@ -57,6 +57,7 @@ void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, 
   if (tiles) tiles->Forget();
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
   if (strokes) strokes->Add(line);
+  if (written) written->MarkLine(a.x, a.y, b.x, b.y, style.width / 2);
 
   // The ramp's position in 1/65536ths: its start and its change a step along the longer axis.
   const bool steep = std::llabs(int64_t{b.y} - a.y) > std::llabs(int64_t{b.x} - a.x);
@@ -129,4 +130,5 @@ void TRasterSurface::TranslucentFace(TColour colour, int32_t opacity, const TDev
 
 void TRasterSurface::BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
   BlendRun(image.Row(y) + x0, x1 - x0, pixel, static_cast<uint32_t>(blendOpacity));
+  if (written) written->MarkSpan(y, x0, x1);
 }
