@@ -151,7 +151,7 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
 
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
   PaintLine(image, line, colour);
-  if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1, line.width / 2);
+  if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1, line.width);
 }
 
 void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count) {

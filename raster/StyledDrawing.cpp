@@ -57,7 +57,7 @@ void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, 
   if (tiles) tiles->Forget();
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
   if (strokes) strokes->Add(line);
-  if (written) written->MarkLine(a.x, a.y, b.x, b.y, style.width / 2);
+  if (written) written->MarkLine(a.x, a.y, b.x, b.y, style.width);
 
   // The ramp's position in 1/65536ths: its start and its change a step along the longer axis.
   const bool steep = std::llabs(int64_t{b.y} - a.y) > std::llabs(int64_t{b.x} - a.x);
