@@ -23,6 +23,17 @@ static_assert(std::size(shapeButtons) == shapeCount, "a radio button on the Visu
 
 constexpr const TSettingRow& speedRow = SettingRow("speed");
 
+// The check boxes of the ways of looking, each the on value of its row's field.
+struct TLookBox {
+  int id;
+  bool TVisualSettings::*field;
+};
+constexpr TLookBox lookBoxes[] = {
+    {IDC_TRANSPARENT, &TVisualSettings::seeThrough},    {IDC_DEPTH_COLOURS, &TVisualSettings::depthColours},
+    {IDC_KEEP_PROPORTIONS, &TVisualSettings::keepProportions}, {IDC_PARALLEL4D, &TVisualSettings::parallel4d},
+    {IDC_PARALLEL3D, &TVisualSettings::parallel3d},     {IDC_SCALED_LINES, &TVisualSettings::scaledLines},
+};
+
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
 bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
@@ -36,6 +47,7 @@ BOOL OnInitDialog(HWND page) {
     CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
   }
   CheckDlgButton(page, IDC_ROTATE3D, CheckState(scene.rotate3d));
+  for (const TLookBox& box : lookBoxes) CheckDlgButton(page, box.id, CheckState(scene.*box.field));
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMIN, FALSE, speedRow.minValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedRow.maxValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETTICFREQ, 5, 0);
@@ -55,7 +67,22 @@ void ChooseShape(int shape) {
   SetupScene();
 }
 
+// A new way of looking, the proportions and pens too: the preview's camera is set up again and
+// draws it at once.
+bool OnLookBox(HWND page, int id) {
+  for (const TLookBox& box : lookBoxes) {
+    if (box.id != id) continue;
+    scene.*box.field = IsChecked(page, id);
+    for (const auto& window : windowList) {
+      if (window) SetUpWindowCamera(*window);
+    }
+    return true;
+  }
+  return false;
+}
+
 void OnClick(HWND page, int id) {
+  if (OnLookBox(page, id)) return;
   const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
   if (button != std::end(shapeButtons)) return ChooseShape(static_cast<int>(button - shapeButtons));
   switch (id) {

@@ -50,6 +50,14 @@ bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
     }
     case TSettingType::Shape:
       return ParseShapeWord(text, value);
+    case TSettingType::Choice:
+      for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
+        if (text == row.words[v - row.minValue]) {
+          value = v;
+          return true;
+        }
+      }
+      return false;
     case TSettingType::ShapeSwitch:
       break;
   }
@@ -65,6 +73,14 @@ std::string Expected(const TSettingRow& row) {
       return std::string(row.noun) + " from " + std::to_string(row.minValue) + " to " + std::to_string(row.maxValue);
     case TSettingType::Shape:
       return ShapeWordList();
+    case TSettingType::Choice: {
+      std::string list;
+      for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
+        list += v == row.minValue ? "" : v == row.maxValue ? " or " : ", ";
+        list += row.words[v - row.minValue];
+      }
+      return list;
+    }
     case TSettingType::ShapeSwitch:
       break;
   }
@@ -81,6 +97,8 @@ std::string DefaultWord(const TSettingRow& row) {
       return std::to_string(row.defaultValue);
     case TSettingType::Shape:
       return ShapeWord(row.defaultValue);
+    case TSettingType::Choice:
+      return row.words[row.defaultValue - row.minValue];
     case TSettingType::ShapeSwitch:
       break;
   }
@@ -156,8 +174,13 @@ std::string SettingUsage() {
   std::string usage;
   for (const TSettingRow& row : settingTable) {
     if (!row.help) continue;
+    // A synopsis too long for its column has the help on the line below.
     std::string left = "  " + Synopsis(row);
-    left.resize(std::max(left.size() + 1, usageIndent), ' ');
+    if (left.size() >= usageIndent) {
+      usage += left + "\n";
+      left.clear();
+    }
+    left.resize(usageIndent, ' ');
     usage += left;
     std::string range;
     if (row.type == TSettingType::Index) range = std::to_string(row.minValue) + " to " + std::to_string(row.maxValue) + ", ";

@@ -18,6 +18,8 @@ enum class TSettingType {
   Index,        // a stored integer from min to max; any other gives the default
   Shape,        // a stored text, a shape table word ignoring case; on the command line the exact word
   ShapeSwitch,  // read only: the cube/simplex switch of older versions, for a shape name that names none
+  Choice,       // a stored integer from min to max, any other gives the default; on the command line
+                // the value's word, words[value]
 };
 
 struct TSettingRow {
@@ -34,7 +36,11 @@ struct TSettingRow {
   const char* valueName;    // the value of option in --help, "NAME", "N" (a Flag's is "on|off")
   const char* noun;         // an Index: what a bad value is not, "a speed index"
   const char* help;         // the line in --help, before "(default ...)"
+  const char* const* words = nullptr;  // a Choice: the word of each value, from min to max
 };
+
+inline constexpr const char* colourWords[] = {"kind", "depth"};
+inline constexpr const char* lineWeightWords[] = {"thin", "scaled"};
 
 inline constexpr TSettingRow settingTable[] = {
     {"opaque", TSettingType::Flag, 1, 0, 1, &TVisualSettings::opaque, nullptr,
@@ -47,6 +53,19 @@ inline constexpr TSettingRow settingTable[] = {
      "3d", nullptr, "no-3d", nullptr, nullptr, "camera orbit"},
     {"speed", TSettingType::Index, 6, 0, speedCount - 1, nullptr, &TVisualSettings::speedIndex,
      "speed-index", nullptr, nullptr, "N", "a speed index", "the position in the speed table"},
+    {"transparent", TSettingType::Flag, 0, 0, 1, &TVisualSettings::seeThrough, nullptr,
+     nullptr, "transparent", "no-transparent", nullptr, nullptr, "faces seen through, back to front"},
+    {"colours", TSettingType::Choice, 0, 0, 1, &TVisualSettings::depthColours, nullptr,
+     "colours", nullptr, nullptr, "kind|depth", nullptr, "edges and faces by kind or by 4D depth", colourWords},
+    {"proportions", TSettingType::Flag, 0, 0, 1, &TVisualSettings::keepProportions, nullptr,
+     nullptr, "keep-proportions", "stretch", nullptr, nullptr, "square pixels or stretched to the window"},
+    {"parallel4d", TSettingType::Flag, 0, 0, 1, &TVisualSettings::parallel4d, nullptr,
+     nullptr, "parallel-4d", "perspective-4d", nullptr, nullptr, "the view from 4D to 3D"},
+    {"parallel3d", TSettingType::Flag, 0, 0, 1, &TVisualSettings::parallel3d, nullptr,
+     nullptr, "parallel-3d", "perspective-3d", nullptr, nullptr, "the view from 3D to the window"},
+    {"lineweight", TSettingType::Choice, 0, 0, 1, &TVisualSettings::scaledLines, nullptr,
+     "line-weight", nullptr, nullptr, "thin|scaled", nullptr, "pens as they are or widened",
+     lineWeightWords},
 };
 
 inline constexpr size_t settingCount = std::size(settingTable);

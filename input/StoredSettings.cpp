@@ -23,7 +23,8 @@ int32_t DecodeRow(const TSettingRow& row, const TStoredVisual& stored, size_t in
     case TSettingType::Flag:
     case TSettingType::ShapeSwitch:
       return DecodeStoredBool(value, row.defaultValue != 0) ? 1 : 0;
-    case TSettingType::Index: {
+    case TSettingType::Index:
+    case TSettingType::Choice: {
       const int32_t number = DecodeStoredInt(value, row.defaultValue);
       // Out of range (any negative value too) is replaced, not clamped.
       return number < row.minValue || number > row.maxValue ? row.defaultValue : number;

@@ -13,6 +13,7 @@
 #include "linux/TickSchedule.h"
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
+#include "scene/HandTurn.h"
 #include "x11/XErrors.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct TLoop {
   bool mapped;
   bool obscured;
   bool wasHidden;  // as the last pass of the loop found it
+  THandDrag drag;  // of the own window
 
   TLoop(Display* display, TX11SaverWindow& window, const TLoopTarget& target)
       : display(display), window(window), target(target), mapped(target.viewable), obscured(false),
@@ -61,6 +63,13 @@ struct TLoop {
   void OnKey(XKeyEvent& e) {
     const KeySym key = XLookupKeysym(&e, 0);
     if (key == XK_q || key == XK_Q || key == XK_Escape) outcome = TOutcome::Done;
+  }
+
+  // The left button turns in 4D, the right one (or either with Shift) in 3D.
+  void OnButton(const XButtonEvent& e) {
+    if (e.window != target.window || (e.button != Button1 && e.button != Button3)) return;
+    if (e.type == ButtonRelease) return drag.Release();
+    drag.Press(e.x, e.y, e.button == Button3 || (e.state & ShiftMask) != 0);
   }
 
   void OnExpose(const XExposeEvent& e) {
@@ -89,6 +98,13 @@ struct TLoop {
         break;
       case KeyPress:
         if (target.own) OnKey(e.xkey);
+        break;
+      case ButtonPress:
+      case ButtonRelease:
+        if (target.own) OnButton(e.xbutton);
+        break;
+      case MotionNotify:
+        if (target.own && e.xmotion.window == target.window) drag.Move(e.xmotion.x, e.xmotion.y);
         break;
       case ClientMessage:
         if (target.own && e.xclient.format == 32 &&

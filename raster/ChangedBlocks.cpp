@@ -29,7 +29,7 @@ void TChangedBlocks::MarkSpan(int32_t y, int32_t x0, int32_t x1) {
   }
 }
 
-void TChangedBlocks::MarkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+void TChangedBlocks::MarkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t penWidth) {
   if (marks.empty()) return;
   const bool steep = std::abs(int64_t{y1} - y0) > std::abs(int64_t{x1} - x0);
   // u along the longer axis, v across it, u0 <= u1.
@@ -39,17 +39,23 @@ void TChangedBlocks::MarkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     std::swap(v0, v1);
   }
   const int64_t uExtent = steep ? height : width, vExtent = steep ? width : height;
-  const int64_t first = std::max<int64_t>(u0 - 1, 0), last = std::min<int64_t>(u1, uExtent - 1);
+  // The pen's square reaches back to reach and on to ahead (raster/PenSquare.h), at least as far
+  // as the widest of the classic pens.
+  const int64_t back = std::max<int64_t>(penWidth / 2, 1), ahead = std::max<int64_t>(penWidth - 1 - penWidth / 2, 0);
+  const int64_t reach = std::max(back, ahead);
+  const int64_t first = std::max<int64_t>(u0 - back, 0), last = std::min<int64_t>(u1 + ahead, uExtent - 1);
   if (first > last) return;
   // A walk point lies within half a pixel of the ideal line across it, and a pen's square reaches
   // one pixel back on either axis; across holds that, and v rounded towards zero, with room.
-  constexpr int64_t across = 4;
+  const int64_t across = 3 + reach;
   const double slope = u1 > u0 ? static_cast<double>(v1 - v0) / static_cast<double>(u1 - u0) : 0.0;
   uint8_t* const base = marks.data();
   const size_t uStep = steep ? static_cast<size_t>(stride) : 1, vStep = steep ? 1 : static_cast<size_t>(stride);
   for (int64_t block = first >> blockShift; block <= last >> blockShift; ++block) {
     // The pixels of this block along u come from walk points up to a pixel further on.
-    const int64_t from = std::max(block << blockShift, u0), to = std::min((block + 1) << blockShift, u1);
+    // A wider pen's square reaches its pixels from walk points up to reach along u away.
+    const int64_t from = std::clamp((block << blockShift) - (reach - 1), u0, u1);
+    const int64_t to = std::clamp(((block + 1) << blockShift) + (reach - 1), u0, u1);
     const double va = static_cast<double>(v0) + static_cast<double>(from - u0) * slope;
     const double vb = static_cast<double>(v0) + static_cast<double>(std::max(from, to) - u0) * slope;
     const int64_t low = std::max<int64_t>(static_cast<int64_t>(std::min(va, vb)) - across, 0);

@@ -27,7 +27,8 @@ class TChangedBlocks {
   // Every pixel a pen of up to the widest width can paint along a line walk from (x0, y0) to
   // (x1, y1), clipped to the image: the blocks within a few pixels of the ideal line, found a
   // block at a time along its longer axis (marking each pixel of the walk costs the walk twice).
-  void MarkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+  // A pen wider than that (a scaled one) gives its width.
+  void MarkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t penWidth = widestPen);
   // Pixels x0 to x1 - 1 of row y, inside the image, x0 < x1.
   void MarkSpan(int32_t y, int32_t x0, int32_t x1);
   // Unmarks the blocks that lie in rectangle r (pixels, right and bottom exclusive) whole.

@@ -10,6 +10,7 @@
 #include "raster/PenSquare.h"
 #include "raster/RasterBackBuffer.h"
 #include "raster/UniformTiles.h"
+#include "raster/WideLine.h"
 #include "scene/Pens.h"
 #include "scene/TileMask.h"
 
@@ -35,6 +36,7 @@ void ForEachLinePixel(const TStrokeRecord::TStroke& line, int32_t width, int32_t
 // The pixels of a line in image, written as colour. Where every square lies in the image, the
 // usual widths are written out without clipping.
 void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterPixel colour) {
+  if (line.width > widestPen) return PaintWideLine(image, line, [colour](int32_t, int32_t) { return colour; });
   const int32_t width = image.Width(), height = image.Height();
   constexpr int32_t shortSide = 1 << 29;  // a line inside the image is shorter on both axes
   if (line.width > widestPen || width > shortSide || height > shortSide ||
@@ -109,6 +111,7 @@ void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pi
   x0 = std::max(x0, 0);
   x1 = std::min(x1, image.Width());
   if (x0 >= x1) return;
+  if (blendOpacity) return BlendSpan(y, x0, x1, pixel);
   if (owed && owed->Any() && !owed->Cover(y, x0, x1)) {
     // The row's black goes under this span now; the fill's other rows keep their band.
     owed->MakeRow(y, [&](int32_t row, int32_t from, int32_t to) {
@@ -148,7 +151,7 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
 
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
   PaintLine(image, line, colour);
-  if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1);
+  if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1, line.width);
 }
 
 void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count) {

@@ -35,6 +35,10 @@ class TRasterSurface final : public TSurface {
   void EraseLastFrame(const TTileMask& drawn, const TIntRect& box) override;
   void Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b) override;
   void Face(TColour colour, const TDevicePoint* points, int count) override;
+  // In raster/StyledDrawing.cpp: lines of any width with their colour along a ramp, and faces
+  // blended over the image.
+  void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) override;
+  void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) override;
 
   // The ways of an erase. Black fills made at once, or owed (made when the frame is done, where
   // it has not painted); lines stroked again in black.
@@ -51,6 +55,11 @@ class TRasterSurface final : public TSurface {
   static constexpr int walkedCorners = 8;  // at most, for FillWalked
   void FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom, TRasterPixel pixel);
   void MakeOwedBlack();
+  // The pixels of line, each as colourAt(x, y) of its walk point gives it.
+  template <typename ColourAt>
+  void Stroke(const TStrokeRecord::TStroke& line, ColourAt colourAt);
+  // Pixels x0 to x1 - 1 of row y (inside the image) blended towards pixel by blendOpacity.
+  void BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
   // Pixels x0 to x1 - 1 of row y (inside the image, x0 < x1) as pixel, marked as written.
   void WritePixels(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
 
@@ -61,4 +70,5 @@ class TRasterSurface final : public TSurface {
   TPendingBlack* owed = nullptr;
   TChangedBlocks* written = nullptr;
   std::vector<TIntRect> fills;  // of the erase, without a buffer
+  int32_t blendOpacity = 0;     // while a translucent face is filled, 1 to 256; else 0
 };

@@ -8,7 +8,10 @@
 #include "linalg/PlaneRotation.h"
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
+#include "scene/DepthColours.h"
+#include "scene/Pens.h"
 #include "scene/Scene.h"
+#include "scene/SeeThrough.h"
 #include "scene/Visibility.h"
 
 namespace {
@@ -26,6 +29,19 @@ int32_t ToDevice(double value) { return ClampToDevice(std::floor(value + 0.5)); 
 
 // a + b, held within 32 bits.
 int32_t Offset(int32_t a, int64_t b) { return ClampToDevice(static_cast<double>(int64_t{a} + b)); }
+
+constexpr TColour penColours[] = {PenStyle(penNone).colour, PenStyle(penVisible).colour, PenStyle(penBack).colour,
+                                   PenStyle(penHidden).colour, PenStyle(penFront).colour};
+
+// The pen of edge e's class, its width scaled.
+TLineStyle ScaledPenStyle(uint32_t e, int32_t scale) {
+  const TPen pen = scene.edgePen[e];
+  TLineStyle style;
+  style.width = PenStyle(pen).width * scale;
+  style.ramp = &penColours[pen <= penFront ? pen : penNone];
+  style.count = 1;
+  return style;
+}
 
 void DrawWireframe(TSurface& surface, TSaverWindow& window) {
   const uint32_t E = NumFaces(model, 1);
@@ -51,7 +67,8 @@ void DrawShadedFaces(TSurface& surface, TSaverWindow& window) {
     for (uint32_t j = 0; j < NumFacets(facets[c]); ++j) {
       const uint32_t f = FaceIndex(model, 2, BoundaryFace(facets[c], j));
       if (!scene.visibleFace[f]) continue;
-      DrawFaceQuad(surface, window, f, FacetColour(c, FaceShade(c, j)));
+      const double shade = FaceShade(c, j);
+      DrawFaceQuad(surface, window, f, scene.depthColours ? DepthFaceColour(f, shade) : FacetColour(c, shade));
     }
   }
 }
@@ -91,7 +108,11 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
   for (uint32_t i = 0; i < NumFacets(edge); ++i) {
     const TDevicePoint p = DevicePoint(window, BoundaryFace(edge, i).anchor);
     if (i > 0) {
-      surface.Line(scene.edgePen[e], from, p);
+      if (scene.depthColours || window.penScale > 1) {
+        surface.StyledLine(scene.depthColours ? DepthEdgeStyle(e, window.penScale) : ScaledPenStyle(e, window.penScale), from, p);
+      } else {
+        surface.Line(scene.edgePen[e], from, p);
+      }
       window.drawnArea.AddSegment(from, p);
     }
     from = p;
@@ -99,7 +120,7 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
   }
 }
 
-void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour colour) {
+void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour colour, int32_t opacity) {
   const TFace& face = model.FL_[2][f];
   // Four corners at least: a triangle closes on its first corner again. A longer face has one
   // corner per edge.
@@ -141,7 +162,11 @@ void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour c
     points[n] = DevicePoint(window, corners[n]);
     GrowDirtyRect(window.dirtyRect, points[n]);
   }
-  surface.Face(colour, points.data(), static_cast<int>(count));
+  if (opacity < fullOpacity) {
+    surface.TranslucentFace(colour, opacity, points.data(), static_cast<int>(count));
+  } else {
+    surface.Face(colour, points.data(), static_cast<int>(count));
+  }
   window.drawnArea.AddPolygon(points.data(), static_cast<int>(count));
 }
 
@@ -158,16 +183,23 @@ void DrawFrame(TSaverWindow& window) {
   }
 
   TIntRect& dirty = window.dirtyRect;
-  const TIntRect erase = {Offset(dirty.left, -penReach), Offset(dirty.top, -penReach),
-                          Offset(dirty.right, penReach), Offset(dirty.bottom, penReach)};
+  // The last frame's pens reach this far; this frame's may be wider or narrower.
+  const int32_t reach = ScaledPenReach(window.penScale);
+  const TIntRect erase = {Offset(dirty.left, -reach), Offset(dirty.top, -reach), Offset(dirty.right, reach),
+                          Offset(dirty.bottom, reach)};
   surface->EraseLastFrame(window.drawnArea, erase);
   const TIntRect& client = window.clientRect;
   dirty = {client.right, client.bottom, client.left, client.top};  // empty until the first point
   // The erase turned the last frame's pixels black; this frame's are yet to come. Both changed.
   window.changedArea = window.drawnArea;
   window.drawnArea.Clear();
+  window.penScale = PenScaleFor(window);
+  window.drawnArea.SetPenReach(ScaledPenReach(window.penScale));
+  if (scene.depthColours) FindDepthPositions();
 
-  if (scene.opaque) {
+  if (scene.opaque && scene.seeThrough) {
+    DrawSeeThroughFaces(*surface, window);
+  } else if (scene.opaque) {
     DrawShadedFaces(*surface, window);
   } else {
     DrawWireframe(*surface, window);

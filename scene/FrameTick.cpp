@@ -6,6 +6,7 @@
 #include "linalg/PlaneRotation.h"
 #include "platform/Platform.h"
 #include "scene/Drawing.h"
+#include "scene/HandTurn.h"
 #include "scene/Projection.h"
 #include "scene/Scene.h"
 #include "scene/Visibility.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr double degreesToRadians = 0.017453292519943295;
 
-// Only the first full-screen window or the preview advances the shared angles.
-bool AdvancesAnimation(const TSaverWindow& window) { return window.monitorIndex <= 0; }
+// Only the first full-screen window or the preview advances the shared angles, and none while
+// the shape is turned by hand.
+bool AdvancesAnimation(const TSaverWindow& window) { return window.monitorIndex <= 0 && !scene.dragging; }
 
 void StepRotation4d(TSaverWindow& window) {
   const double speed = scene.speed;
@@ -38,8 +40,7 @@ void StepRotation4d(TSaverWindow& window) {
       ChooseRotationPlane();
     }
   }
-  scene.rotation4d =
-      PlaneRotation(scene.frame4d[1], scene.frame4d[0], scene.angle4d * degreesToRadians);
+  ComposeRotation4d();
 }
 
 void StepCameraOrbit(TSaverWindow& window) {

@@ -26,12 +26,16 @@ void RotateVertices() {
 void ProjectTo3D(TPolytopeView& copy, TCamera& camera) {
   const std::vector<TMatrix>& source = copy.parent->V;
   copy.V.resize(source.size());
+  // A parallel view divides every point by the eye's distance from the centre, which keeps the
+  // scale the perspective view has in the hyperplane through the centre.
+  const double parallelDivisor = -scene.eye4d.At(3);
   for (size_t i = 0; i < source.size(); ++i) {
     const TMatrix d = source[i] - scene.eye4d;
+    const double divisor = scene.parallel4d ? parallelDivisor : d.At(3);
     TPoint3 q;
-    q.x = -d.At(0) / d.At(3);
-    q.y = -d.At(1) / d.At(3);
-    q.z = -d.At(2) / d.At(3);
+    q.x = -d.At(0) / divisor;
+    q.y = -d.At(1) / divisor;
+    q.z = -d.At(2) / divisor;
     const TPoint3 r = TransformPoint(camera.model, q);
     const TPoint3 s = TransformPoint(camera.view, r);
     TMatrix& out = ColumnOf(copy.V[i], 3);
@@ -44,11 +48,14 @@ void ProjectTo3D(TPolytopeView& copy, TCamera& camera) {
 void ProjectToWindow(TPolytopeView& copy, TCamera& camera) {
   const std::vector<TMatrix>& source = copy.parent->V;
   const double f = camera.focal;
+  // A parallel view takes the depth of the point looked at for every point.
+  const double parallelDepth = TransformPoint(camera.view, camera.lookAt).z;
   copy.V.resize(source.size());
   for (size_t i = 0; i < source.size(); ++i) {
     const TMatrix& p = source[i];
-    const double X = camera.offset.x - camera.scale.x * (f * p.At(0) / p.At(2));
-    const double Y = camera.offset.y - camera.scale.y * (f * p.At(1) / p.At(2));
+    const double depth = scene.parallel3d ? parallelDepth : p.At(2);
+    const double X = camera.offset.x - camera.scale.x * (f * p.At(0) / depth);
+    const double Y = camera.offset.y - camera.scale.y * (f * p.At(1) / depth);
     TMatrix& out = ColumnOf(copy.V[i], 2);
     out.At(0) = std::floor(X + 0.5);
     out.At(1) = std::floor(Y + 0.5);

@@ -8,6 +8,7 @@ TScene::TScene()
     : frame4d{TMatrix(4, 1), TMatrix(4, 1), TMatrix(4, 1), TMatrix(4, 1)},
       axis3d{TMatrix(3, 1), TMatrix(3, 1)},
       rotation4d(4, 4),
+      handTurn(4, 4),
       rotation3d(3, 3),
       eye4d(Vector4(0, 0, 0, 3)),
       eyeBase(Vector3(2, 3, 5)),

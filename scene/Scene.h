@@ -28,6 +28,11 @@ struct TScene : TVisualSettings {
   TMatrix frame4d[4];
   TMatrix axis3d[2];
   TMatrix rotation4d;
+  // The turn given by hand (scene/HandTurn.h), applied after the automatic one in rotation4d;
+  // handTurned is false while it is the identity. While dragging, the automatic turn waits.
+  TMatrix handTurn;
+  bool handTurned = false;
+  bool dragging = false;
   TMatrix rotation3d;
   TMatrix eye4d;
   TMatrix eyeBase;
@@ -50,6 +55,7 @@ struct TScene : TVisualSettings {
   std::vector<bool> visibleEdge;
   std::vector<TPen> edgePen;  // the class of each edge this frame
   std::vector<uint32_t> edgeOrder;
+  std::vector<double> depthPosition;  // by vertex, with depthColours (scene/DepthColours.h)
   TEdgeOrderWork edgeOrderWork;  // the memory OrderEdges works in, from tick to tick
 
   TPolytopeView rotated4d;

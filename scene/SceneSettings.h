@@ -10,4 +10,11 @@ struct TVisualSettings {
   bool rotate3d = true;
   int32_t speedIndex = 6;  // 0 to speedCount - 1
   double speed = 1.0;      // SpeedTable[speedIndex], degrees per tick
+  // Ways of looking, all off by default (the classic picture).
+  bool seeThrough = false;       // with opaque: every face drawn partly transparent, back to front
+  bool depthColours = false;     // edges and faces coloured by distance from the 4D eye
+  bool keepProportions = false;  // square pixels, centred, filling the window's shorter side
+  bool parallel4d = false;       // a parallel projection from 4-space to 3-space
+  bool parallel3d = false;       // a parallel projection from 3-space to the window
+  bool scaledLines = false;      // pens widened to suit the window's rows (TSaverWindow::penScale)
 };

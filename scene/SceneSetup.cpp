@@ -54,6 +54,8 @@ void ResetMotion() {
   scene.angle4d = 0.0;
   scene.turns = 0;
   scene.rotation4d.SetScaledIdentity(1.0);
+  scene.handTurn.SetScaledIdentity(1.0);
+  scene.handTurned = false;
   scene.rotation3d.SetScaledIdentity(1.0);
   scene.axis3d[0] = Vector3(1, 0, 0);
   scene.axis3d[1] = Vector3(0, 0, -1);

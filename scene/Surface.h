@@ -28,8 +28,22 @@ enum TPen : uint8_t { penNone = 0, penVisible, penBack, penHidden, penFront };
 // penReach from that box: the erase of the last frame and the tile mask's margin rest on it.
 constexpr int32_t widestPen = 2;
 constexpr int32_t penReach = widestPen / 2;
+// Pens scaled for large windows (TSaverWindow::penScale) are scale times as wide, up to this.
+constexpr int32_t largestPenScale = 8;
+constexpr int32_t ScaledPenReach(int32_t scale) { return penReach * scale; }
 
 class TTileMask;
+
+// A line drawn in a style of its own rather than its class's pen: width pixels wide, its colour
+// taken along ramp (count colours, not owned) from position from at its first end to position to
+// at its last (0 to count - 1, ends included), following the walk. A one-colour ramp gives a
+// plain line of that width.
+struct TLineStyle {
+  int32_t width = 1;
+  const TColour* ramp = nullptr;
+  int32_t count = 0;
+  double from = 0.0, to = 0.0;
+};
 
 // One frame's drawing on a window's back buffer.
 class TSurface {
@@ -44,4 +58,8 @@ class TSurface {
   // A face filled in colour by the even-odd rule, without outline; its right and bottom edges are
   // left out, as a rectangle fill's are.
   virtual void Face(TColour colour, const TDevicePoint* points, int count) = 0;
+  // The same line in a style of its own; width at most the reach of the widest scaled pen.
+  virtual void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) = 0;
+  // The same face laid over what is drawn already, opacity (1 to 256) of 256 parts its colour.
+  virtual void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) = 0;
 };

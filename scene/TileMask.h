@@ -9,9 +9,9 @@
 
 class TTileMask {
  public:
-  // Pixels a painted pixel may lie from the ideal line or outline it was drawn along: the pen's
-  // reach, and one more for the walk's steps, which keep within half a pixel of the ideal line.
-  static constexpr int32_t margin = penReach + 1;
+  // The widest pen's reach of the lines added from now on (penReach unless set; wider pens are
+  // scaled ones).
+  void SetPenReach(int32_t reach) { margin = reach + 1; }
 
   // Covers client (device pixels, right and bottom exclusive) with tiles tileSize pixels wide,
   // none set. An empty client gives an empty mask.
@@ -46,6 +46,9 @@ class TTileMask {
   void AddChain(const TDevicePoint* points, int count, bool closed);
   void SetRun(int32_t row, double fromX, double toX);
 
+  // Pixels a painted pixel may lie from the ideal line or outline it was drawn along: the pen's
+  // reach, and one more for the walk's steps, which keep within half a pixel of the ideal line.
+  int32_t margin = penReach + 1;
   TIntRect client;
   int32_t tileSize = 1;
   int32_t columns = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "linalg/Matrix.h"
+#include "linalg/PlaneRotation.h"
 #include "polytope/Polytope.h"
 #include "scene/Pens.h"
 #include "scene/Scene.h"
@@ -70,11 +71,15 @@ double FacingInFourD(const TMatrix& rotation, const TMatrix& normal, const TMatr
 }
 
 void FindFrontFacets() {
+  static const TMatrix parallelEye = Vector4(0, 0, 0, 1), parallelOrigin = Vector4(0, 0, 0, 0);
   const TFaceList& facets = model.FL_[3];
   for (uint32_t c = 0; c < facets.size(); ++c) {
     const TMatrix& p = scene.rotated4d.V[facets[c].anchor];
     // Written as a comparison that is false for a NaN.
-    scene.frontFacet[c] = FacingInFourD(scene.rotation4d, model.facetPlanes[c].normal, scene.eye4d, p) >= 0.0;
+    // A parallel view looks along the fourth axis from everywhere: from the origin towards w.
+    const TMatrix& toEye = scene.parallel4d ? parallelEye : scene.eye4d;
+    const TMatrix& from = scene.parallel4d ? parallelOrigin : p;
+    scene.frontFacet[c] = FacingInFourD(scene.rotation4d, model.facetPlanes[c].normal, toEye, from) >= 0.0;
     if (!scene.frontFacet[c]) continue;
     for (uint32_t i = tables.facetStart[c]; i < tables.facetStart[c + 1]; ++i) {
       const uint32_t f = tables.facetFaces[i];
@@ -144,6 +149,7 @@ void ClassifyFaces() {
 bool IsFaceVisible(uint32_t c, uint32_t j) {
   const TIncidence& entry = model.FL_[3][c].boundary[j];
   const TMatrix N = FaceAreaVector(scene.projected3d, *entry.face);
+  if (scene.parallel3d) return -N.At(2) * entry.sign <= 0.0;  // looking along -z from everywhere
   const TMatrix& P = scene.projected3d.V[entry.face->anchor];
   return Dot(N, P) * entry.sign <= 0.0;
 }

@@ -1,8 +1,25 @@
 #include "scene/WindowRecord.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "scene/Scene.h"
 
 std::vector<boost::shared_ptr<TSaverWindow>> windowList;
+
+namespace {
+
+// The square of side 2 about the centre, widened along the client's longer side so that a pixel
+// is as wide as it is high.
+TRect ProportionalWindow(const TIntRect& client) {
+  const double width = std::max(client.right - client.left, 1);
+  const double height = std::max(client.bottom - client.top, 1);
+  const double x = width > height ? width / height : 1.0;
+  const double y = height > width ? height / width : 1.0;
+  return TRect(-x, -y, x, y);
+}
+
+}  // namespace
 
 TSaverWindow::TSaverWindow(int32_t monitorIndex) : monitorIndex(monitorIndex) {}
 
@@ -14,6 +31,7 @@ void SetUpWindowCamera(TSaverWindow& window) {
   window.camera.window = TRect(-1, -1, 1, 1);
   window.camera.UpdateMapping();
   window.clientRect = window.QueryClientRect();
+  if (scene.keepProportions) window.camera.window = ProportionalWindow(window.clientRect);
   window.dirtyRect = window.clientRect;
   // The first frame erases everything, so all of it reaches the screen.
   const int32_t tileSize = TileSizeFor(window.clientRect);
@@ -26,6 +44,13 @@ void SetUpWindowCamera(TSaverWindow& window) {
   window.needsRedraw = true;
   ++window.cameraSetUps;
   window.Wake();
+}
+
+int32_t PenScaleFor(const TSaverWindow& window) {
+  if (!scene.scaledLines) return 1;
+  const double rows = std::max(window.clientRect.bottom - window.clientRect.top, 0);
+  const auto byRows = static_cast<int32_t>(std::lround(rows / 1080.0));
+  return std::clamp(std::max(byRows, window.dpiScale), 1, largestPenScale);
 }
 
 void WakeWindows() {

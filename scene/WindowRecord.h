@@ -26,6 +26,11 @@ class TSaverWindow {
   TIntRect dirtyRect;  // bounding box of what the last frame drew
   bool needsRedraw = false;
   int cameraSetUps = 0;  // times SetUpWindowCamera has run for it
+  // How many times as wide the pens are: 1, or with scaled lines on, from the rows and dpiScale
+  // (the platform's own factor for its monitor, 1 where it reports none). penScale is that of the
+  // last frame drawn, whose erase must reach as far.
+  int32_t penScale = 1;
+  int32_t dpiScale = 1;
   // Where the back buffer may hold pixels of the last frame (before the first frame: anything).
   TTileMask drawnArea;
   // What the last frame changed in the back buffer: the last drawnArea and its own.
@@ -53,5 +58,8 @@ extern std::vector<boost::shared_ptr<TSaverWindow>> windowList;
 
 // Also wakes the window.
 void SetUpWindowCamera(TSaverWindow& window);
+// The pens' scale for the window's next frame: 1 with thin lines; with scaled lines the client's
+// rows / 1080 rounded, or dpiScale where that is larger; at least 1, at most largestPenScale.
+int32_t PenScaleFor(const TSaverWindow& window);
 // Wakes every saver window of the process.
 void WakeWindows();

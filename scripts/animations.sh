@@ -7,8 +7,8 @@ source "$(dirname "$0")/common.sh"
 
 usage="Usage: scripts/animations.sh
 Renders each shape turning with vornix-render (native build, no Wine or display) and rewrites
-the looping GIFs docs/turning-*.gif, which are tracked files. About a minute after the native
-build. VORNIX_BUILD names another build folder."
+the looping GIFs docs/turning-*.gif and the pictures of the other looks, docs/looks-*.png, which
+are tracked files. About a minute after the native build. VORNIX_BUILD names another build folder."
 script_help "$usage" "$@"
 [ $# -eq 0 ] || bad_usage "$usage" "unknown argument: $1"
 cd "$root"
@@ -30,4 +30,18 @@ for shape in cube brick simplex 16-cell 24-cell 600-cell 120-cell; do
   convert -delay $((2 * step)) -loop 0 "$frames"/frame-*.png +dither -colors 64 -layers Optimize \
     "docs/turning-$shape.gif"
 done
-ls -l docs/turning-*.gif
+
+# The other looks, each two shapes side by side at the same tick.
+look() {
+  local name=$1 first=$2 second=$3
+  shift 3
+  for shape in "$first" "$second"; do
+    rm -f "$frames"/*.png
+    "$render" --shape "$shape" --size 320x240 --ticks 90 --write 90 --out "$frames" "$@" >/dev/null
+    mv "$frames/frame-00090.png" "$frames/$shape.look"
+  done
+  convert "$frames/$first.look" "$frames/$second.look" +append "docs/looks-$name.png"
+}
+look see-through cube 24-cell --transparent
+look depth-colours 120-cell 24-cell --colours depth --wireframe
+ls -l docs/turning-*.gif docs/looks-*.png

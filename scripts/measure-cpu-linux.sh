@@ -18,7 +18,10 @@
 # Usage: scripts/measure-cpu-linux.sh [WIDTHxHEIGHT] [SECONDS_PER_RUN] [SHAPES]
 #   defaults 1024x768, 10 and cube; SHAPES are shape words separated by commas (the Hypercube is
 #   measured whether named or not, e.g. 600-cell,120-cell). VORNIX_PROGRAM=path/to/vornix measures that program instead of
-#   building one; VORNIX_SAVER is passed on to scripts/measure-cpu.sh.
+#   building one; VORNIX_SAVER is passed on to scripts/measure-cpu.sh. VORNIX_LOOKS=1 adds rows
+#   of each shape with faces seen through, in depth colours opaque and in wireframe, and in
+#   wireframe with scaled lines, each beside its classic row; VORNIX_LOOKS_ONLY=1 measures just
+#   those rows and their classic ones, without the Windows saver.
 set -euo pipefail
 case ${1:-} in -h | --help) sed -n '2,/^set -e/s/^# \{0,1\}//p' "$0"; echo "About 2 minutes at the defaults, with the Windows rows; writes only below the build folder."; exit 0 ;; esac
 # shellcheck source=scripts/common.sh
@@ -78,9 +81,16 @@ printf '%-34s %7s %7s %7s %6s %7s\n' "shape, mode" "vornix" "X" "total" "fps" "c
   for shape in ${shapes//,/ }; do
     measure "$shape, opaque" --shape "$shape"
     measure "$shape, wireframe" --shape "$shape" --wireframe
+    if [ -n "${VORNIX_LOOKS:-}${VORNIX_LOOKS_ONLY:-}" ]; then
+      measure "$shape, see-through" --shape "$shape" --transparent
+      measure "$shape, opaque, depth" --shape "$shape" --colours depth
+      measure "$shape, wireframe, depth" --shape "$shape" --wireframe --colours depth
+      measure "$shape, wireframe, scaled" --shape "$shape" --wireframe --line-weight scaled
+    fi
   done
-  measure "cube, opaque, still" --speed-index 0 --3d off
+  [ -n "${VORNIX_LOOKS_ONLY:-}" ] || measure "cube, opaque, still" --speed-index 0 --3d off
 } 3>"$state/native"
+[ -z "${VORNIX_LOOKS_ONLY:-}" ] || exit 0
 kill "$xvfb_pid" 2>/dev/null || true
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""

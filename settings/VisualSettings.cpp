@@ -31,6 +31,7 @@ void WriteVisualSettings() {
         if (row.flag) StoreWriteBool(row.storedName, value != 0);
         break;
       case TSettingType::Index:
+      case TSettingType::Choice:
         StoreWriteInt(row.storedName, value);
         break;
       case TSettingType::Shape:

@@ -143,6 +143,12 @@ bool ApplyHiddenKey(WPARAM virtualKey) {
     case 'D':
       scene.lightY -= 1.0;
       return true;
+    case 'G':
+      scene.depthColours = !scene.depthColours;
+      return true;
+    case 'T':
+      scene.seeThrough = !scene.seeThrough;
+      return true;
     case 'F':
       if (scene.speedIndex < fastestKeySpeedIndex) SetSpeedIndex(scene.speedIndex + 1);
       return true;

@@ -11,6 +11,7 @@
 #include "shell/Dismissal.h"
 #include "shell/DisplayChange.h"
 #include "shell/MonitorList.h"
+#include "shell/PreviewDrag.h"
 #include "shell/Win32WindowRecord.h"
 #include "win/SaverIdentity.h"
 #include "win/Trace.h"
@@ -230,6 +231,7 @@ LRESULT CALLBACK SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       break;
     default: {
       LRESULT result = 0;
+      if (HandlePreviewDrag(window, message, wParam, lParam)) return 0;
       if (HandleDismissalMessage(window, monitorIndex, message, wParam, lParam, &result)) return result;
       break;
     }

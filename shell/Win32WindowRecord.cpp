@@ -1,5 +1,7 @@
 #include "shell/Win32WindowRecord.h"
 
+#include <algorithm>
+
 #include "settings/VisualSettings.h"
 #include "win/DibSection.h"
 #include "win/GdiRegion.h"
@@ -23,6 +25,11 @@ TWinSaverWindow::TWinSaverWindow(HWND hwnd, int32_t monitorIndex)
   GetClientRect(hwnd, &client);
   width = client.right;
   height = client.bottom;
+  // Scaled lines widen the pens by the screen's DPI / 96, rounded, where that beats its rows.
+  if (HDC screen = GetDC(nullptr)) {
+    dpiScale = std::max(1, (GetDeviceCaps(screen, LOGPIXELSY) + 48) / 96);
+    ReleaseDC(nullptr, screen);
+  }
   CreateDeviceResources();
 }
 

@@ -62,7 +62,9 @@ Window CreateOwnWindow(Display* display, int32_t width, int32_t height, const XV
   XSetWindowAttributes attributes{};
   attributes.background_pixel = 0;  // black in a TrueColor visual
   attributes.border_pixel = 0;
-  attributes.event_mask = KeyPressMask | StructureNotifyMask | ExposureMask | VisibilityChangeMask;
+  // The buttons and the pointer's moves while one is down turn the shape by hand.
+  attributes.event_mask = KeyPressMask | StructureNotifyMask | ExposureMask | VisibilityChangeMask | ButtonPressMask |
+                          ButtonReleaseMask | Button1MotionMask | Button3MotionMask;
   unsigned long mask = CWBackPixel | CWBorderPixel | CWEventMask;
   if (visual.visual != DefaultVisual(display, visual.screen)) {
     attributes.colormap = XCreateColormap(display, root, visual.visual, AllocNone);

@@ -20,6 +20,12 @@ def visual_settings():
     return {name: vx.reg_query(vx.SAVER_KEY, name) for name in ("opaque", "shape", "3d", "speed")}
 
 
+# The ways of looking: each check box and its stored value, in the order the test clicks them.
+LOOK_BOXES = (("IDC_TRANSPARENT", "transparent"), ("IDC_DEPTH_COLOURS", "colours"),
+              ("IDC_KEEP_PROPORTIONS", "proportions"), ("IDC_PARALLEL4D", "parallel4d"),
+              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"))
+
+
 class ConfigSheetTest(unittest.TestCase):
     def setUp(self):
         vx.clean_saver_settings()
@@ -143,6 +149,55 @@ class ConfigSheetTest(unittest.TestCase):
         self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[rid.IDC_HYPERCUBE]) and not dlg.is_checked(controls[rid.IDC_OPAQUE]), 5))
         self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
         self.assertEqual(visual_settings(), before)
+
+    def test_each_look_shows_in_the_preview_at_once_a_drag_turns_it_and_ok_stores_them(self):
+        vx.reg_add(vx.SAVER_KEY, "speed", "REG_DWORD", 0)
+        vx.reg_add(vx.SAVER_KEY, "3d", "REG_DWORD", 0)
+        saver, sheet = self.start()
+        page = sheet.visual()
+        controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+        rect = dlg.preview_rect()
+        shown = dlg.settle(rect)
+        for name, stored in LOOK_BOXES:
+            with self.subTest(look=name):
+                box = controls[getattr(rid, name)]
+                self.assertFalse(dlg.is_checked(box))
+                dlg.click_control(box)
+                self.assertTrue(vx.wait_until(lambda: dlg.is_checked(box), 5))
+                before, shown = shown, dlg.settle(rect)
+                # Lines scaled to a screen as small as the preview keep their width.
+                if stored != "lineweight":
+                    self.assertTrue(shown.region_differs(before, *rect), "%s did not change the preview" % name)
+
+        # A drag with the left button turns the still shape, which stays where it was left.
+        x, y = (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+        vx.mouse_move(x, y)
+        vx.xdotool("mousedown", "1")
+        vx.mouse_move(x + 25, y + 10)
+        vx.xdotool("mouseup", "1")
+        turned = dlg.settle(rect)
+        self.assertTrue(turned.region_differs(shown, *rect), "the drag did not turn the shape")
+
+        self.assertEqual(sheet.finish(dlg.IDOK), 0)
+        for name, stored in LOOK_BOXES:
+            self.assertEqual(vx.reg_query(vx.SAVER_KEY, stored), ("REG_DWORD", "0x1"), stored)
+
+    def test_stored_looks_check_their_boxes_and_cancel_keeps_them(self):
+        vx.reg_add(vx.SAVER_KEY, "transparent", "REG_DWORD", 1)
+        vx.reg_add(vx.SAVER_KEY, "colours", "REG_DWORD", 7)  # out of range: colours by kind
+        vx.reg_add(vx.SAVER_KEY, "parallel3d", "REG_DWORD", 1)
+        saver, sheet = self.start()
+        page = sheet.visual()
+        controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+        checked = {stored for name, stored in LOOK_BOXES if dlg.is_checked(controls[getattr(rid, name)])}
+        self.assertEqual(checked, {"transparent", "parallel3d"})
+        dlg.click_control(controls[rid.IDC_TRANSPARENT])
+        dlg.click_control(controls[rid.IDC_SCALED_LINES])
+        self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[rid.IDC_SCALED_LINES]), 5))
+        self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
+        self.assertEqual(vx.reg_query(vx.SAVER_KEY, "transparent"), ("REG_DWORD", "0x1"))
+        self.assertEqual(vx.reg_query(vx.SAVER_KEY, "colours"), ("REG_DWORD", "0x7"))
+        self.assertIsNone(vx.reg_query(vx.SAVER_KEY, "lineweight"))
 
     def test_the_sheet_belongs_to_the_window_named_or_else_to_the_foreground_window(self):
         with vx.Host(10, 10, 200, 150) as named, vx.Host(400, 10, 200, 150) as front:

@@ -74,7 +74,8 @@ int32_t NamedShape(const std::string& lowerName) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The values in their order under the saver's key: "opaque", "shape", "cube", "3d", "speed".
+  // The values in their order under the saver's key: "opaque", "shape", "cube", "3d", "speed",
+  // then the looks.
   TStoredVisual stored;
   TStoredValue* const values = stored.values;
   const TStoredValue &opaque = values[0], &shapeName = values[1], &cube = values[2], &rotate3d = values[3],
@@ -98,6 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t speed = IntOr(speedValue, 6);
   Check(s.speedIndex == (speed >= 0 && speed < speedCount ? speed : 6));
   Check(s.speedIndex >= 0 && s.speedIndex < speedCount && s.speed == SpeedTable[s.speedIndex]);
+  // The looks: flags not zero, choices 0 or 1 and any other the default.
+  const auto at = [&](const char* name) { return values[&SettingRow(name) - settingTable]; };
+  Check(s.seeThrough == (IntOr(at("transparent"), 0) != 0));
+  Check(s.keepProportions == (IntOr(at("proportions"), 0) != 0));
+  Check(s.parallel4d == (IntOr(at("parallel4d"), 0) != 0));
+  Check(s.parallel3d == (IntOr(at("parallel3d"), 0) != 0));
+  Check(s.depthColours == (IntOr(at("colours"), 0) == 1));
+  Check(s.scaledLines == (IntOr(at("lineweight"), 0) == 1));
 
   const TDismissSettings d = DecodeDismissSettings(dismiss, previousIndex);
   Check(d.passwordDelay == IntOr(dismiss.passwordDelay, 15));

@@ -60,6 +60,7 @@ TEST(SettingTable, EveryRowReadsItsRangeAndNothingBeyond) {
         EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(-2))), 1);
         break;
       case TSettingType::Index:
+      case TSettingType::Choice:
         for (int32_t v : {row.minValue, row.maxValue}) EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(v))), v);
         for (int32_t v : {row.minValue - 1, row.maxValue + 1}) {
           EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(v))), row.defaultValue) << v;
@@ -86,6 +87,8 @@ TEST(SettingOptions, EveryOptionNameIsOnceAndEveryValueWordSetsItsValue) {
       values = {{"on", 1}, {"off", 0}};
     } else if (row.type == TSettingType::Index) {
       values = {{std::to_string(row.minValue), row.minValue}, {std::to_string(row.maxValue), row.maxValue}};
+    } else if (row.type == TSettingType::Choice) {
+      for (int32_t v = row.minValue; v <= row.maxValue; ++v) values.push_back({row.words[v - row.minValue], v});
     } else {
       for (int32_t s = 0; s < shapeCount; ++s) values.push_back({shapeTable[s].word, s});
       values.push_back({"hypercube", 0});
@@ -119,6 +122,9 @@ TEST(SettingOptions, BadValuesLeaveTheSettingAndNameTheOptionAndTheValue) {
       {"speed-index", "+5", "--speed-index: \"+5\" is not a speed index from 0 to 20"},
       {"speed-index", "4294967302", "--speed-index: \"4294967302\" is not a speed index from 0 to 20"},
       {"speed-index", nullptr, "--speed-index: \"\" is not a speed index from 0 to 20"},
+      {"colours", "Depth", "--colours: \"Depth\" is not kind or depth"},
+      {"colours", "1", "--colours: \"1\" is not kind or depth"},
+      {"line-weight", "", "--line-weight: \"\" is not thin or scaled"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -139,7 +145,10 @@ TEST(SettingOptions, UsageHasALinePerSettingWithItsDefault) {
                            "  --shape NAME                polytope (default cube): cube, brick, simplex,\n"
                            "                              16-cell, 24-cell, 600-cell or 120-cell\n",
                            "  --3d on|off | --no-3d       camera orbit (default on)\n",
-                           "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"}) {
+                           "  --speed-index N             0 to 20, the position in the speed table (default 6)\n",
+                           "  --colours kind|depth        edges and faces by kind or by 4D depth (default kind)\n",
+                           "  --transparent | --no-transparent\n"
+                           "                              faces seen through, back to front (default no-transparent)\n"}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line << "in\n" << usage;
   }
 }

@@ -120,6 +120,46 @@ TEST(DecodeVisualSettings, EachSettingHasItsDefaultAndItsChecks) {
   }
 }
 
+// The ways of looking: each value alone, good and bad, and what each field reads.
+TEST(DecodeVisualSettings, TheLooksReadTheirFlagsAndChoicesWithTheSameRules) {
+  const struct {
+    const char* name;
+    TStoredValue value;
+    bool expected;
+  } cases[] = {
+      {"transparent", Word(1), true},
+      {"transparent", Word(-7), true},
+      {"transparent", Word(0), false},
+      {"transparent", Value(regQword, {1, 0, 0, 0, 0, 0, 0, 0}), false},
+      {"transparent", Value(regBinary, {}), false},
+      {"proportions", Word(1), true},
+      {"parallel4d", Value(regBinary, {1}), true},
+      {"parallel3d", Word(256), true},
+      {"colours", Word(1), true},
+      {"colours", Word(0), false},
+      {"colours", Word(2), false},
+      {"colours", Word(-1), false},
+      {"colours", Text("depth"), false},
+      {"lineweight", Word(1), true},
+      {"lineweight", Value(regBinary, {1, 0, 0, 0, 0}), false},
+      {"lineweight", Word(0x10001), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TStoredVisual stored;
+    const TSettingRow& row = SettingRow(c.name);
+    stored.values[&row - settingTable] = c.value;
+    const TVisualSettings read = DecodeVisualSettings(stored);
+    EXPECT_EQ(SettingValue(row, read), c.expected ? 1 : 0);
+    // The others keep their defaults.
+    for (const TSettingRow& other : settingTable) {
+      if (&other != &row) {
+        EXPECT_EQ(SettingValue(other, read), other.defaultValue) << other.storedName;
+      }
+    }
+  }
+}
+
 TEST(DecodeDismissSettings, WordsAreTakenAsTheyAreAndTheSensitivityIndexKeepsItsValue) {
   const TDismissSettings none = DecodeDismissSettings({}, 3);
   EXPECT_EQ(none.passwordDelay, 15);

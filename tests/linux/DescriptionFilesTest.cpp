@@ -28,6 +28,7 @@ using TAttributes = std::map<std::string, std::string>;
 struct TElement {
   std::string tag;
   TAttributes attributes;
+  std::string select;  // an option's menu
 };
 
 // The description's controls in their order: its selects, options, booleans and numbers.
@@ -35,12 +36,15 @@ std::vector<TElement> Controls(const std::string& xml) {
   static const std::regex element(R"(<(select|option|boolean|number)\b([^>]*)>)");
   static const std::regex attribute(R"(([\w-]+)="([^"]*)\")");
   std::vector<TElement> controls;
+  std::string select;
   for (std::sregex_iterator e(xml.begin(), xml.end(), element), end; e != end; ++e) {
-    TElement control{(*e)[1], {}};
+    TElement control{(*e)[1], {}, {}};
     const std::string inside = (*e)[2];
     for (std::sregex_iterator a(inside.begin(), inside.end(), attribute); a != end; ++a) {
       control.attributes[(*a)[1]] = (*a)[2];
     }
+    if (control.tag == "select") select = control.attributes["id"];
+    control.select = select;
     controls.push_back(control);
   }
   return controls;
@@ -97,7 +101,7 @@ std::string ShapeWords(const char* separator) {
 TEST(SettingsDescription, TheShapeMenuIsTheShapeTable) {
   std::vector<TElement> options;
   for (const TElement& control : Controls(ReadSource("linux/vornix.xml"))) {
-    if (control.tag == "option") options.push_back(control);
+    if (control.tag == "option" && control.select == "shape") options.push_back(control);
   }
   ASSERT_EQ(options.size(), static_cast<size_t>(shapeCount));
   const int32_t defaultShape = SettingRow("shape").defaultValue;
@@ -113,7 +117,8 @@ TEST(SettingsDescription, TheShapeMenuIsTheShapeTable) {
 }
 
 // Each boolean and number turns one setting away from its default, the number over the row's range;
-// together they reach every setting that has an option.
+// each menu but the shapes' gives its row's values in order, by their words, the first the
+// default; together they reach every setting that has an option.
 TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndRange) {
   std::map<const TSettingRow*, int> reached{{&SettingRow("shape"), 1}};
   for (TElement& control : Controls(ReadSource("linux/vornix.xml"))) {
@@ -125,6 +130,19 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       ASSERT_EQ(rows.size(), 1u);
       EXPECT_EQ(rows[0]->type, TSettingType::Flag);
       ++reached[rows[0]];
+    } else if (control.tag == "option" && control.select != "shape") {
+      const auto& rows = a.count("arg-set") ? ChangedRows(a["arg-set"]) : std::vector<const TSettingRow*>{};
+      if (rows.empty()) {
+        EXPECT_EQ(a.count("arg-set"), 0u) << "an option that changes nothing";
+        continue;  // the default's, left off the command line
+      }
+      ASSERT_EQ(rows.size(), 1u);
+      const TSettingRow& row = *rows[0];
+      EXPECT_EQ(row.type, TSettingType::Choice);
+      const int32_t value = SettingValue(row, Parse(a["arg-set"]));
+      EXPECT_EQ(a["id"], row.words[value - row.minValue]);
+      EXPECT_EQ(a["arg-set"], std::string("--") + row.option + " " + a["id"]);
+      ++reached[&row];
     } else if (control.tag == "number") {
       const auto words = [&](int32_t value) {
         return std::regex_replace(a["arg"], std::regex("%"), std::to_string(value));

@@ -7,6 +7,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "SceneFixture.h"
+#include "ScreenWindow.h"
 #include "scene/FrameTick.h"
 #include "raster/RasterWindow.h"
 #include "scene/Scene.h"
@@ -15,21 +16,6 @@
 namespace {
 
 using ChangedArea = SceneTest;
-
-// A raster window in windowList whose screen starts with noise, so that a part never copied
-// would show.
-struct TScreenWindow {
-  TScreenWindow(int32_t monitorIndex, int32_t width, int32_t height)
-      : owner(new TRasterWindow(monitorIndex, width, height)), window(*owner), screen(width, height) {
-    for (int32_t y = 0; y < height; ++y) screen.FillSpan(y, 0, width, MakeColour(y & 0xFF, 7, 99));
-    window.screen = &screen;
-    windowList.push_back(owner);
-    SetUpWindowCamera(window);
-  }
-  boost::shared_ptr<TRasterWindow> owner;
-  TRasterWindow& window;
-  TRasterImage screen;
-};
 
 TEST_F(ChangedArea, EveryFrameLeavesTheScreenEqualToTheWholeBackBuffer) {
   const struct {

@@ -51,6 +51,37 @@ TEST(ChangedBlocks, AMarkedLineHoldsEveryPixelThePensPaint) {
   }
 }
 
+// The same for the scaled pens, each marked with its reach.
+TEST(ChangedBlocks, AMarkedLineHoldsEveryPixelOfAWiderPen) {
+  std::mt19937 random(13);
+  std::uniform_int_distribution<int32_t> x(-40, width + 40), y(-40, height + 40), widths(3, 2 * largestPenScale);
+  const TColour white = 0xFFFFFF;
+  for (int round = 0; round < 400; ++round) {
+    TDevicePoint a{x(random), y(random)}, b{x(random), y(random)};
+    if (round % 5 == 1) b.y = a.y;
+    if (round % 5 == 2) b = a;
+    TLineStyle style;
+    style.width = widths(random);
+    style.ramp = &white;
+    style.count = 1;
+    SCOPED_TRACE(testing::Message() << "line " << a.x << "," << a.y << " to " << b.x << "," << b.y << ", width "
+                                    << style.width);
+    TRasterImage image(width, height);
+    TRasterSurface(image).StyledLine(style, a, b);
+    TChangedBlocks blocks;
+    blocks.Reset(width, height);
+    blocks.Clear();
+    blocks.MarkLine(a.x, a.y, b.x, b.y, style.width);
+    for (int32_t py = 0; py < height; ++py) {
+      for (int32_t px = 0; px < width; ++px) {
+        if (image.Pixel(px, py) != 0) {
+          ASSERT_TRUE(blocks.Marked(px, py)) << px << "," << py;
+        }
+      }
+    }
+  }
+}
+
 // The rectangles hold every marked block and stay in the image; gaps and unions are joined only
 // within their limits, and a rectangle that is cleared out whole unmarks its blocks alone.
 TEST(ChangedBlocks, RectanglesHoldTheMarkedBlocksAndJoinWithinTheirLimits) {

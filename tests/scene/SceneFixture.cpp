@@ -48,6 +48,18 @@ void TRecordingSurface::Face(TColour colour, const TDevicePoint* points, int cou
   calls.push_back(text + ")");
 }
 
+void TRecordingSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
+  calls.push_back(Call("Styled(%d,%.0f,%.0f,%d,%d,%d,%d)", style.width, style.from, style.to, a.x, a.y, b.x, b.y));
+}
+
+void TRecordingSurface::TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) {
+  std::string text = Call("Translucent(%06x,%d,", static_cast<unsigned>(colour), opacity);
+  for (int i = 0; i < count; ++i) {
+    text += Call(i == 0 ? "%d,%d" : " %d,%d", points[i].x, points[i].y);
+  }
+  calls.push_back(text + ")");
+}
+
 TRecordingWindow::TRecordingWindow(int32_t monitorIndex, TIntRect client, bool draws)
     : TSaverWindow(monitorIndex), client(client), draws(draws) {
   width = client.right - client.left;
@@ -149,6 +161,9 @@ void SceneTest::SetUp() {
   platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
   SetPlatform(&platform);
   windowList.clear();
+  scene.seeThrough = scene.depthColours = scene.keepProportions = false;
+  scene.parallel4d = scene.parallel3d = scene.scaledLines = false;
+  scene.dragging = false;  // a drag a test left pressed
   Setup(0);
 }
 

@@ -46,6 +46,10 @@ class TRecordingSurface final : public TSurface {
   void EraseLastFrame(const TTileMask& drawn, const TIntRect& box) override;
   void Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b) override;
   void Face(TColour colour, const TDevicePoint* points, int count) override;
+  // "Styled(width,from,to,x0,y0,x1,y1)" with the ramp's positions rounded; "Translucent(...)" as
+  // Face with the opacity after the colour.
+  void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) override;
+  void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) override;
 
   std::vector<std::string> calls;
 };

@@ -253,6 +253,12 @@ TEST_F(Visibility, FaceSeenEdgeOnFacesTheCameraFromBothFacets) {
   for (uint32_t v = 0; v < 4; ++v) scene.projected3d.V[v].At(0) = 0;
   EXPECT_TRUE(IsFaceVisible(0, 0));
   EXPECT_TRUE(IsFaceVisible(1, 0));
+  // A parallel view looks along its axis from everywhere: off that line too, a face whose plane
+  // holds the axis is seen edge-on from both facets.
+  for (uint32_t v = 0; v < 4; ++v) scene.projected3d.V[v].At(0) = 1;
+  scene.parallel3d = true;
+  EXPECT_TRUE(IsFaceVisible(0, 0));
+  EXPECT_TRUE(IsFaceVisible(1, 0));
 }
 
 TEST_F(Visibility, ShadeIsTheClampedCosineAndZeroWithoutArea) {

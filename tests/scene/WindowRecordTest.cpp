@@ -57,4 +57,37 @@ TEST_F(SaverWindowCamera, WakingTheWindowsWakesEachLiveOne) {
   EXPECT_EQ(second->wakes, 1);
 }
 
+TEST_F(SaverWindowCamera, ScaledPensFollowTheRowsOrTheDpiWhereLarger) {
+  const struct {
+    bool scaled;
+    int32_t rows, dpiScale, scale;
+  } cases[] = {
+      {false, 2160, 2, 1}, {true, 600, 1, 1},  {true, 1080, 1, 1}, {true, 1619, 1, 1},
+      {true, 1620, 1, 2},  {true, 2160, 1, 2}, {true, 4320, 1, 4}, {true, 1080, 3, 3},
+      {true, 0, 1, 1},     {true, 100000, 1, largestPenScale},
+  };
+  for (const auto& c : cases) {
+    scene.scaledLines = c.scaled;
+    TRecordingWindow window(0, {0, 0, 640, c.rows});
+    window.dpiScale = c.dpiScale;
+    SetUpWindowCamera(window);
+    EXPECT_EQ(PenScaleFor(window), c.scale) << c.rows << " rows, DPI scale " << c.dpiScale;
+  }
+}
+
+TEST_F(SaverWindowCamera, KeptProportionsWidenTheSquareAlongTheLongerSide) {
+  scene.keepProportions = true;
+  const struct {
+    TIntRect client;
+    double x, y;
+  } cases[] = {{{0, 0, 800, 400}, 2, 1}, {{0, 0, 300, 600}, 1, 2}, {{0, 0, 500, 500}, 1, 1}};
+  for (const auto& c : cases) {
+    TRecordingWindow window(0, c.client);
+    SetUpWindowCamera(window);
+    EXPECT_EQ(window.camera.window.max.x, c.x);
+    EXPECT_EQ(window.camera.window.min.y, -c.y);
+    EXPECT_EQ(window.camera.scale.x, window.camera.scale.y);
+  }
+}
+
 }  // namespace

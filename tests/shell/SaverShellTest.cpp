@@ -45,6 +45,10 @@ TEST(HiddenKeys, EachKeyChangesItsOwnSceneField) {
   EXPECT_TRUE(scene.holdRotation);
   EXPECT_TRUE(ApplyHiddenKey('C'));
   EXPECT_TRUE(scene.changeRotation);
+  EXPECT_TRUE(ApplyHiddenKey('T'));
+  EXPECT_TRUE(scene.seeThrough);
+  EXPECT_TRUE(ApplyHiddenKey('G'));
+  EXPECT_TRUE(scene.depthColours);
   EXPECT_TRUE(ApplyHiddenKey('L'));
   EXPECT_TRUE(ApplyHiddenKey('L'));
   EXPECT_TRUE(ApplyHiddenKey('R'));
@@ -58,6 +62,10 @@ TEST(HiddenKeys, EachKeyChangesItsOwnSceneField) {
   EXPECT_FALSE(scene.rotate3d);
   EXPECT_TRUE(ApplyHiddenKey('O'));
   EXPECT_TRUE(scene.opaque);
+  EXPECT_TRUE(ApplyHiddenKey('T'));
+  EXPECT_FALSE(scene.seeThrough);
+  EXPECT_TRUE(ApplyHiddenKey('G'));
+  EXPECT_FALSE(scene.depthColours);
   EXPECT_TRUE(ApplyHiddenKey('H'));
   EXPECT_FALSE(scene.holdRotation);
 }

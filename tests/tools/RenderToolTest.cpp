@@ -3,12 +3,14 @@
 #include <png.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,54 @@ class RenderTool : public ::testing::Test {
     text << in.rdbuf();
     errors = text.str();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The RGB pixels of the one frame of a still start position drawn with these options.
+  struct TPicture {
+    int width = 0, height = 0;
+    std::vector<png_byte> rgb;
+    int Colour(int x, int y) const {
+      const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+      return rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
+    }
+    std::set<int> Colours() const {
+      std::set<int> all;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) all.insert(Colour(x, y));
+      }
+      return all;
+    }
+    int Lit() const {
+      int n = 0;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) n += Colour(x, y) != 0;
+      }
+      return n;
+    }
+    int LitWidth() const {
+      int left = width, right = -1;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          if (Colour(x, y) != 0) left = std::min(left, x), right = std::max(right, x);
+        }
+      }
+      return right - left + 1;
+    }
+  };
+  TPicture Still(const std::string& options) {
+    const fs::path frames = folder / "still";
+    fs::remove_all(frames);
+    EXPECT_EQ(Run("--speed-index 0 --no-3d --ticks 1 --out " + frames.string() + " " + options), 0) << errors;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    TPicture picture;
+    if (!png_image_begin_read_from_file(&image, (frames / "frame-00001.png").c_str())) return picture;
+    image.format = PNG_FORMAT_RGB;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.rgb.resize(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr);
+    return picture;
   }
 
   fs::path folder;
@@ -84,6 +134,29 @@ TEST_F(RenderTool, WireframeFramesHoldThePenColoursInRgbOrder) {
     colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
   }
   EXPECT_EQ(colours, (std::set<int>{0, 0xffffff, 0xff0000, 0x0000b4}));
+}
+
+// Each look's options against the classic picture of the same size, for what the look must show.
+TEST_F(RenderTool, EachLookShowsWhatItMust) {
+  const std::set<int> pens{0xffffff, 0xff0000, 0x0000b4, 0xc8c8a0};
+  const TPicture opaque = Still("--size 200x150"), wire = Still("--wireframe --size 200x150");
+  // Faces over faces: many blends of the facets' hues, where opaque faces show three greys.
+  EXPECT_EQ(opaque.Colours().size(), 4u);
+  EXPECT_GT(Still("--transparent --size 200x150").Colours().size(), 12u);
+  // No pen's colour, but a run of the ramp's.
+  const std::set<int> depth = Still("--wireframe --colours depth --size 200x150").Colours();
+  for (const int pen : pens) EXPECT_EQ(depth.count(pen), 0u) << std::hex << pen;
+  EXPECT_GT(depth.size(), 10u);
+  // The same width in a window twice as wide; stretched, twice the width.
+  const int square = Still("--keep-proportions --size 150x150").LitWidth();
+  EXPECT_EQ(Still("--keep-proportions --size 300x150").LitWidth(), square);
+  EXPECT_GT(Still("--size 300x150").LitWidth(), 1.8 * square);
+  // The two cubes on one another: about half the lines.
+  EXPECT_LT(Still("--wireframe --parallel-4d --size 200x150").Lit(), 0.7 * wire.Lit());
+  EXPECT_NE(Still("--wireframe --parallel-3d --size 200x150").rgb, wire.rgb);
+  // Twice as wide at 2160 rows.
+  const int thin = Still("--wireframe --size 200x2160").Lit();
+  EXPECT_GT(Still("--wireframe --line-weight scaled --size 200x2160").Lit(), 1.7 * thin);
 }
 
 TEST_F(RenderTool, BadOptionsExitWithStatusTwoAndWriteNothing) {

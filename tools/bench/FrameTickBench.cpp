@@ -173,6 +173,33 @@ void BM_InvalidatedShare1920x1080(benchmark::State& state) {
   Label(state);
 }
 
+// The ways of looking against the classic picture, drawn as the X11 saver draws. Arguments: shape,
+// look (0 opaque, 1 see-through, 2 opaque in depth colours, 3 wireframe, 4 wireframe in depth
+// colours, 5 wireframe with scaled pens), and 0 for 1024x768 or 1 for 3840x2160.
+void BM_FrameTickLooks(benchmark::State& state) {
+  const int look = static_cast<int>(state.range(1));
+  SetUpDefaultSaver(static_cast<int>(state.range(0)), look <= 2);
+  scene.seeThrough = look == 1;
+  scene.depthColours = look == 2 || look == 4;
+  scene.scaledLines = look == 5;
+  const bool large = state.range(2) != 0;
+  TTiledWindow window(large ? 3840 : 1024, large ? 2160 : 768);
+  SetUpWindowCamera(window);
+  FrameTick(window);
+  for (auto _ : state) FrameTick(window);
+  static const char* const looks[] = {" opaque", " see-through", " opaque depth", " wireframe", " wireframe depth",
+                                      " wireframe scaled"};
+  state.SetLabel(ShapeName(state) + looks[look] + (large ? " 3840x2160" : " 1024x768"));
+  scene.seeThrough = scene.depthColours = scene.scaledLines = false;
+}
+
+void LooksAndShapes(benchmark::internal::Benchmark* b) {
+  for (int shape : {0, 4, 5, 6}) {
+    for (int look = 0; look < 5; ++look) b->Args({shape, look, 0});
+    for (int look : {3, 5}) b->Args({shape, look, 1});
+  }
+}
+
 // Arguments: shape, opaque (unused).
 void BM_SetupScene(benchmark::State& state) {
   for (auto _ : state) SetUpDefaultSaver(static_cast<int>(state.range(0)), true);
@@ -207,4 +234,5 @@ BENCHMARK(BM_FrameTickDraw1920x1080)->Apply(Shapes)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_FrameTickTiled)->Apply(ShapesAndSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTickPaced)->Apply(Shapes)->Iterations(250)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InvalidatedShare1920x1080)->Apply(Shapes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTickLooks)->Apply(LooksAndShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,0 +1,134 @@
+// The raster surface's lines in a style of their own and its translucent faces.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "raster/LineWalk.h"
+#include "raster/PenSquare.h"
+#include "raster/RasterSurface.h"
+#include "raster/UniformTiles.h"
+#include "raster/WideLine.h"
+
+static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square StyledLine writes for width 2");
+
+namespace {
+
+// a blended towards b by opacity (of 256), channel by channel: two channels at once in the red
+// and blue lanes, whose products keep below the green lane between them.
+inline TRasterPixel Blend(TRasterPixel a, TRasterPixel b, uint32_t opacity) {
+  const uint32_t keep = 256 - opacity;
+  const uint32_t redBlue = ((b & 0xFF00FFu) * opacity + (a & 0xFF00FFu) * keep) >> 8 & 0xFF00FFu;
+  const uint32_t green = ((b & 0x00FF00u) * opacity + (a & 0x00FF00u) * keep) >> 8 & 0x00FF00u;
+  return redBlue | green;
+}
+
+// Pixels row[0] to row[count - 1] blended towards pixel, as Blend does, four at a time where the
+// processor has SSE2 (every build of the saver asks for it).
+void BlendRun(TRasterPixel* row, int32_t count, TRasterPixel pixel, uint32_t opacity) {
+  int32_t x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - opacity));
+  const __m128i source = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), zero),
+                                         _mm_set1_epi16(static_cast<short>(opacity)));
+  for (; x + 4 <= count; x += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i four = _mm_loadu_si128(at);
+    const __m128i lowHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), keep), source), 8);
+    const __m128i highHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), keep), source), 8);
+    _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
+  }
+#endif
+  for (; x < count; ++x) row[x] = Blend(row[x], pixel, opacity);
+}
+
+}  // namespace
+
+// Drawn as Line draws its pens: a thin one a point of the walk each, its last left out, a wide
+// one the square of its width on every point; each point takes the ramp's colour at its share of
+// the way along the longer axis.
+void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
+  if (style.width <= 0 || style.count <= 0 || !style.ramp) return;
+  if (owed && owed->Any()) MakeOwedBlack();
+  if (tiles) tiles->Forget();
+  const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
+  if (strokes) strokes->Add(line);
+  if (written) written->MarkLine(a.x, a.y, b.x, b.y, style.width);
+
+  // The ramp's position in 1/65536ths: its start and its change a step along the longer axis.
+  const bool steep = std::llabs(int64_t{b.y} - a.y) > std::llabs(int64_t{b.x} - a.x);
+  const int64_t start = steep ? a.y : a.x;
+  const int64_t length = (steep ? b.y : b.x) - start;
+  const double last = style.count - 1;
+  const double from = std::clamp(style.from, 0.0, last), to = std::clamp(style.to, 0.0, last);
+  const auto first = static_cast<int64_t>(std::llround(from * 65536.0));
+  const int64_t step = length != 0 ? static_cast<int64_t>(std::llround((to - from) * 65536.0)) / length : 0;
+  const TColour* ramp = style.ramp;
+  auto colourAt = [&](int32_t x, int32_t y) {
+    const int64_t along = (steep ? y : x) - start;
+    const int64_t position = std::clamp<int64_t>((first + along * step + 32768) >> 16, 0, style.count - 1);
+    return RasterPixel(ramp[position]);
+  };
+
+  if (step == 0) {
+    const TRasterPixel pixel = colourAt(a.x, a.y);
+    return Stroke(line, [pixel](int32_t, int32_t) { return pixel; });
+  }
+  // A line whose pen stays inside the image is walked whole, one point a step along the longer
+  // axis, so the position only adds the step from point to point.
+  constexpr int32_t shortSide = 1 << 29;
+  if (image.Width() <= shortSide && image.Height() <= shortSide &&
+      TPenSquare(style.width).Inside(a.x, a.y, b.x, b.y, image.Width(), image.Height())) {
+    int64_t position = first + 32768;
+    const int64_t perPoint = length < 0 ? -step : step;  // the walk goes the way of b
+    const int64_t end = style.count - 1;
+    auto next = [&](int32_t, int32_t) {
+      const TRasterPixel pixel = RasterPixel(ramp[std::clamp<int64_t>(position >> 16, 0, end)]);
+      position += perPoint;
+      return pixel;
+    };
+    TRasterPixel* const origin = image.Row(0);
+    const size_t stride = image.Stride();
+    if (style.width == 2) {  // the usual wide pen: its square of four written straight
+      return WalkLine<int32_t>(a.x, a.y, b.x, b.y, false, [&](int32_t x, int32_t y) {
+        TRasterPixel* p = origin + static_cast<size_t>(y - 1) * stride + (x - 1);
+        p[0] = p[1] = p[stride] = p[stride + 1] = next(x, y);
+      });
+    }
+    if (style.width > 2) return PaintWideLine(image, line, next);
+    return WalkLine<int32_t>(a.x, a.y, b.x, b.y, true,
+                             [&](int32_t x, int32_t y) { origin[static_cast<size_t>(y) * stride + x] = next(x, y); });
+  }
+  Stroke(line, colourAt);
+}
+
+template <typename ColourAt>
+void TRasterSurface::Stroke(const TStrokeRecord::TStroke& line, ColourAt colourAt) {
+  if (line.width > 1) return PaintWideLine(image, line, colourAt);
+  WalkLineWithin(line.x0, line.y0, line.x1, line.y1, true, 0, 0, image.Width() - 1, image.Height() - 1,
+                 [&](int32_t x, int32_t y) { image.Row(y)[x] = colourAt(x, y); });
+}
+
+// Blending reads what lies under the face, so the black owed is made first. Faces seen through lie
+// over one another across the whole picture, and hardly a tile under them keeps one colour: the
+// tiles are not followed for the rest of the frame, which costs less than following each span.
+void TRasterSurface::TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) {
+  if (count < 2) return;
+  if (opacity >= 256) return Face(colour, points, count);
+  if (opacity <= 0) return;
+  if (owed && owed->Any()) MakeOwedBlack();
+  if (strokes) strokes->Forget();
+  if (tiles) tiles->Forget();
+  blendOpacity = opacity;
+  FillPolygon(points, count, RasterPixel(colour));
+  blendOpacity = 0;
+}
+
+void TRasterSurface::BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
+  BlendRun(image.Row(y) + x0, x1 - x0, pixel, static_cast<uint32_t>(blendOpacity));
+  if (written) written->MarkSpan(y, x0, x1);
+}
