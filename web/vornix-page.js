@@ -1,0 +1,273 @@
+// The page around the saver's module (vornix.js and vornix.wasm): the canvas at the device's
+// pixels, the 20 ms ticks paced by the browser's animation frames, the keys and the pointer, and
+// the panel, built from the settings the module describes and kept in the address and in local
+// storage. Page options beside the settings: still=N shows the frame of tick N and holds it.
+"use strict";
+
+(function () {
+  const tickMs = 20;
+  const storageKey = "vornix.settings";
+  const panelMs = 3000;  // how long the panel stays after the pointer last moved
+
+  const canvas = document.getElementById("saver");
+  const panel = document.getElementById("panel");
+  const form = document.getElementById("settings");
+  const message = document.getElementById("message");
+
+  // What the page has done, for people and programs measuring it.
+  const page = { ready: false, frames: 0, ticks: 0, frameMs: [], stopped: false };
+  window.vornixPage = page;
+
+  function say(text) {
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    say("Vornix runs in the page as WebAssembly, which this browser does not offer (or has turned off). " +
+        "A current Firefox, Chrome, Edge or Safari shows it.");
+    return;
+  }
+  if (typeof VornixModule !== "function") {
+    say("The saver's module vornix.js did not load: it belongs in the same folder as this page.");
+    return;
+  }
+
+  VornixModule().then(run, function (reason) {
+    say("The saver's module vornix.wasm did not load (" + reason + "). Serve this folder from a web " +
+        "server: browsers do not load WebAssembly from a page opened as a file.");
+  });
+
+  function run(module) {
+    const api = {
+      settings: module.cwrap("vornix_settings", "string", []),
+      set: module.cwrap("vornix_set", "number", ["string", "string"]),
+      get: module.cwrap("vornix_get", "string", ["string"]),
+      start: module.cwrap("vornix_start", null, ["number", "number"]),
+      resize: module.cwrap("vornix_resize", null, ["number", "number"]),
+      advance: module.cwrap("vornix_advance", null, ["number"]),
+      runDrawn: module.cwrap("vornix_run_drawn", null, ["number"]),
+      ticks: module.cwrap("vornix_ticks", "number", []),
+      stopped: module.cwrap("vornix_stopped", "number", []),
+      key: module.cwrap("vornix_key", "number", ["number"]),
+      picture: module.cwrap("vornix_picture", "number", []),
+      width: module.cwrap("vornix_width", "number", []),
+      height: module.cwrap("vornix_height", "number", []),
+      takeBox: module.cwrap("vornix_take_changed_box", "number", []),
+    };
+    const settings = JSON.parse(api.settings()).settings;
+    const context = canvas.getContext("2d", { alpha: false });
+    const address = new URLSearchParams(location.search);
+    const still = /^[0-9]{1,7}$/.test(address.get("still") || "") ? Math.max(1, Number(address.get("still"))) : 0;
+    let image = null;  // the module's picture as the canvas's image data, made again when it moves
+    let nextTick = 0;
+
+    // The address's settings when it names any (a link shows its look whole), else the stored ones.
+    function chosenValues() {
+      let stored = {};
+      try {
+        stored = JSON.parse(localStorage.getItem(storageKey) || "{}") || {};
+      } catch (e) {
+        stored = {};
+      }
+      const fromAddress = settings.some(function (s) { return address.has(s.name); });
+      const values = {};
+      for (const s of settings) {
+        const given = fromAddress ? address.get(s.name) : stored[s.name];
+        values[s.name] = typeof given === "string" ? given : s.default;
+      }
+      return values;
+    }
+
+    function apply(values) {
+      for (const s of settings) {
+        if (!api.set(s.name, values[s.name])) api.set(s.name, s.default);  // a value it does not take
+      }
+    }
+
+    // The settings in force into the panel, the address and local storage.
+    function keep() {
+      const values = {};
+      for (const s of settings) values[s.name] = api.get(s.name);
+      for (const control of form.elements) {
+        if (!(control.name in values)) continue;
+        if (control.type === "checkbox") control.checked = values[control.name] === "on";
+        else control.value = values[control.name];
+      }
+      const query = new URLSearchParams(values);
+      if (still) query.set("still", String(still));
+      const link = location.pathname + "?" + query.toString();
+      history.replaceState(null, "", link);
+      document.getElementById("link").href = link;
+      try {
+        localStorage.setItem(storageKey, JSON.stringify(values));
+      } catch (e) {
+        // Storage may be refused (private windows, file pages): the address still keeps them.
+      }
+    }
+
+    function control(s) {
+      const label = document.createElement("label");
+      label.title = s.help;
+      label.append(s.label);
+      let input;
+      if (s.type === "choice") {
+        input = document.createElement("select");
+        for (const c of s.choices) input.add(new Option(c.label, c.word));
+      } else if (s.type === "switch") {
+        input = document.createElement("input");
+        input.type = "checkbox";
+      } else {
+        input = document.createElement("input");
+        input.type = "range";
+        input.min = s.min;
+        input.max = s.max;
+      }
+      input.name = s.name;
+      input.addEventListener(s.type === "number" ? "input" : "change", function () {
+        api.set(s.name, input.type === "checkbox" ? (input.checked ? "on" : "off") : input.value);
+        changed();
+      });
+      if (s.type === "number") {
+        const range = document.createElement("span");
+        range.className = "range";
+        range.append(s.low || "", input, s.high || "");
+        label.append(range);
+      } else {
+        label.append(input);
+      }
+      return label;
+    }
+
+    function changed() {
+      keep();
+      if (still) showStill();
+    }
+
+    // The canvas at the device's pixels; the saver's window follows its size.
+    function fit(width, height) {
+      width = Math.max(1, Math.round(width));
+      height = Math.max(1, Math.round(height));
+      if (width === canvas.width && height === canvas.height && image) return;
+      canvas.width = width;
+      canvas.height = height;
+      api.resize(width, height);
+      image = null;
+      if (still) showStill();
+      else draw(true);
+    }
+
+    // What changed in the picture since the last call onto the canvas (all of it when asked).
+    function draw(all) {
+      const width = api.width(), height = api.height();
+      const box = new Int32Array(module.HEAP32.buffer, api.takeBox(), 4);
+      if (!image || image.data.buffer !== module.HEAPU8.buffer) {
+        const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, api.picture(), width * height * 4);
+        image = new ImageData(bytes, width, height);
+        all = true;
+      }
+      if (all) context.putImageData(image, 0, 0);
+      else if (box[2] > box[0] && box[3] > box[1])
+        context.putImageData(image, 0, 0, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    }
+
+    function showStill() {
+      api.start(canvas.width, canvas.height);
+      api.runDrawn(still);
+      image = null;
+      draw(true);
+      page.ticks = api.ticks();
+      page.frames += 1;
+    }
+
+    function frame(now) {
+      requestAnimationFrame(frame);
+      if (now < nextTick) return;
+      const due = Math.floor((now - nextTick) / tickMs) + 1;
+      nextTick += due * tickMs;
+      const begin = performance.now();
+      api.advance(due);
+      draw(false);
+      page.frameMs.push(performance.now() - begin);
+      if (page.frameMs.length > 3000) page.frameMs.splice(0, 1000);
+      page.frames += 1;
+      page.ticks = api.ticks();
+      if (api.stopped() && !page.stopped) {
+        page.stopped = true;
+        say("This shape could not be drawn, so the animation has stopped. Choose another one.");
+      }
+    }
+
+    // Letter keys by their capital and the main row's digits, as the Windows saver knows them.
+    function virtualKey(event) {
+      const m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(event.code);
+      return m ? (m[1] || m[2]).charCodeAt(0) : -1;
+    }
+
+    document.addEventListener("keydown", function (event) {
+      if (event.ctrlKey || event.metaKey || event.altKey) return;
+      if (event.target instanceof HTMLElement && event.target.closest("select, input")) return;
+      if (api.key(virtualKey(event))) {
+        event.preventDefault();
+        changed();
+      }
+    });
+
+    let panelTimer = 0;
+    function showPanel() {
+      panel.classList.add("shown");
+      clearTimeout(panelTimer);
+      panelTimer = setTimeout(function () {
+        if (!panel.matches(":hover, :focus-within")) panel.classList.remove("shown");
+      }, panelMs);
+    }
+    document.addEventListener("pointermove", showPanel);
+    document.addEventListener("pointerdown", showPanel);
+    panel.addEventListener("focusin", showPanel);
+    panel.addEventListener("pointerleave", showPanel);
+
+    function toggleFullScreen() {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen().catch(function () {});
+    }
+    const fullScreen = document.getElementById("fullscreen");
+    fullScreen.hidden = !document.fullscreenEnabled;
+    fullScreen.addEventListener("click", toggleFullScreen);
+    canvas.addEventListener("dblclick", toggleFullScreen);
+    document.getElementById("defaults").addEventListener("click", function () {
+      for (const s of settings) api.set(s.name, s.default);
+      changed();
+    });
+
+    for (const s of settings) form.append(control(s));
+    apply(chosenValues());
+    const dpr = window.devicePixelRatio || 1;
+    canvas.width = Math.max(1, Math.round(canvas.clientWidth * dpr));
+    canvas.height = Math.max(1, Math.round(canvas.clientHeight * dpr));
+    api.start(canvas.width, canvas.height);
+    keep();
+    const resizes = new ResizeObserver(function (entries) {
+      const entry = entries[entries.length - 1];
+      const device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+      if (device) fit(device.inlineSize, device.blockSize);
+      else fit(entry.contentRect.width * (window.devicePixelRatio || 1),
+               entry.contentRect.height * (window.devicePixelRatio || 1));
+    });
+    try {
+      resizes.observe(canvas, { box: "device-pixel-content-box" });
+    } catch (e) {
+      resizes.observe(canvas);
+    }
+    panel.hidden = false;
+    if (still) {
+      showStill();
+    } else {
+      draw(true);
+      requestAnimationFrame(function (now) {
+        nextTick = now;
+        frame(now);
+      });
+    }
+    page.ready = true;
+  }
+})();
