@@ -54,6 +54,12 @@ class StaticServer:
             self.process.wait()
         self.process.stdout.close()
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
 
 class Browser:
     """One headless Chromium with one page of width x height CSS pixels at the given pixel ratio."""
@@ -63,7 +69,7 @@ class Browser:
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
         flags = FLAGS + [f"--user-data-dir={self.profile.name}", "--remote-debugging-pipe",
-                         f"--window-size={width},{height}", *extra_flags]
+                         f"--window-size={width},{height}", f"--force-device-scale-factor={scale}", *extra_flags]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")
         # The shell puts the two pipe ends on the descriptors 3 and 4 that Chromium reads and writes.
@@ -169,8 +175,14 @@ class Browser:
     def canvas_pixels(self, selector="#saver"):
         """The canvas's width, height and RGBA bytes, row by row."""
         value = self.evaluate(f"""(() => {{
+            // Read through a copy, so that the page's canvas stays as the page made it.
             const c = document.querySelector({json.dumps(selector)});
-            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const copy = document.createElement('canvas');
+            copy.width = c.width;
+            copy.height = c.height;
+            const context = copy.getContext('2d', {{ willReadFrequently: true }});
+            context.drawImage(c, 0, 0);
+            const d = context.getImageData(0, 0, c.width, c.height).data;
             let s = '';
             for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
             return [c.width, c.height, btoa(s)];
