@@ -14,8 +14,10 @@
   const form = document.getElementById("settings");
   const message = document.getElementById("message");
 
-  // What the page has done, for people and programs measuring it.
-  const page = { ready: false, frames: 0, ticks: 0, frameMs: [], stopped: false };
+  // What the page has done, for people and programs measuring it: the milliseconds of each
+  // animation frame's ticks (the module's tick, drawing and copy into the picture) and of its
+  // copy onto the canvas, the last 2000 to 3000 frames.
+  const page = { ready: false, frames: 0, ticks: 0, tickMs: [], drawMs: [], stopped: false };
   window.vornixPage = page;
 
   function say(text) {
@@ -187,9 +189,13 @@
       nextTick += due * tickMs;
       const begin = performance.now();
       api.advance(due);
+      const ticked = performance.now();
       draw(false);
-      page.frameMs.push(performance.now() - begin);
-      if (page.frameMs.length > 3000) page.frameMs.splice(0, 1000);
+      const end = performance.now();
+      for (const [list, ms] of [[page.tickMs, ticked - begin], [page.drawMs, end - ticked]]) {
+        list.push(ms);
+        if (list.length > 3000) list.splice(0, 1000);
+      }
       page.frames += 1;
       page.ticks = api.ticks();
       if (api.stopped() && !page.stopped) {
