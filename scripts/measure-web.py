@@ -6,7 +6,7 @@ For the Hypercube and the 120-cell, opaque and wireframe: the page runs SECONDS 
 static server; the page's own figures are the median and mean milliseconds of an animation
 frame's ticks (the module's tick, drawing and copy into the picture) and of its copy onto the
 canvas (putImageData), and the processor time of all of Chromium's processes over the same
-seconds, of which the page's own time is a part. Then vornix-canvas-bench runs the same frames
+seconds, of which the page's own time is a part; and Chromium's time with a still frame. Then vornix-canvas-bench runs the same frames
 natively, paced 20 ms apart as the page's are, and back to back. scripts/measure-web.sh builds
 both and runs this."""
 
@@ -76,7 +76,13 @@ def measure_page(site, seconds):
             })
             if browser.console:
                 raise SystemExit(f"the page wrote to the console: {browser.console}")
-    return rows
+        # The browser alone around a page that holds one still frame.
+        browser.open(f"{server.url}?still=1")
+        pids = process_tree(browser.process.pid)
+        cpu0, wall0 = cpu_seconds(pids), time.monotonic()
+        time.sleep(seconds)
+        idle = 1000 * (cpu_seconds(pids) - cpu0) / (time.monotonic() - wall0)
+    return rows, idle
 
 
 def measure_native(bench):
@@ -94,7 +100,7 @@ def main():
         return 2
     site, bench = sys.argv[1], sys.argv[2]
     seconds = float(sys.argv[3]) if len(sys.argv) == 4 else 10.0
-    page = measure_page(site, seconds)
+    page, idle = measure_page(site, seconds)
     native = measure_native(bench)
     print(f"load average {os.getloadavg()[0]:.2f}; {seconds:.0f} s per look; milliseconds")
     print("| look | page tick median (mean) | native paced | ratio | native back to back | "
@@ -106,6 +112,7 @@ def main():
               f"{r['tick_median'] / paced:.2f} | {native[(r['look'], 'warm')]:.2f} | "
               f"{r['draw_median']:.2f} ({r['draw_mean']:.2f}) | {r['own_ms_per_s']:.0f} | "
               f"{r['chromium_ms_per_s']:.0f} | {r['ticks_per_s']:.1f} |")
+    print(f"Chromium with a still frame: {idle:.0f} ms/s")
     return 0
 
 

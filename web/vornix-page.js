@@ -220,11 +220,15 @@
     });
 
     let panelTimer = 0;
+    // The panel and the pointer show while the pointer moves, and go when it rests.
     function showPanel() {
       panel.classList.add("shown");
+      document.body.classList.remove("resting");
       clearTimeout(panelTimer);
       panelTimer = setTimeout(function () {
-        if (!panel.matches(":hover, :focus-within")) panel.classList.remove("shown");
+        if (panel.matches(":hover, :focus-within")) return;
+        panel.classList.remove("shown");
+        document.body.classList.add("resting");
       }, panelMs);
     }
     document.addEventListener("pointermove", showPanel);

@@ -96,6 +96,7 @@ class PageTest(unittest.TestCase):
             (30, {"shape": "120-cell", "opaque": "on", "rotate3d": "on", "speed": "6"}),
             (60, {"shape": "simplex", "opaque": "off", "rotate3d": "off", "speed": "12"}),
             (25, {"shape": "600-cell", "opaque": "off", "rotate3d": "on", "speed": "3"}),
+            (45, {"shape": "16-cell", "opaque": "on", "rotate3d": "off", "speed": "9"}),
             # The fastest speed, at the last tick before two full turns bring a random new plane.
             (23, {"shape": "brick", "opaque": "on", "rotate3d": "on", "speed": "20"}),
         ]
