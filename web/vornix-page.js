@@ -198,9 +198,10 @@
       }
       page.frames += 1;
       page.ticks = api.ticks();
-      if (api.stopped() && !page.stopped) {
-        page.stopped = true;
-        say("This shape could not be drawn, so the animation has stopped. Choose another one.");
+      if (Boolean(api.stopped()) !== page.stopped) {
+        page.stopped = !page.stopped;
+        if (page.stopped) say("This shape could not be drawn, so the animation has stopped. Choose another one.");
+        else message.hidden = true;
       }
     }
 

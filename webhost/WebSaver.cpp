@@ -21,11 +21,15 @@ void TWebSaver::NewWindow(int32_t width, int32_t height) {
 }
 
 void TWebSaver::Start(int32_t width, int32_t height) {
+  SetUpAgain();
+  NewWindow(width, height);
+  ticks = 0;
+}
+
+void TWebSaver::SetUpAgain() {
   platform.quitRequested = false;
   haltAnimation = false;
   SetupScene();
-  NewWindow(width, height);
-  ticks = 0;
 }
 
 void TWebSaver::Resize(int32_t width, int32_t height) {
@@ -34,7 +38,7 @@ void TWebSaver::Resize(int32_t width, int32_t height) {
 }
 
 void TWebSaver::ShapeChanged() {
-  SetupScene();
+  SetUpAgain();
   SetUpWindowCamera(*window);
 }
 

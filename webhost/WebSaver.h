@@ -20,7 +20,8 @@ class TWebSaver {
   void Start(int32_t width, int32_t height);
   // A new window of that size for the canvas, the animation going on where it was.
   void Resize(int32_t width, int32_t height);
-  // The shape changed: the scene set up again for it, the window's camera with it.
+  // The shape changed: the scene set up again for it, the window's camera with it, and a stop
+  // of the last shape's forgotten.
   void ShapeChanged();
   // Runs the ticks that fell due since the last call: the last one drawn, the ones before it
   // only moving the animation on, as ticks of a window that could not be seen.
@@ -41,6 +42,7 @@ class TWebSaver {
     void Beep(TBeep) override {}  // a page makes no sound of its own
   };
 
+  void SetUpAgain();
   void NewWindow(int32_t width, int32_t height);
 
   TPagePlatform platform;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "polytope/Polytope.h"
 #include "scene/Scene.h"
 #include "scene/SpeedTable.h"
 #include "webhost/WebSaver.h"
@@ -95,4 +96,19 @@ TEST(WebSaver, ANewSizeShowsWhereTheAnimationHasGot) {
   resized.Advance(1);
   EXPECT_EQ(resized.Ticks(), 21);
   EXPECT_EQ(Picture(resized.Window()), expected);
+}
+
+TEST(WebSaver, AStoppedSceneMovesNoMoreUntilAnotherShapeIsChosen) {
+  Choose(0, true);
+  TWebSaver saver;
+  saver.Start(50, 40);
+  haltAnimation = true;  // as a lattice check that failed leaves it
+  saver.Advance(3);
+  EXPECT_TRUE(saver.Stopped());
+  EXPECT_EQ(saver.Ticks(), 0);
+  scene.shape = 2;
+  saver.ShapeChanged();
+  EXPECT_FALSE(saver.Stopped());
+  saver.Advance(2);
+  EXPECT_EQ(saver.Ticks(), 2);
 }
