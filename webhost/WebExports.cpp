@@ -6,7 +6,6 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "scene/Scene.h"
@@ -48,8 +47,6 @@ EMSCRIPTEN_KEEPALIVE const char* vornix_get(const char* name) {
   text = WebSettingValue(name);
   return text.c_str();
 }
-
-EMSCRIPTEN_KEEPALIVE void vornix_reset_settings() { ResetWebSettings(); }
 
 // Starts (or starts again) at the first tick with the settings in force.
 EMSCRIPTEN_KEEPALIVE void vornix_start(int32_t width, int32_t height) {

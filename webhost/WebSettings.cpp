@@ -146,8 +146,3 @@ std::string WebSettingValue(std::string_view name) {
   const TWebSetting* s = Find(name);
   return s ? s->get() : std::string();
 }
-
-void ResetWebSettings() {
-  scene.direction = 1.0;
-  for (const TWebSetting& s : settings) s.set(s.defaultValue);
-}

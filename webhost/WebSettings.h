@@ -19,5 +19,3 @@ std::string WebSettingsJson();
 TSettingChange SetWebSetting(std::string_view name, std::string_view value);
 // The setting's value as the address writes it; empty for an unknown name.
 std::string WebSettingValue(std::string_view name);
-// Every setting to its default.
-void ResetWebSettings();
