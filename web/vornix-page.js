@@ -58,6 +58,7 @@
       takeBox: module.cwrap("vornix_take_changed_box", "number", []),
     };
     const settings = JSON.parse(api.settings()).settings;
+    page.settings = settings.map(function (s) { return s.name; });
     const context = canvas.getContext("2d", { alpha: false });
     const address = new URLSearchParams(location.search);
     const still = /^[0-9]{1,7}$/.test(address.get("still") || "") ? Math.max(1, Number(address.get("still"))) : 0;

@@ -151,8 +151,10 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.browser.wait_for(panel_shown))
         self.browser.wait_for("!" + panel_shown, timeout=10)
         # Built from the module's description: one control per setting.
+        described = self.browser.evaluate("vornixPage.settings")
+        self.assertTrue({"shape", "opaque", "3d", "speed"} <= set(described), described)
         self.assertEqual(self.browser.evaluate("[...document.getElementById('settings').elements].map(e => e.name)"),
-                         ["shape", "opaque", "3d", "speed"])
+                         described)
 
 
 class PixelRatioTest(unittest.TestCase):
