@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -46,15 +47,6 @@ std::vector<TVector> SpanBasis(const std::vector<THullPoint>& points, const TVer
   return basis;
 }
 
-TVector Centroid(const std::vector<THullPoint>& points, const TVertexSet& on) {
-  TVector c(points[on[0]].size(), 0.0);
-  for (uint32_t i : on) {
-    for (size_t j = 0; j < c.size(); ++j) c[j] += points[i][j];
-  }
-  for (double& x : c) x /= on.size();
-  return c;
-}
-
 struct TWrapper {
   const std::vector<THullPoint>& points;
   double tolerance;
@@ -65,21 +57,29 @@ struct TWrapper {
   // lay below it. Fills n with the new normal and returns the points on the new hyperplane;
   // empty when a point would lie above it.
   TVertexSet Turn(const TVector& origin, TVector& n, const TVector& m) const {
-    double best = 10.0;  // above pi: no point met yet
+    const double originBelow = Dot(origin, n), originAlong = Dot(origin, m);
+    // The first point met is the one whose turn atan2(below, along) is least; as below > 0
+    // there, that is the greatest along / below, compared here without dividing.
+    double bestBelow = 0.0, bestAlong = 0.0;
+    bool met = false;
     for (const THullPoint& p : points) {
-      const TVector w = Difference(p, origin);
-      const double below = -Dot(w, n);
+      const double below = originBelow - Dot(p, n);
       if (below <= tolerance) continue;
-      best = std::min(best, std::atan2(below, Dot(w, m)));
+      const double along = Dot(p, m) - originAlong;
+      if (!met || along * bestBelow > bestAlong * below) {
+        bestBelow = below;
+        bestAlong = along;
+        met = true;
+      }
     }
-    if (best > 4.0) return {};
-    const double s = std::sin(best), c = std::cos(best);
-    for (size_t i = 0; i < d; ++i) n[i] = s * m[i] + c * n[i];
+    if (!met) return {};
+    for (size_t i = 0; i < d; ++i) n[i] = bestBelow * m[i] + bestAlong * n[i];
     const double length = std::sqrt(Dot(n, n));
     for (double& x : n) x /= length;
+    const double level = Dot(origin, n);
     TVertexSet on;
     for (uint32_t i = 0; i < points.size(); ++i) {
-      const double height = Dot(Difference(points[i], origin), n);
+      const double height = Dot(points[i], n) - level;
       if (height > tolerance) return {};
       if (height >= -tolerance) on.push_back(i);
     }
@@ -110,12 +110,20 @@ struct TWrapper {
         e[axis] = 1.0;
         if (Orthonormalise(e, taken, 0.5 / std::sqrt(double(d)))) m = e;
       }
-      const size_t before = on.size();
-      on = Turn(points[on[0]], n, m);
-      if (on.size() <= before) return {};
+      TVertexSet wider = Turn(points[on[0]], n, m);
+      if (wider.size() <= on.size()) return {};
+      on = std::move(wider);
     }
   }
 };
+
+// Gives the points of faces and of all their sides the numbers that numbers holds at theirs.
+void Renumber(std::vector<THullFacet>& faces, const TVertexSet& numbers) {
+  for (THullFacet& face : faces) {
+    for (uint32_t& i : face.on) i = numbers[i];
+    Renumber(face.sides, numbers);
+  }
+}
 
 }  // namespace
 
@@ -139,13 +147,34 @@ std::vector<THullPoint> InOwnSpan(const std::vector<THullPoint>& points, const T
   return local;
 }
 
-std::vector<TVertexSet> HullFacets(const std::vector<THullPoint>& points, double tolerance) {
+THullPoint Centroid(const std::vector<THullPoint>& points, const TVertexSet& on) {
+  TVector c(points[on[0]].size(), 0.0);
+  for (uint32_t i : on) {
+    for (size_t j = 0; j < c.size(); ++j) c[j] += points[i][j];
+  }
+  for (double& x : c) x /= on.size();
+  return c;
+}
+
+bool FacetPlane(const std::vector<THullPoint>& points, const TVertexSet& on, const THullPoint& inside,
+                double tolerance, THullFacet& facet) {
+  // The one direction the facet's own span leaves, pointing away from inside.
+  const std::vector<TVector> flat = SpanBasis(points, on, tolerance);
+  const TVector centre = Centroid(points, on);
+  TVector n = Difference(centre, inside);
+  if (flat.size() + 1 != n.size() || !Orthonormalise(n, flat, tolerance)) return false;
+  facet.on = on;
+  facet.offset = Dot(centre, n);
+  facet.normal = std::move(n);
+  return true;
+}
+
+std::vector<THullFacet> ConvexHull(const std::vector<THullPoint>& points, double tolerance) {
   if (points.empty()) return {};
   const size_t d = points[0].size();
   TVertexSet all(points.size());
   for (uint32_t i = 0; i < points.size(); ++i) all[i] = i;
   if (d == 0 || SpanBasis(points, all, tolerance).size() != d) return {};
-  const TWrapper wrapper{points, tolerance, d};
   if (d == 1) {
     TVertexSet low, high;
     const auto [least, most] = std::minmax_element(points.begin(), points.end());
@@ -153,40 +182,42 @@ std::vector<TVertexSet> HullFacets(const std::vector<THullPoint>& points, double
       if (points[i][0] <= (*least)[0] + tolerance) low.push_back(i);
       if (points[i][0] >= (*most)[0] - tolerance) high.push_back(i);
     }
-    return {low, high};
+    return {THullFacet{low, {-1.0}, -(*least)[0], {}}, THullFacet{high, {1.0}, (*most)[0], {}}};
   }
 
-  std::vector<TVertexSet> facets;
+  const TWrapper wrapper{points, tolerance, d};
+  const TVector inside = Centroid(points, all);
+  std::vector<THullFacet> facets;
   std::set<TVertexSet> found;
+  std::set<TVertexSet> crossed;  // ridges turned about already, from the facet on their other side
   std::deque<TVertexSet> waiting;
   TVertexSet first = wrapper.FirstFacet();
   if (first.empty()) return {};
   found.insert(first);
   waiting.push_back(first);
   while (!waiting.empty()) {
-    const TVertexSet facet = waiting.front();
+    THullFacet facet;
+    if (!FacetPlane(points, waiting.front(), inside, tolerance, facet)) return {};
     waiting.pop_front();
-    facets.push_back(facet);
-    // The facet's normal: the one direction its own span leaves, pointing away from the rest.
-    std::vector<TVector> flat = SpanBasis(points, facet, tolerance);
-    TVector n = Difference(Centroid(points, facet), Centroid(points, all));
-    if (!Orthonormalise(n, flat, tolerance)) return {};
     // Its ridges are the facets of its own hull, one dimension down.
-    const std::vector<TVertexSet> ridges = HullFacets(InOwnSpan(points, facet, tolerance), tolerance);
-    if (ridges.empty()) return {};
-    for (const TVertexSet& local : ridges) {
-      TVertexSet ridge;
-      for (uint32_t i : local) ridge.push_back(facet[i]);
+    facet.sides = ConvexHull(InOwnSpan(points, facet.on, tolerance), tolerance);
+    if (facet.sides.empty()) return {};
+    Renumber(facet.sides, facet.on);
+    const TVector centre = Centroid(points, facet.on);
+    for (const THullFacet& side : facet.sides) {
+      const TVertexSet& ridge = side.on;
+      if (!crossed.insert(ridge).second) continue;
       // Out of the facet across the ridge, square to the ridge's own directions.
-      TVector m = Difference(Centroid(points, ridge), Centroid(points, facet));
+      TVector m = Difference(Centroid(points, ridge), centre);
       std::vector<TVector> taken = SpanBasis(points, ridge, tolerance);
-      taken.push_back(n);
+      taken.push_back(facet.normal);
       if (!Orthonormalise(m, taken, tolerance)) return {};
-      TVector turned = n;
+      TVector turned = facet.normal;
       TVertexSet next = wrapper.Turn(points[ridge[0]], turned, m);
       if (next.empty()) return {};
       if (found.insert(next).second) waiting.push_back(next);
     }
+    facets.push_back(std::move(facet));
   }
   return facets;
 }

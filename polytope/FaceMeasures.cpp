@@ -1,23 +1,32 @@
+#include <set>
+#include <vector>
+
+#include "linalg/PlaneRotation.h"
+#include "polytope/ConvexHull.h"
 #include "polytope/Polytope.h"
 
-void ComputeFacetCentroids() {
-  model.centroids.resize(NumFaces(model, 3));
-  for (uint32_t i = 0; i < NumFaces(model, 3); ++i) {
-    TMatrix& centroid = model.centroids[i];
-    centroid = TMatrix(4, 1);
-    uint32_t count = 0;
-    // Every vertex is met once per (2-face, edge) pair through it, the same number of times for
-    // each vertex of these facets, so the sum still averages the vertices.
-    for (const TIncidence& g : model.FL_[3][i].boundary) {
+bool ComputeFacetPlanes() {
+  std::vector<THullPoint> points;
+  for (const TMatrix& v : model.V) points.push_back({v.At(0), v.At(1), v.At(2), v.At(3)});
+  if (points.empty()) return false;
+  TVertexSet all(points.size());
+  for (uint32_t i = 0; i < all.size(); ++i) all[i] = i;
+  const THullPoint inside = Centroid(points, all);
+  const double tolerance = HullTolerance(points);
+  model.facetPlanes.resize(NumFaces(model, 3));
+  for (uint32_t c = 0; c < NumFaces(model, 3); ++c) {
+    std::set<uint32_t> vertices;
+    for (const TIncidence& g : model.FL_[3][c].boundary) {
       for (const TIncidence& e : g.face->boundary) {
-        for (const TIncidence& v : e.face->boundary) {
-          centroid += model.V[v.face->anchor];
-          ++count;
-        }
+        for (const TIncidence& v : e.face->boundary) vertices.insert(v.face->anchor);
       }
     }
-    centroid *= 1.0 / count;
+    THullFacet facet;
+    if (!FacetPlane(points, TVertexSet(vertices.begin(), vertices.end()), inside, tolerance, facet)) return false;
+    const std::vector<double>& n = facet.normal;
+    model.facetPlanes[c] = {Vector4(n[0], n[1], n[2], n[3]), facet.offset};
   }
+  return true;
 }
 
 TMatrix FaceAreaVector(const TPolytopeBase& p, const TFace& f) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "linalg/PlaneRotation.h"
 #include "polytope/ConvexHull.h"
 #include "polytope/Polytope.h"
 
@@ -20,28 +21,18 @@ struct TColex {
 using TFaceSets = std::map<TVertexSet, std::vector<TVertexSet>, TColex>;
 
 struct TFaceCollector {
-  const std::vector<THullPoint>& points;
-  double tolerance;
   TFaceSets faces[5];
 
-  // Records face (dimension k, local coordinates of its points in their own span) and, not yet
-  // met, every face of its boundary. False when a hull fails.
-  bool Collect(uint32_t k, const TVertexSet& face, const std::vector<THullPoint>& local) {
+  // Records face (dimension k) with its sides and, not yet met, every face of their boundaries.
+  // False when the face is an edge with other than two points.
+  bool Collect(uint32_t k, const TVertexSet& face, const std::vector<THullFacet>& sides) {
+    if (k == 1 && face.size() != 2) return false;
     std::vector<TVertexSet>& boundary = faces[k][face];
-    if (k == 1) {
-      if (face.size() != 2) return false;
-      boundary = {{face[0]}, {face[1]}};
-      return true;
-    }
-    const std::vector<TVertexSet> sides = HullFacets(local, tolerance);
-    if (sides.empty()) return false;
-    for (const TVertexSet& side : sides) {
-      TVertexSet global;
-      for (uint32_t i : side) global.push_back(face[i]);
-      faces[k][face].push_back(global);
-      if (faces[k - 1].count(global) != 0) continue;
-      TVertexSet within(side.begin(), side.end());
-      if (!Collect(k - 1, global, InOwnSpan(local, within, tolerance))) return false;
+    for (const THullFacet& side : sides) boundary.push_back(side.on);
+    if (k == 1) return true;
+    for (const THullFacet& side : sides) {
+      if (faces[k - 1].count(side.on) != 0) continue;
+      if (!Collect(k - 1, side.on, side.sides)) return false;
     }
     return true;
   }
@@ -60,8 +51,9 @@ void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name) {
   TVertexSet all(points.size());
   for (uint32_t i = 0; i < all.size(); ++i) all[i] = i;
 
-  TFaceCollector collector{points, HullTolerance(points), {}};
-  if (!collector.Collect(4, all, points)) Fail(name, "hull failed");
+  const std::vector<THullFacet> hull = ConvexHull(points, HullTolerance(points));
+  TFaceCollector collector;
+  if (hull.empty() || !collector.Collect(4, all, hull)) Fail(name, "hull failed");
 
   model.dim = 4;
   model.V = vertices;
@@ -90,6 +82,12 @@ void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name) {
         for (uint32_t v : vertexSet) onEdge[v] = true;
       }
     }
+  }
+  // The facets' hyperplanes, in the order of FL_[3].
+  model.facetPlanes.resize(hull.size());
+  for (const THullFacet& facet : hull) {
+    const std::vector<double>& n = facet.normal;
+    model.facetPlanes[number[3].at(facet.on)] = {Vector4(n[0], n[1], n[2], n[3]), facet.offset};
   }
   // A point inside the hull, or on a face but no corner of it, belongs to no edge.
   if (std::find(onEdge.begin(), onEdge.end(), false) != onEdge.end()) Fail(name, "has a point that is no vertex");

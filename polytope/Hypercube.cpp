@@ -101,7 +101,7 @@ void BuildHypercube(double size, bool brick) {
 
   for (uint32_t l = 0; l < 8; ++l) model.FL_[4][0].boundary[l] = {&model.FL_[3][l], +1};
 
-  if (!OrientLattice()) {
+  if (!ComputeFacetPlanes() || !OrientLattice()) {
     AppendDebugLog("Hypercube Setup failed");
     LatticeStop();
   }

@@ -20,6 +20,13 @@ struct TFace {
 
 using TFaceList = std::vector<TFace>;
 
+// A facet's hyperplane: normal . x == offset for the points x of the facet, less for the rest of
+// the polytope. The normal is a 4x1 column of unit length pointing outwards.
+struct TFacetPlane {
+  TMatrix normal;
+  double offset = 0.0;
+};
+
 // What the model and its views have in common: coordinates and a pointer to the face lists.
 struct TPolytopeBase {
   uint32_t dim = 0;
@@ -34,7 +41,7 @@ struct TPolytope : TPolytopeBase {
   TPolytope& operator=(const TPolytope&) = delete;
 
   TFaceList faceLists[5];
-  std::vector<TMatrix> centroids;  // one per 3-face, in the order of FL_[3]
+  std::vector<TFacetPlane> facetPlanes;  // one per 3-face, in the order of FL_[3]
 };
 
 // A copy with other coordinates (rotated or projected) over the model's lattice.
@@ -50,7 +57,8 @@ uint32_t NumFacets(const TFace& f);
 TFace& BoundaryFace(const TFace& f, uint32_t i);
 uint32_t FaceIndex(const TPolytopeBase& p, uint32_t k, const TFace& f);
 
-// Builders (they end with OrientLattice and CheckLattice; a failure stops the program).
+// Builders (they end with the facets' hyperplanes, OrientLattice and CheckLattice; a failure
+// stops the program). Nothing needs the origin inside the polytope.
 // The Brick (half edges 1/phi^2, 1/phi, 1, phi) when brick is set, else the Hypercube.
 void BuildHypercube(double size, bool brick);
 void BuildSimplex(double size);
@@ -81,7 +89,9 @@ void AppendDebugLogFormat(const char* format, ...) __attribute__((format(printf,
 [[noreturn]] void LatticeStop();
 
 // Measures.
-void ComputeFacetCentroids();
+// The facets' hyperplanes from the vertices of a finished lattice, the normals pointing away from
+// the vertices' centroid; false when a facet's vertices do not span a hyperplane.
+bool ComputeFacetPlanes();
 TMatrix FaceAreaVector(const TPolytopeBase& p, const TFace& f);
 
 // Binomial and subset helpers.

@@ -93,7 +93,7 @@ void BuildSimplex(double size) {
 
   for (uint32_t l = 0; l < 5; ++l) model.FL_[4][0].boundary[l] = {&model.FL_[3][l], +1};
 
-  if (!OrientLattice()) {
+  if (!ComputeFacetPlanes() || !OrientLattice()) {
     AppendDebugLog("Simplex Setup failed");
     LatticeStop();
   }

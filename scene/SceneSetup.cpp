@@ -75,7 +75,6 @@ void SetupScene() {
   } else {
     BuildSimplex(2.0);
   }
-  ComputeFacetCentroids();
   ChooseFacetHues();
 
   if (scene.speed < 0.0) scene.speed = 2.0;

@@ -56,7 +56,7 @@ void ClearFlags() {
 void FindFrontFacets() {
   const TFaceList& facets = model.FL_[3];
   for (uint32_t c = 0; c < facets.size(); ++c) {
-    const TMatrix n = scene.rotation4d * model.centroids[c];
+    const TMatrix n = scene.rotation4d * model.facetPlanes[c].normal;
     const TMatrix& p = scene.rotated4d.V[facets[c].anchor];
     // Written as a comparison that is false for a NaN.
     scene.frontFacet[c] = Dot(n, scene.eye4d - p) >= 0.0;

@@ -46,38 +46,48 @@ struct TSquare {
 
 }  // namespace
 
-TEST(FaceMeasures, CubeAndBrickCentroidsSitOnTheAxes) {
+// The hand-made builders' facets lie square to the axes, at the half edge from the centre; the
+// normals come out exact, as the facing of each tick has always seen them.
+TEST(FaceMeasures, CubeAndBrickFacetPlanesAreSquareToTheAxes) {
   for (int shape : {0, 1}) {
     SCOPED_TRACE(shape);
     BuildShape(shape);
-    ComputeFacetCentroids();
-    ASSERT_EQ(model.centroids.size(), 8u);
+    ASSERT_EQ(model.facetPlanes.size(), 8u);
     const double f[4] = {1 / (phi * phi), 1 / phi, 1, phi};
     for (uint32_t c = 0; c < 4; ++c) {
       std::vector<double> expected(4, 0.0);
-      expected[c] = shape == 1 ? -f[c] : -1.0;
-      ExpectCoordinates(model.centroids[2 * c], expected, 1e-15);
-      expected[c] = -expected[c];
-      ExpectCoordinates(model.centroids[2 * c + 1], expected, 1e-15);
+      expected[c] = -1.0;
+      ExpectCoordinates(model.facetPlanes[2 * c].normal, expected, 0.0);
+      expected[c] = 1.0;
+      ExpectCoordinates(model.facetPlanes[2 * c + 1].normal, expected, 0.0);
+      EXPECT_NEAR(model.facetPlanes[2 * c].offset, shape == 1 ? f[c] : 1.0, 1e-15);
+      EXPECT_NEAR(model.facetPlanes[2 * c + 1].offset, shape == 1 ? f[c] : 1.0, 1e-15);
     }
   }
 }
 
-TEST(FaceMeasures, SimplexCentroidsOpposeTheMissingVertex) {
-  BuildShape(0);
-  ComputeFacetCentroids();
+TEST(FaceMeasures, SimplexFacetPlanesOpposeTheMissingVertex) {
   BuildShape(2);
-  ComputeFacetCentroids();
-  ASSERT_EQ(model.centroids.size(), 5u);
-  // 3-face i lacks vertex 4 - i (its vertex sets run {0,1,2,3}, {0,1,2,4}, ... {1,2,3,4}).
+  ASSERT_EQ(model.facetPlanes.size(), 5u);
+  // 3-face i lacks vertex 4 - i (its vertex sets run {0,1,2,3}, {0,1,2,4}, ... {1,2,3,4}); the
+  // facets lie a quarter of the radius from the centre.
   for (uint32_t i = 0; i < 5; ++i) {
     const TMatrix& missing = model.V[4 - i];
-    ExpectCoordinates(model.centroids[i],
-                      {-missing.At(0) / 4, -missing.At(1) / 4, -missing.At(2) / 4, -missing.At(3) / 4}, 1e-14);
+    ExpectCoordinates(model.facetPlanes[i].normal,
+                      {-missing.At(0) / 2, -missing.At(1) / 2, -missing.At(2) / 2, -missing.At(3) / 2}, 1e-14);
+    EXPECT_NEAR(model.facetPlanes[i].offset, 0.5, 1e-14);
   }
-  ExpectCoordinates(model.centroids[4], {std::sqrt(10.0) / 8, std::sqrt(30.0) / 24, 0.125, std::sqrt(15.0) / 24},
-                    1e-14);
-  EXPECT_NEAR(model.centroids[4].At(0), 0.395285, 1e-6);
+  ExpectCoordinates(model.facetPlanes[4].normal,
+                    {std::sqrt(10.0) / 4, std::sqrt(30.0) / 12, 0.25, std::sqrt(15.0) / 12}, 1e-14);
+}
+
+// Vertices that span no hyperplane give no plane, and the builders stop on that.
+TEST(FaceMeasures, FacetPlanesNeedFacetsThatSpanAHyperplane) {
+  BuildShape(0);
+  for (TMatrix& v : model.V) v.At(3) = 0.0;
+  EXPECT_FALSE(ComputeFacetPlanes());
+  BuildShape(0);
+  EXPECT_TRUE(ComputeFacetPlanes());
 }
 
 TEST(FaceMeasures, AreaVectorOfACounterClockwiseSquarePointsDown) {

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "linalg/PlaneRotation.h"
 #include "polytope/Polytope.h"
+#include "scene/FacetHues.h"
 #include "scene/Projection.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
@@ -63,6 +65,27 @@ void TRecordingWindow::EndFrame(const TTileMask& changed) {
   changedRects = changed.Rects();
 }
 
+namespace {
+
+// The scene's per-face lists, copies and index tables sized to the model's lattice.
+void SizeSceneToModel() {
+  const uint32_t E = NumFaces(model, 1), F = NumFaces(model, 2), C = NumFaces(model, 3);
+  const uint32_t vertices = NumFaces(model, 0);
+  scene.edgeOrder.resize(E);
+  for (uint32_t i = 0; i < E; ++i) scene.edgeOrder[i] = i;
+  scene.edgePen.assign(E, penNone);
+  scene.silhouetteEdge.assign(E, false);
+  scene.visibleEdge.assign(E, false);
+  scene.silhouetteFace.assign(F, false);
+  scene.visibleFace.assign(F, false);
+  scene.frontFacet.assign(C, false);
+  scene.projected3d.V.assign(vertices, TMatrix(3, 1));
+  scene.projected2d.V.assign(vertices, TMatrix(2, 1));
+  IndexFaceLattice();
+}
+
+}  // namespace
+
 void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& edges,
                 const std::vector<std::vector<uint32_t>>& faces,
                 const std::vector<std::vector<std::pair<uint32_t, int>>>& facets) {
@@ -88,17 +111,38 @@ void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& e
       FL[3][c].boundary.push_back({&FL[2][entry.first], entry.second});
     FL[3][c].anchor = FL[2][facets[c][0].first].anchor;
   }
-  scene.edgeOrder.resize(edges.size());
-  for (uint32_t i = 0; i < edges.size(); ++i) scene.edgeOrder[i] = i;
-  scene.edgePen.assign(edges.size(), penNone);
-  scene.silhouetteEdge.assign(edges.size(), false);
-  scene.visibleEdge.assign(edges.size(), false);
-  scene.silhouetteFace.assign(faces.size(), false);
-  scene.visibleFace.assign(faces.size(), false);
-  scene.frontFacet.assign(facets.size(), false);
-  scene.projected3d.V.assign(vertices, TMatrix(3, 1));
-  scene.projected2d.V.assign(vertices, TMatrix(2, 1));
-  IndexFaceLattice();
+  SizeSceneToModel();
+}
+
+namespace {
+
+// Every corner of the polygon in (x, y) with every corner of the rectangle of half sides a, b in
+// (z, w), moved by shift.
+std::vector<TMatrix> PolygonTimesRectangle(const std::vector<std::array<double, 2>>& polygon, double a, double b,
+                                           const TMatrix& shift) {
+  std::vector<TMatrix> vertices;
+  for (const auto& p : polygon) {
+    for (double z : {-a, a}) {
+      for (double w : {-b, b}) vertices.push_back(Vector4(p[0], p[1], z, w) + shift);
+    }
+  }
+  return vertices;
+}
+
+}  // namespace
+
+std::vector<TMatrix> OffCentreHypercube() {
+  return PolygonTimesRectangle({{-0.6, -0.6}, {0.6, -0.6}, {0.6, 0.6}, {-0.6, 0.6}}, 0.6, 0.6,
+                               Vector4(1.0, 0.3, 0, 0.5));
+}
+
+std::vector<TMatrix> ScalenePrismPrism(const TMatrix& shift) {
+  return PolygonTimesRectangle({{-1.0, -0.6}, {1.4, -0.4}, {0.2, 1.3}}, 0.8, 0.5, shift);
+}
+
+void UseBuiltModel() {
+  SizeSceneToModel();
+  ChooseFacetHues();
 }
 
 void SceneTest::SetUp() {

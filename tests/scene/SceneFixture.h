@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "linalg/Matrix.h"
 #include "platform/Platform.h"
 #include "scene/WindowRecord.h"
 #include "scene/Surface.h"
@@ -76,6 +77,16 @@ class TRecordingWindow final : public TSaverWindow {
 void UseLattice(uint32_t vertices, const std::vector<std::array<uint32_t, 2>>& edges,
                 const std::vector<std::vector<uint32_t>>& faces = {},
                 const std::vector<std::vector<std::pair<uint32_t, int>>>& facets = {});
+
+// Fits the scene to the model a builder has just made in place of the shape SetupScene built:
+// the per-face lists, copies and index tables and the facets' hues. The next SetupScene undoes it.
+void UseBuiltModel();
+
+// Shapes for the general builder, within reach of the 4D eye: a Hypercube of half edge 0.6
+// centred at (1, 0.3, 0, 0.5), so the origin lies outside it, and a prism of a prism over a
+// scalene triangle moved by shift.
+std::vector<TMatrix> OffCentreHypercube();
+std::vector<TMatrix> ScalenePrismPrism(const TMatrix& shift);
 
 // Installs the recording platform and empties windowList around each test.
 class SceneTest : public ::testing::Test {

@@ -84,7 +84,7 @@ TEST_F(Visibility, FaceOfTwoFrontFacetsIsNoOutlineAndItsEdgesKeepTheFrontPen) {
   // Facets 0 and 1 face the eye and share 2-face 0 (edge 0); facet 2, later in the list, faces
   // away and holds 2-face 1 with edges 0 and 1.
   UseLattice(3, {{0, 1}, {1, 2}}, {{0}, {0, 1}}, {{{0, 1}}, {{0, -1}}, {{1, 1}}});
-  model.centroids = {Vector4(0, 0, 0, 1), Vector4(0, 0, 0, 1), Vector4(0, 0, 0, -1)};
+  model.facetPlanes = {{Vector4(0, 0, 0, 1)}, {Vector4(0, 0, 0, 1)}, {Vector4(0, 0, 0, -1)}};
   scene.rotated4d.V.assign(3, TMatrix(4, 1));
   scene.rotation4d.SetScaledIdentity(1.0);
   ClassifyFaces();
@@ -94,12 +94,12 @@ TEST_F(Visibility, FaceOfTwoFrontFacetsIsNoOutlineAndItsEdgesKeepTheFrontPen) {
   EXPECT_EQ(scene.edgePen, (std::vector<TPen>{penFront, penBack}));
 }
 
-// A facet faces the eye when the eye lies on the outer side of its 3-space or in it; a centroid
+// A facet faces the eye when the eye lies on the outer side of its 3-space or in it; a normal
 // that is not a number makes no front facet.
 TEST_F(Visibility, FrontFacetIsTheEyeOnTheOuterSideOrInTheFacetsSpace) {
   const struct {
     const char* name;
-    TMatrix centroid;
+    TMatrix normal;
     bool front;
   } cases[] = {
       {"eye outside", Vector4(0, 0, 0, 1), true},
@@ -109,7 +109,7 @@ TEST_F(Visibility, FrontFacetIsTheEyeOnTheOuterSideOrInTheFacetsSpace) {
   };
   for (const auto& c : cases) {
     UseLattice(3, {{0, 1}, {1, 2}}, {{0, 1}}, {{{0, 1}}});
-    model.centroids = {c.centroid};
+    model.facetPlanes = {{c.normal}};
     scene.rotated4d.V.assign(3, TMatrix(4, 1));
     scene.rotation4d.SetScaledIdentity(1.0);
     scene.eye4d = Vector4(0, 0, 0, 3);
