@@ -1,17 +1,13 @@
 // The page around the saver's module (vornix.js and vornix.wasm): the canvas at the device's
-// pixels, the 20 ms ticks paced by the browser's animation frames, the keys and the pointer, and
-// the panel, built from the settings the module describes and kept in the address and in local
-// storage. Page options beside the settings: still=N shows the frame of tick N and holds it.
+// pixels, the 20 ms ticks paced by the browser's animation frames, the keys, the pointer and the
+// full screen; the panel and the settings' keeping are vornix-panel.js's. Page options beside the
+// settings: still=N shows the frame of tick N and holds it.
 "use strict";
 
 (function () {
   const tickMs = 20;
-  const storageKey = "vornix.settings";
-  const panelMs = 3000;  // how long the panel stays after the pointer last moved
 
   const canvas = document.getElementById("saver");
-  const panel = document.getElementById("panel");
-  const form = document.getElementById("settings");
   const message = document.getElementById("message");
 
   // What the page has done, for people and programs measuring it: the milliseconds of each
@@ -30,8 +26,9 @@
         "A current Firefox, Chrome, Edge or Safari shows it.");
     return;
   }
-  if (typeof VornixModule !== "function") {
-    say("The saver's module vornix.js did not load: it belongs in the same folder as this page.");
+  if (typeof VornixModule !== "function" || typeof VornixPanel !== "function") {
+    say("The page's scripts vornix.js and vornix-panel.js did not load: they belong in the same folder " +
+        "as this page.");
     return;
   }
 
@@ -64,86 +61,10 @@
     const still = /^[0-9]{1,7}$/.test(address.get("still") || "") ? Math.max(1, Number(address.get("still"))) : 0;
     let image = null;  // the module's picture as the canvas's image data, made again when it moves
     let nextTick = 0;
-
-    // The address's settings when it names any (a link shows its look whole), else the stored ones.
-    function chosenValues() {
-      let stored = {};
-      try {
-        stored = JSON.parse(localStorage.getItem(storageKey) || "{}") || {};
-      } catch (e) {
-        stored = {};
-      }
-      const fromAddress = settings.some(function (s) { return address.has(s.name); });
-      const values = {};
-      for (const s of settings) {
-        const given = fromAddress ? address.get(s.name) : stored[s.name];
-        values[s.name] = typeof given === "string" ? given : s.default;
-      }
-      return values;
-    }
-
-    function apply(values) {
-      for (const s of settings) {
-        if (!api.set(s.name, values[s.name])) api.set(s.name, s.default);  // a value it does not take
-      }
-    }
-
-    // The settings in force into the panel, the address and local storage.
-    function keep() {
-      const values = {};
-      for (const s of settings) values[s.name] = api.get(s.name);
-      for (const control of form.elements) {
-        if (!(control.name in values)) continue;
-        if (control.type === "checkbox") control.checked = values[control.name] === "on";
-        else control.value = values[control.name];
-      }
-      const query = new URLSearchParams(values);
-      if (still) query.set("still", String(still));
-      const link = location.pathname + "?" + query.toString();
-      history.replaceState(null, "", link);
-      document.getElementById("link").href = link;
-      try {
-        localStorage.setItem(storageKey, JSON.stringify(values));
-      } catch (e) {
-        // Storage may be refused (private windows, file pages): the address still keeps them.
-      }
-    }
-
-    function control(s) {
-      const label = document.createElement("label");
-      label.title = s.help;
-      label.append(s.label);
-      let input;
-      if (s.type === "choice") {
-        input = document.createElement("select");
-        for (const c of s.choices) input.add(new Option(c.label, c.word));
-      } else if (s.type === "switch") {
-        input = document.createElement("input");
-        input.type = "checkbox";
-      } else {
-        input = document.createElement("input");
-        input.type = "range";
-        input.min = s.min;
-        input.max = s.max;
-      }
-      input.name = s.name;
-      input.addEventListener(s.type === "number" ? "input" : "change", function () {
-        api.set(s.name, input.type === "checkbox" ? (input.checked ? "on" : "off") : input.value);
-        changed();
-      });
-      if (s.type === "number") {
-        const range = document.createElement("span");
-        range.className = "range";
-        range.append(s.low || "", input, s.high || "");
-        label.append(range);
-      } else {
-        label.append(input);
-      }
-      return label;
-    }
+    let panel = null;
 
     function changed() {
-      keep();
+      panel.keep();
       if (still) showStill();
     }
 
@@ -221,23 +142,6 @@
       }
     });
 
-    let panelTimer = 0;
-    // The panel and the pointer show while the pointer moves, and go when it rests.
-    function showPanel() {
-      panel.classList.add("shown");
-      document.body.classList.remove("resting");
-      clearTimeout(panelTimer);
-      panelTimer = setTimeout(function () {
-        if (panel.matches(":hover, :focus-within")) return;
-        panel.classList.remove("shown");
-        document.body.classList.add("resting");
-      }, panelMs);
-    }
-    document.addEventListener("pointermove", showPanel);
-    document.addEventListener("pointerdown", showPanel);
-    panel.addEventListener("focusin", showPanel);
-    panel.addEventListener("pointerleave", showPanel);
-
     function toggleFullScreen() {
       if (document.fullscreenElement) document.exitFullscreen();
       else document.documentElement.requestFullscreen().catch(function () {});
@@ -251,13 +155,12 @@
       changed();
     });
 
-    for (const s of settings) form.append(control(s));
-    apply(chosenValues());
+    panel = VornixPanel(api, settings, still, changed);
     const dpr = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(canvas.clientWidth * dpr));
     canvas.height = Math.max(1, Math.round(canvas.clientHeight * dpr));
     api.start(canvas.width, canvas.height);
-    keep();
+    panel.keep();
     const resizes = new ResizeObserver(function (entries) {
       const entry = entries[entries.length - 1];
       const device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
@@ -270,7 +173,6 @@
     } catch (e) {
       resizes.observe(canvas);
     }
-    panel.hidden = false;
     if (still) {
       showStill();
     } else {
