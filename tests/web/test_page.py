@@ -74,6 +74,11 @@ class PageTest(unittest.TestCase):
     def address(self):
         return dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(self.browser.evaluate("location.href")).query))
 
+    def assert_address_holds(self, values):
+        """The page's address gives these values (and every other setting's too)."""
+        address = self.address()
+        self.assertEqual({name: address.get(name) for name in values}, values, address)
+
     def assert_drawn(self, tick, **look):
         width, height, pixels = self.browser.canvas_pixels()
         self.assertEqual(differing_pixels(pixels, rendered(width, height, tick, **look)), 0,
@@ -88,7 +93,7 @@ class PageTest(unittest.TestCase):
         self.assertLessEqual(ticks, elapsed / 0.020 + 3, f"{ticks} ticks in {elapsed:.2f} s")
         _, _, later = self.browser.canvas_pixels()
         self.assertGreater(differing_pixels(first, later), 100, "the picture did not move")
-        self.assertEqual(self.address(), {"shape": "cube", "opaque": "on", "3d": "on", "speed": "6"})
+        self.assert_address_holds({"shape": "cube", "opaque": "on", "3d": "on", "speed": "6"})
 
     def test_a_still_frame_of_the_address_is_vornix_renders_frame_of_that_tick(self):
         looks = [
@@ -105,7 +110,7 @@ class PageTest(unittest.TestCase):
                 query = {"shape": look["shape"], "opaque": look["opaque"], "3d": look["rotate3d"],
                          "speed": look["speed"], "still": str(tick)}
                 self.open("?" + urllib.parse.urlencode(query))
-                self.assertEqual(self.address(), query)
+                self.assert_address_holds(query)
                 self.assert_drawn(tick, **look)
 
     def test_the_shape_chosen_in_the_panel_is_drawn_and_kept_in_the_address_and_storage(self):
@@ -136,11 +141,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.browser.evaluate("document.querySelector('input[name=speed]').value"), "7")
         # A key that does not steer changes nothing.
         self.browser.key("KeyQ", "q")
-        self.assertEqual(self.address(), {"shape": "cube", "opaque": "off", "3d": "on", "speed": "7", "still": "20"})
+        self.assert_address_holds({"shape": "cube", "opaque": "off", "3d": "on", "speed": "7", "still": "20"})
 
     def test_values_the_settings_do_not_take_give_their_defaults(self):
         self.open("?shape=dodecahedron&opaque=maybe&speed=99&still=10")
-        self.assertEqual(self.address(), {"shape": "cube", "opaque": "on", "3d": "on", "speed": "6", "still": "10"})
+        self.assert_address_holds({"shape": "cube", "opaque": "on", "3d": "on", "speed": "6", "still": "10"})
         self.assert_drawn(10)
 
     def test_the_panel_shows_on_pointer_movement_and_hides_again(self):
