@@ -17,8 +17,12 @@ script_help "$usage" "$@"
 
 bash "$root/scripts/setup.sh" --run
 jobs=$(nproc)
-# The X11 program with the usual Debian hardening of a packaged program.
-configure_ship native -DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro,-z,now
+# The X11 program hardened as Debian's newer defaults build a packaged program: a stack
+# protector, stack-clash and control-flow protection, fortified library calls, a position
+# independent executable, and full RELRO with every symbol bound at start.
+configure_ship native \
+  "-DCMAKE_CXX_FLAGS=-fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=2 -fPIE" \
+  "-DCMAKE_EXE_LINKER_FLAGS=-pie -Wl,-z,relro,-z,now"
 configure_ship win32
 configure_ship win64
 cmake --build "$ship/native" -j "$jobs" --target vornix vornix_install_files

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Builds the release from the committed tree and writes its six files into dist/.
+# Builds the release from the committed tree and writes its five files into dist/.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
 
 usage="Usage: scripts/release.sh [--allow-dirty] [--keep-build]
 Builds the shipped files from scratch (scripts/build.sh in $ship) and writes into dist/:
-  Vornix-VERSION-windows.zip   Vornix.scr, Vornix64.scr, README.txt, LICENSE.txt
+  Vornix-VERSION-windows.zip   Vornix.scr, Vornix64.scr (stripped), README.txt, LICENSE.txt
   vornix_VERSION_amd64.deb     the X11 program for xscreensaver (cpack -G DEB), checked by lintian
   Vornix-VERSION-source.tar.gz git archive of the committed tree (HEAD)
   Vornix-VERSION-web.zip       the web page in a folder Vornix-VERSION-web/, for any static host
   SHA256SUMS                   the checksums of the four
-VERSION is the CMake project version. Installs what it needs first (scripts/setup.sh --release).
+VERSION is the CMake project version. The build folder keeps the savers unstripped, for debugging. Installs what it needs first (scripts/setup.sh --release).
 About 30 s on 15 cores. Stops when the working tree has changes that are not committed,
 because the source archive holds only what is.
   --allow-dirty  build the working tree as it is (the source archive is still HEAD)
@@ -44,10 +44,12 @@ dist=$root/dist
 rm -rf "$dist"
 mkdir -p "$dist"
 
-# The Windows zip: the texts with CRLF line ends, as Notepad wants them.
+# The Windows zip: the savers without their symbols and debugging information (the build folder
+# keeps both), the texts with CRLF line ends, as Notepad wants them.
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-cp "${ship_files[0]}" "${ship_files[1]}" "$stage/"
+i686-w64-mingw32-strip -o "$stage/Vornix.scr" "${ship_files[0]}"
+x86_64-w64-mingw32-strip -o "$stage/Vornix64.scr" "${ship_files[1]}"
 sed 's/$/\r/' docs/README-windows.txt >"$stage/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*

@@ -15,7 +15,7 @@ constexpr uint32_t maxResourceId = 0x1FFFFFFF;
 constexpr int32_t maxSide = 16384;
 constexpr uint32_t maxDelay = 10000000;
 
-enum : int { OptShape = 1, OptWireframe, OptOpaque, Opt3d, OptSpeedIndex, OptRoot, OptWindowId,
+enum : int { OptShape = 1, OptWireframe, OptOpaque, Opt3d, OptNo3d, OptSpeedIndex, OptRoot, OptWindowId,
              OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay, OptVisual, OptInstall,
              OptMono, OptHelp, OptVersion };
 
@@ -24,6 +24,7 @@ const option longOptions[] = {
     {"wireframe", no_argument, nullptr, OptWireframe},
     {"opaque", no_argument, nullptr, OptOpaque},
     {"3d", required_argument, nullptr, Opt3d},
+    {"no-3d", no_argument, nullptr, OptNo3d},
     {"speed-index", required_argument, nullptr, OptSpeedIndex},
     {"root", no_argument, nullptr, OptRoot},
     {"window-id", required_argument, nullptr, OptWindowId},
@@ -89,6 +90,9 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
       return true;
     case Opt3d:
       return ParseOnOff(argument, options.rotate3d) || bad("on or off");
+    case OptNo3d:
+      options.rotate3d = false;
+      return true;
     case OptSpeedIndex:
       if (!ParseDecimal(argument, 0, speedCount - 1, number)) return bad("a speed index from 0 to 20");
       options.speedIndex = static_cast<int32_t>(number);
@@ -197,7 +201,7 @@ const char* SaverUsage() {
          "  --shape NAME                polytope (default cube): cube, brick, simplex,\n"
          "                              16-cell, 24-cell, 600-cell or 120-cell\n"
          "  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n"
-         "  --3d on|off                 camera orbit (default on)\n"
+         "  --3d on|off | --no-3d       camera orbit (default on); --no-3d is --3d off\n"
          "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"
          "  --fps | --no-fps            a frame-rate line in the top left corner, or none (default)\n"
          "  --delay N                   microseconds between frames (default 20000)\n"

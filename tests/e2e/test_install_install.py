@@ -11,6 +11,7 @@ import vornix_dialogs as dlg
 QUESTION = "Do you want to install 'Vornix' ?"
 REPLACE = "\r\n\r\n(This will replace the version that you have currently)"
 TARGET = r"C:\windows\Vornix.scr"
+HELP_ADDRESS = os.environ.get("VORNIX_HELP_ADDRESS", "")
 
 
 class InstallTest(unittest.TestCase):
@@ -50,13 +51,15 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(saver.wait_exit(), 0)
 
         self.assertTrue(filecmp.cmp(dlg.installed_copy(), vx.SCR, shallow=False))
+        # "HelpLink" only when the build was given a help page's address (string resource 2).
+        help_link = {"HelpLink": HELP_ADDRESS} if HELP_ADDRESS else {}
         self.assertEqual(dlg.uninstall_values(), {
             "DisplayName": "Vornix saver",
             "UninstallString": '"%s" /u' % TARGET,
             "UninstallPath": '"%s" /u' % TARGET,
             "ModifyPath": '"%s"' % TARGET,
             "DisplayIcon": TARGET,
-            "HelpLink": "https://vornix.example.org/help",
+            **help_link,
         })
         # The probe file that tested the Windows directory is gone again.
         self.assertFalse([n for n in os.listdir(dlg.windows_dir()) if n.lower().startswith("pst")])

@@ -2,34 +2,44 @@
 the program itself: every command line the description can make draws and ends cleanly on
 SIGTERM, also with the settings program's ` --window-id 0x…` appended (then into that window and
 not on the root), its defaults are the program's own, the speed slider spans exactly the speed
-indices that vornix takes, and it has what the settings program looks for in every stock one."""
+indices that vornix takes, and it has what the settings program looks for in every stock one.
+And against Debian's settings program, xscreensaver-settings: each of those command lines, written
+into a settings file, is what the program previews and what it saves again, with the options the
+line holds."""
 
+import contextlib
 import itertools
 import os
 import pathlib
 import re
 import shlex
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import settings_window as sw  # noqa: E402
 import x11_session as xs  # noqa: E402
+import xscreensaver_user as xu  # noqa: E402
+from test_daemon import SETTINGS  # noqa: E402
 
 DESCRIPTION = pathlib.Path(__file__).resolve().parents[2] / "linux" / "vornix.xml"
 SIZE = (320, 240)
 
 
 def read_description(path):
-    """(the base arguments, one list of argument choices per control, the slider's element)."""
+    """(the base arguments, each control's id with its list of argument choices, default first,
+    the slider's element)."""
     root = ElementTree.parse(path).getroot()
     assert root.tag == "screensaver" and root.get("name") == "vornix", "not vornix's description"
     assert root.get("_label") and root.findtext("_description", "").strip(), "label or text missing"
     base = shlex.split(root.find("command").get("arg"))
-    controls, slider = [], None
+    controls, slider = {}, None
     for element in root.iter():  # controls may sit in layout groups
         if element.tag == "select":
             choices = [shlex.split(option.get("arg-set", "")) for option in element.iter("option")]
@@ -45,7 +55,7 @@ def read_description(path):
             choices = [slider_arguments(element, v) for v in (default, low, high)]
         else:
             continue
-        controls.append(choices)
+        controls[element.get("id")] = choices
     assert slider is not None, "no speed slider"
     return base, controls, slider
 
@@ -57,9 +67,9 @@ def slider_arguments(slider, value):
 def command_lines(base, controls):
     """The defaults, each other choice alone, and the last choice of every control at once."""
     lines = [base]
-    for choices in controls:
+    for choices in controls.values():
         lines += [base + choice for choice in choices[1:]]
-    lines.append(base + [word for choices in controls for word in choices[-1]])
+    lines.append(base + [word for choices in controls.values() for word in choices[-1]])
     return lines
 
 
@@ -84,11 +94,11 @@ class SettingsDescriptionTest(unittest.TestCase):
     def test_each_choice_with_the_previews_window_id_draws_into_that_window_only(self):
         # Each shape, wireframe on and off, 3D rotation on and off, at one speed; then " --window-id"
         # as the settings program appends it to the line that holds -root.
-        shapes = next(choices for choices in self.controls if ["-shape", "brick"] in choices)
         speed = slider_arguments(self.slider, 13)
         width, height = 200, 150
         with xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
-            for shape, wireframe, still3d in itertools.product(shapes, ([], ["-wireframe"]), ([], ["-3d", "off"])):
+            choices = (self.controls[name] for name in ("shape", "wireframe", "rotate3d"))
+            for shape, wireframe, still3d in itertools.product(*choices):
                 arguments = self.base + shape + wireframe + still3d + speed
                 with self.subTest(arguments=arguments):
                     host = server.host_window(width, height, x=SIZE[0] - width, y=SIZE[1] - height)
@@ -131,6 +141,111 @@ class SettingsDescriptionTest(unittest.TestCase):
                     self.assertEqual(status, 1)
                     self.assertIn("speed", errors)
 
+
+def options(words):
+    """A command line's options, each with its value, in a fixed order."""
+    grouped = []
+    for word in words or []:
+        if word.startswith("-") or not grouped:
+            grouped.append([word])
+        else:
+            grouped[-1].append(word)
+    return sorted(map(tuple, grouped))
+
+
+def flipped(words, check_box):
+    """The command line with the check box's arguments taken out, or added when it has none."""
+    chosen = options(words)
+    kept = [option for option in chosen if option != tuple(check_box)]
+    return [word for option in kept + ([] if len(kept) < len(chosen) else [tuple(check_box)]) for word in option]
+
+
+@unittest.skipUnless(shutil.which("xscreensaver-settings") and os.path.isdir(sw.DESCRIPTIONS) and os.getuid() == 0,
+                     "needs xscreensaver-settings, its descriptions folder and root (for a mount namespace)")
+class SettingsProgramRoundTripTest(xs.ServerTest):
+    """A user opens the settings of the line, ticks or unticks a check box and saves, then does it
+    once more: the preview and the saved line hold the options of the line with the box
+    flipped, then those of the line again. The settings program reads the word after an option as
+    its value when it looks like a number, which is how a description can lose settings."""
+
+    server_args = ("-ac",)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.base, cls.controls, _ = read_description(DESCRIPTION)
+        cls.folder = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
+        folder = pathlib.Path(cls.folder.name)
+        for name in ("bin", "config"):
+            (folder / name).mkdir(mode=0o755)
+        shutil.copy(os.path.realpath(xs.VORNIX), folder / "bin" / "vornix")
+        cls.taken_back = contextlib.ExitStack()
+        cls.prefix = cls.taken_back.enter_context(sw.reading_description(DESCRIPTION, folder / "config"))
+        super().setUpClass()
+        cls.home, as_nobody = xu.home_of_nobody(folder, SETTINGS.format(command="vornix --root"))
+        cls.settings_file = cls.home / ".xscreensaver"
+        cls.environment = {"DISPLAY": cls.server.name, "HOME": str(cls.home), "LANG": "C.UTF-8",
+                           "PATH": f"{folder / 'bin'}:{os.environ['PATH']}"}
+        # The daemon runs, as on a user's desktop: without it the settings program soon asks in a
+        # dialog whether to start it, and that dialog holds the input of its other windows.
+        subprocess.Popen(["xscreensaver", "--no-splash"], env=cls.environment, cwd=cls.home,
+                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         **as_nobody)
+        up = xs.wait_until(lambda: subprocess.run(["xscreensaver-command", "-display", cls.server.name, "-version"],
+                                                  capture_output=True).returncode == 0, 20)
+        if not up:
+            cls.tearDownClass()
+            raise AssertionError("the daemon does not answer")
+
+    @classmethod
+    def tearDownClass(cls):
+        xu.clean_up_home(cls.home)
+        cls.taken_back.close()
+        cls.folder.cleanup()
+        super().tearDownClass()
+
+    def test_every_command_line_it_makes_comes_back_with_its_options(self):
+        # The dialog's focus starts on its first control; the one after it is a check box.
+        check_box = list(self.controls.values())[1][1]
+        for line in command_lines(self.base, self.controls):
+            with self.subTest(line=shlex.join(line)):
+                self.round_trip(line, check_box)
+
+    def round_trip(self, line, check_box):
+        self.settings_file.write_text(SETTINGS.format(command=shlex.join(["vornix", *line])))
+        os.chown(self.settings_file, xu.NOBODY, xu.NOBODY)
+        log = tempfile.TemporaryFile()
+        settings = sw.start(self.prefix, self.home, self.environment, log)
+        windows = sw.SettingsWindows(self.server)
+        try:
+            main = windows.main_window()
+            log.seek(0)
+            self.assertTrue(main, "no settings window: " + log.read().decode(errors="replace"))
+            shown = xs.wait_until(lambda: sw.preview(settings.pid), 20)
+            self.assertEqual(shown and shown[1], line, "the first preview is not the line as written")
+            for expected in (flipped(line, check_box), line):
+                dialog = windows.open_dialog(main)
+                self.assertTrue(dialog, f"no settings dialog; windows: {windows.visible()}")
+                windows.flip_check_box_after_first_control(dialog)
+                # The settings program starts the preview anew for the changed line.
+                shown = xs.wait_until(lambda: self.preview_after(settings, shown[0]), 10) or shown
+                self.assertEqual(options(shown[1]), options(expected), "preview")
+                self.assertTrue(windows.save(dialog), "the dialog stayed open")
+                xs.wait_until(lambda: self.saved() == [options(expected)], 10)
+                self.assertEqual(self.saved(), [options(expected)], "saved")
+        finally:
+            xu.end_processes([settings.pid, *xu.descendants(settings.pid)])
+            settings.wait()
+            log.close()
+
+    def preview_after(self, settings, earlier):
+        """The preview that the settings program runs, if it started after the process earlier."""
+        now = sw.preview(settings.pid)
+        return now if now and now[0] != earlier else None
+
+    def saved(self):
+        """The options of each vornix line in the settings file."""
+        return [options(words[1:]) for words in sw.saved_programs(self.settings_file.read_text())
+                if words[0] == "vornix"]
 
 if __name__ == "__main__":
     unittest.main()

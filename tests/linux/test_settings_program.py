@@ -40,7 +40,9 @@ class SettingsProgramTest(xs.ServerTest):
     server_args = ("-ac",)
 
     def test_the_preview_runs_vornix_with_the_window_id_and_it_draws_there(self):
-        with tempfile.TemporaryDirectory() as folder:
+        # The settings program may leave helpers of the desktop behind, with a folder of theirs
+        # mounted in the home: the clean-up ends and unmounts them, and never fails the test.
+        with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as folder:
             bin_folder = pathlib.Path(folder) / "bin"
             bin_folder.mkdir()
             program = str(bin_folder / "vornix")
@@ -74,15 +76,9 @@ class SettingsProgramTest(xs.ServerTest):
                 if shot:  # for a look at it
                     subprocess.run(["import", "-display", self.server.name, "-window", hex(window.id), shot], check=True)
             finally:
-                settings.terminate()
-                try:
-                    settings.wait(10)
-                except subprocess.TimeoutExpired:
-                    settings.kill()
-                    settings.wait()
-                for pid, _ in runs:
-                    if xu.alive(pid):
-                        os.kill(pid, 15)
+                xu.end_processes([settings.pid, *xu.descendants(settings.pid)])
+                settings.wait()
+                xu.clean_up_home(home)
                 log.close()
 
 

@@ -4,6 +4,10 @@ processes they start, found below them."""
 
 import os
 import pathlib
+import shutil
+import signal
+import subprocess
+import time
 
 
 def descendants(pid):
@@ -60,3 +64,54 @@ def home_of_nobody(folder, settings):
     for path in (home, home / ".xscreensaver"):
         os.chown(path, NOBODY, NOBODY)
     return home, {"user": NOBODY, "group": NOBODY, "extra_groups": []}
+
+
+def started_with_home(home):
+    """The running processes whose environment holds HOME=home: what xscreensaver's programs run
+    with that home started, also the helpers of the desktop (an accessibility bus, a document
+    portal) that a session bus started for them, which leave the tree of processes."""
+    wanted = b"HOME=" + os.fsencode(home)
+    found = []
+    for entry in pathlib.Path("/proc").iterdir():
+        if entry.name.isdigit() and int(entry.name) != os.getpid():
+            try:
+                if wanted in (entry / "environ").read_bytes().split(b"\0") and alive(int(entry.name)):
+                    found.append(int(entry.name))
+            except OSError:
+                continue
+    return found
+
+
+def end_processes(pids, timeout=5.0):
+    """SIGTERM to each process, SIGKILL to those still running after timeout seconds."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        for pid in pids:
+            try:
+                os.kill(pid, sig)
+            except OSError:
+                pass
+        deadline = time.monotonic() + timeout
+        while any(alive(pid) for pid in pids) and time.monotonic() < deadline:
+            time.sleep(0.05)
+
+
+def unmount_below(folder):
+    """Unmounts whatever is mounted at or below folder (a document portal mounts its FUSE folder
+    under ~/.cache/doc, which the user root may not even look into), deepest first."""
+    folder = os.path.realpath(folder)
+    with open("/proc/self/mounts") as mounts:
+        points = [line.split()[1].encode().decode("unicode_escape") for line in mounts]
+    for point in sorted((p for p in points if p == folder or p.startswith(folder + "/")), reverse=True):
+        for command in (["umount", "-l", point], ["fusermount3", "-u", "-z", point], ["fusermount", "-u", "-z", point]):
+            if shutil.which(command[0]) and subprocess.run(command, capture_output=True).returncode == 0:
+                break
+
+
+def clean_up_home(home):
+    """Ends every process started with the home and unmounts what they left below it. Never
+    raises: clean-up must not fail a run whose checks passed."""
+    try:
+        end_processes(started_with_home(home))
+        unmount_below(home)
+    except OSError:
+        pass

@@ -1,10 +1,12 @@
-"""The manifest and the version resource of each built saver, read from the PE file itself.
+"""The manifest, the version resource and the string table of each built saver, read from the PE file itself.
 
-Environment: VORNIX_PE_FILES (the .scr files, separated by ';') and VORNIX_VERSION (the CMake
-project version, e.g. 1.0.0).
+Environment: VORNIX_PE_FILES (the .scr files, separated by ';'), VORNIX_VERSION (the CMake
+project version, e.g. 1.0.0) and VORNIX_HELP_ADDRESS (the help page's address the build was
+given, empty for none).
 """
 
 import os
+import struct
 import sys
 import unittest
 import xml.etree.ElementTree as ET
@@ -15,6 +17,7 @@ import pe_file  # noqa: E402
 
 FILES = [f for f in os.environ.get("VORNIX_PE_FILES", "").split(";") if f]
 VERSION = os.environ.get("VORNIX_VERSION", "")
+HELP_ADDRESS = os.environ.get("VORNIX_HELP_ADDRESS", "")
 
 ASM1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
@@ -29,13 +32,23 @@ SUPPORTED_OS = {
     "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  # 8.1
     "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  # 10 and 11
 }
-RT_VERSION, RT_MANIFEST = 16, 24
+RT_STRING, RT_VERSION, RT_MANIFEST = 6, 16, 24
 MACHINE_ARCH = {0x14C: "x86", 0x8664: "amd64"}
 
 
 def quad(version):
     parts = [int(p) for p in version.split(".")]
     return tuple((parts + [0, 0, 0, 0])[:4])
+
+
+def string_block(data):
+    """The 16 strings of one string-table block, "" for each that is not there."""
+    strings, at = [], 0
+    for _ in range(16):
+        length = struct.unpack_from("<H", data, at)[0]
+        strings.append(data[at + 2:at + 2 + 2 * length].decode("utf-16-le"))
+        at += 2 + 2 * length
+    return strings
 
 
 class SaverResourcesTest(unittest.TestCase):
@@ -91,6 +104,14 @@ class SaverResourcesTest(unittest.TestCase):
                 self.assertEqual(strings.get("OriginalFilename"), os.path.basename(path))
                 self.assertTrue(strings.get("FileDescription"))
                 self.assertRegex(strings.get("LegalCopyright", ""), r"^Copyright \(C\) \d{4} ")
+
+    def test_string_one_names_the_saver_and_string_two_is_the_help_address_the_build_was_given(self):
+        # Without an address string 2 is absent, and the uninstall entry gets no HelpLink.
+        for path in FILES:
+            with self.subTest(file=os.path.basename(path)):
+                blocks = pe_file.PeFile(path).resource(RT_STRING, 1)  # strings 0 to 15
+                self.assertEqual(len(blocks), 1)
+                self.assertEqual(string_block(blocks[0])[1:3], ["Vornix", HELP_ADDRESS])
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
 """The release files in dist/ (scripts/release.sh), checked as a user gets them: the checksums
 hold; the web zip's folder, served as it is by a static server, runs the page in headless
-Chromium; the zip holds the two savers and the two texts with CRLF line ends, and its own Vornix.scr
-draws the start picture under Wine; the Debian package holds the files where xscreensaver and
-Debian look, depends on the shared libraries the program links, and its program, unpacked into a
-scratch root, passes the daemon test.
+Chromium; the zip holds the two savers, stripped (the build folder keeps them whole), and the two
+texts with CRLF line ends, and its own Vornix.scr draws the start picture under Wine; the Debian
+package holds the files where xscreensaver and Debian look, depends on the shared libraries the
+program links, and its program is hardened and, unpacked into a scratch root, passes the daemon
+test.
 
 Usage: test_release.py [unittest options]
   DIST     the folder of the release files (default dist/ in the source tree)
@@ -14,6 +15,7 @@ Run as root, like the daemon test it runs (scripts/test.sh does)."""
 import os
 import pathlib
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -32,6 +34,24 @@ def version():
 
 def run(*args, **kwargs):
     return subprocess.run(list(args), check=True, capture_output=True, text=True, timeout=600, **kwargs)
+
+
+def symbols_and_debugging(data):
+    """The number of COFF symbols of a PE file and the names of its debugging sections (.debug_*).
+    A name longer than eight characters is "/" and its offset in the string table, which follows
+    the symbols."""
+    pe = int.from_bytes(data[0x3C:0x40], "little")
+    _, sections, _, symbol_table, symbols, optional = struct.unpack_from("<HHIIIH", data, pe + 4)
+    strings = symbol_table + 18 * symbols
+    table = pe + 24 + optional
+    names = []
+    for i in range(sections):
+        name = data[table + 40 * i:table + 40 * i + 8].rstrip(b"\0").decode("latin-1")
+        if name.startswith("/"):
+            at = strings + int(name[1:])
+            name = data[at:data.index(b"\0", at)].decode("latin-1")
+        names.append(name)
+    return symbols, [n for n in names if n.startswith(".debug")]
 
 
 class ReleaseTest(unittest.TestCase):
@@ -68,6 +88,16 @@ class ReleaseTest(unittest.TestCase):
                 pe = int.from_bytes(data[0x3C:0x40], "little")
                 self.assertEqual(data[pe:pe + 4], b"PE\0\0", scr)
                 self.assertEqual(int.from_bytes(data[pe + 4:pe + 6], "little"), machine, scr)
+
+    def test_the_zips_savers_are_stripped_and_the_builds_are_kept_whole(self):
+        built = {"Vornix.scr": BUILD / "ship" / "win32" / "shell" / "Vornix.scr",
+                 "Vornix64.scr": BUILD / "ship" / "win64" / "shell" / "Vornix64.scr"}
+        with zipfile.ZipFile(self.zip) as z:
+            for scr, path in built.items():
+                with self.subTest(scr=scr):
+                    self.assertEqual(symbols_and_debugging(z.read(scr)), (0, []))
+                    symbols, _ = symbols_and_debugging(path.read_bytes())
+                    self.assertGreater(symbols, 0, f"{path} lost its symbols")
 
     def test_the_zips_saver_draws_the_start_picture_under_wine(self):
         driver = os.environ.get("VXDRIVER", str(BUILD / "win32" / "tests" / "driver" / "vxdriver.exe"))
@@ -114,9 +144,27 @@ class ReleaseTest(unittest.TestCase):
         field = lambda name: run("dpkg-deb", "-f", str(self.deb), name).stdout.strip()  # noqa: E731
         self.assertEqual(field("Package"), "vornix")
         self.assertEqual(field("Version"), version())
-        self.assertEqual(field("Recommends"), "xscreensaver")
+        self.assertEqual(field("Recommends"), "xscreensaver | mate-screensaver")
         depends = {d.split()[0] for d in field("Depends").split(", ")}
         self.assertTrue({"libc6", "libstdc++6", "libx11-6", "libxext6"} <= depends, depends)
+
+    def test_the_packages_program_is_hardened(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            run("dpkg", "-x", str(self.deb), scratch)
+            program = str(pathlib.Path(scratch, "usr/libexec/xscreensaver/vornix"))
+            # A program gets the control-flow property note only when every object linked into it
+            # has one, and Debian 12's C start files have none: there the check of the note is
+            # left out, and the instructions that the protection puts in the code are counted.
+            start_files = run("readelf", "-n", "/usr/lib/x86_64-linux-gnu/Scrt1.o").stdout
+            note_possible = "IBT, SHSTK" in start_files
+            checked = subprocess.run(["hardening-check", *([] if note_possible else ["--nocfprotection"]), program],
+                                     capture_output=True, text=True, timeout=60)
+            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+            for feature in ("Position Independent Executable", "Stack protected", "Fortify Source functions",
+                            "Read-only relocations", "Immediate binding"):
+                self.assertRegex(checked.stdout, rf"{feature}: yes", checked.stdout)
+            landing_pads = run("objdump", "-d", program).stdout.count("endbr64")
+            self.assertGreater(landing_pads, 100, "no control-flow protection in the code")
 
     def test_the_unpacked_program_runs_under_the_daemon(self):
         with tempfile.TemporaryDirectory() as scratch:

@@ -71,6 +71,26 @@ TEST(SaverOptions, TheLastOfOpaqueAndWireframeWinsAndRootAndSizeAreTaken) {
   EXPECT_TRUE(options.help);
 }
 
+// xscreensaver's settings program reads the word after an option as its value and "-3d" as a
+// number, so its description writes --no-3d; lines that older files hold still say -3d off.
+TEST(SaverOptions, NoThreeDIsThreeDOffAndTheLastOfThemCounts) {
+  struct TCase {
+    const char* line;
+    bool rotate3d;
+  };
+  const TCase cases[] = {
+      {"--no-3d", false},          {"-no-3d", false},           {"--root --no-3d --fps", false},
+      {"--no-3d --3d on", true},   {"-3d on -no-3d", false},    {"--3d off", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    TSaverOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse(c.line, options, error)) << error;
+    EXPECT_EQ(options.rotate3d, c.rotate3d);
+  }
+}
+
 TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
   struct TCase {
     const char* line;
@@ -85,6 +105,7 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
       {"-shape Cube", "-shape: \"Cube\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"--shape=sphere", "--shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"-3d yes", "-3d: \"yes\" is not on or off"},
+      {"--no-3d off", "unexpected argument \"off\" (see --help)"},
       {"-speed-index 21", "-speed-index: \"21\" is not a speed index from 0 to 20"},
       {"-speed-index -1", "-speed-index: \"-1\" is not a speed index from 0 to 20"},
       {"-speed-index 4x", "-speed-index: \"4x\" is not a speed index from 0 to 20"},
