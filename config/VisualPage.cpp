@@ -7,18 +7,21 @@
 #include <algorithm>
 #include <iterator>
 
+#include "input/SettingTable.h"
 #include "resources/resource.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
-#include "scene/SpeedTable.h"
-#include "settings/SettingsStore.h"
+#include "scene/ShapeTable.h"
 #include "settings/VisualSettings.h"
 
 namespace {
 
-// Each shape's radio button, by shape number.
+// Each shape's radio button, by shape number; each shows its row's label.
 constexpr int shapeButtons[] = {IDC_HYPERCUBE, IDC_BRICK, IDC_SIMPLEX, IDC_16CELL, IDC_24CELL, IDC_600CELL, IDC_120CELL};
+static_assert(std::size(shapeButtons) == shapeCount, "a radio button on the Visual page for every shape");
+
+constexpr const TSettingRow& speedRow = SettingRow("speed");
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
@@ -28,12 +31,13 @@ BOOL OnInitDialog(HWND page) {
   // The preview window inside the monitor control has already loaded the settings.
   LoadVisualSettings();
   CheckDlgButton(page, IDC_OPAQUE, CheckState(scene.opaque));
-  for (int shape = 0; shape < static_cast<int>(std::size(shapeButtons)); ++shape) {
+  for (int shape = 0; shape < shapeCount; ++shape) {
+    SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
     CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
   }
   CheckDlgButton(page, IDC_ROTATE3D, CheckState(scene.rotate3d));
-  SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMIN, FALSE, 0);
-  SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedCount - 1);
+  SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMIN, FALSE, speedRow.minValue);
+  SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedRow.maxValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETTICFREQ, 5, 0);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETPOS, TRUE, scene.speedIndex);
   return TRUE;
@@ -68,18 +72,14 @@ void OnClick(HWND page, int id) {
 BOOL OnSlider(HWND page, HWND slider) {
   if (slider != GetDlgItem(page, IDC_SPEED)) return FALSE;
   const auto position = static_cast<UINT>(SendMessageA(slider, TBM_GETPOS, 0, 0));
-  if (position < static_cast<UINT>(speedCount)) {
-    scene.speedIndex = static_cast<int32_t>(position);
-    scene.speed = SpeedTable[position];
+  if (position >= static_cast<UINT>(speedRow.minValue) && position <= static_cast<UINT>(speedRow.maxValue)) {
+    SetSetting(speedRow, static_cast<int32_t>(position), scene);
   }
   return TRUE;
 }
 
 BOOL OnApply(HWND page) {
-  StoreWriteBool("opaque", scene.opaque);
-  StoreWriteString("shape", ShapeSettingName(scene.shape));
-  StoreWriteBool("3d", scene.rotate3d);
-  StoreWriteInt("speed", scene.speedIndex);
+  WriteVisualSettings();
   SetWindowLongPtrA(page, DWLP_MSGRESULT, PSNRET_NOERROR);
   return TRUE;
 }

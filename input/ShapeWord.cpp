@@ -1,23 +1,23 @@
 #include "input/ShapeWord.h"
 
-namespace {
-
-const char* const shapeWords[shapeCount] = {"cube", "brick", "simplex", "16-cell", "24-cell", "600-cell", "120-cell"};
-
-}  // namespace
-
-const char* ShapeWord(int32_t shape) { return shape >= 0 && shape < shapeCount ? shapeWords[shape] : shapeWords[0]; }
+const char* ShapeWord(int32_t shape) { return ShapeRow(shape).word; }
 
 bool ParseShapeWord(std::string_view text, int32_t& shape) {
-  if (text == "hypercube") {
-    shape = 0;
-    return true;
-  }
   for (int32_t s = 0; s < shapeCount; ++s) {
-    if (text == shapeWords[s]) {
+    const TShapeRow& row = shapeTable[s];
+    if (text == row.word || (row.alias && text == row.alias)) {
       shape = s;
       return true;
     }
   }
   return false;
+}
+
+std::string ShapeWordList() {
+  std::string list;
+  for (int32_t s = 0; s < shapeCount; ++s) {
+    if (s > 0) list += s + 1 == shapeCount ? " or " : ", ";
+    list += shapeTable[s].word;
+  }
+  return list;
 }

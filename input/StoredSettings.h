@@ -5,24 +5,22 @@
 #include <cstdint>
 #include <string>
 
+#include "input/SettingTable.h"
 #include "input/StoredValue.h"
+#include "scene/SceneSettings.h"
 
-// The saver's own values: "opaque", "shape", "cube" (read only), "3d", "speed".
+// The saver's own values, one per row of the setting table and in its order: "opaque", "shape",
+// "cube" (read only), "3d", "speed".
 struct TStoredVisual {
-  TStoredValue opaque, shape, cube, rotate3d, speed;
+  TStoredValue values[settingCount];
 };
 
-struct TVisualSettings {
-  bool opaque = true;
-  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex, 3 16-cell, 4 24-cell, 5 600-cell, 6 120-cell
-  bool rotate3d = true;
-  int32_t speedIndex = 6;  // 0 to speedCount - 1
-  double speed = 1.0;      // SpeedTable[speedIndex], degrees per tick
-};
-
+// The largest size read for a row's stored value: a text's bound or a word's.
+uint32_t StoredSizeLimit(const TSettingRow& row);
 TVisualSettings DecodeVisualSettings(const TStoredVisual& stored);
-// The shape for a stored name ("simplex", "brick", "16-cell", "24-cell", "600-cell", "120-cell",
-// ignoring case); any other name gives the Hypercube, or the Simplex when the old cube switch is off.
+// The shape for a stored name: the word of a shape table row ignoring case, "simplex", "brick",
+// "16-cell" ...; any other name, the Hypercube's "cube" too, gives the Hypercube, or the Simplex
+// when the old cube switch is off.
 int32_t ShapeFromName(const std::string& name, bool cube);
 // The stored text for a shape number ("cube" for any number not a shape's).
 const char* ShapeSettingName(int shape);

@@ -16,7 +16,6 @@
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
-#include "scene/SpeedTable.h"
 #include "x11/Display.h"
 #include "x11/SaverOptions.h"
 #include "x11/TargetChoice.h"
@@ -92,11 +91,7 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
 
 // As the Windows saver starts: the settings into the scene and the scene set up.
 void SetUpScene(const TSaverOptions& options) {
-  scene.shape = options.shape;
-  scene.opaque = options.opaque;
-  scene.rotate3d = options.rotate3d;
-  scene.speedIndex = options.speedIndex;
-  scene.speed = SpeedTable[options.speedIndex];
+  static_cast<TVisualSettings&>(scene) = options;
   SetupScene();
 }
 

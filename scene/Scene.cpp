@@ -15,4 +15,8 @@ TScene::TScene()
       lightDir(3, 1),
       rotated4d(4, model),
       projected3d(3, rotated4d),
-      projected2d(2, projected3d) {}
+      projected2d(2, projected3d) {
+  // Until the settings are read the scene stands still.
+  rotate3d = false;
+  speed = 0.0;
+}

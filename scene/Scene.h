@@ -6,18 +6,15 @@
 
 #include "linalg/Matrix.h"
 #include "polytope/Polytope.h"
+#include "scene/SceneSettings.h"
 #include "scene/Surface.h"
 #include "view/Camera.h"
 
-struct TScene {
+// The settings are the base's fields (shape, opaque, rotate3d, speedIndex, speed); speed, in
+// degrees per tick, may be 0 or negative.
+struct TScene : TVisualSettings {
   TScene();
 
-  // Settings.
-  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex, 3 16-cell, 4 24-cell, 5 600-cell, 6 120-cell
-  bool opaque = true;
-  bool rotate3d = false;
-  double speed = 0.0;  // degrees per tick; may be 0 or negative
-  int32_t speedIndex = 6;
   double direction = 1.0;
 
   // Motion.

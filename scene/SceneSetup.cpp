@@ -9,9 +9,21 @@
 #include "scene/FacetHues.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
+#include "scene/ShapeTable.h"
 #include "scene/Visibility.h"
 
 namespace {
+
+// The chosen shape's row. Any number outside the table builds the Simplex, as the scene always
+// has for a number it did not know, with facet 0 in the other shapes' grey.
+const TShapeRow& ChosenShape() {
+  static const TShapeRow outside = [] {
+    TShapeRow row = shapeTable[ShapeNumber("simplex")];
+    row.firstGrey = shapeTable[0].firstGrey;
+    return row;
+  }();
+  return scene.shape >= 0 && scene.shape < shapeCount ? shapeTable[scene.shape] : outside;
+}
 
 void ResizePerFaceLists() {
   const uint32_t E = NumFaces(model, 1);
@@ -54,7 +66,7 @@ void ResetLightAndColours() {
   scene.lightDir = Vector3(3, 8, 5);
   scene.lightDir *= 1.0 / std::sqrt(SquaredNorm(scene.lightDir));
 
-  const double first = scene.shape == 2 ? 0.9 : 0.4;
+  const double first = ChosenShape().firstGrey;
   scene.facetRed[0] = scene.facetGreen[0] = scene.facetBlue[0] = first;
   scene.facetRed[7] = scene.facetGreen[7] = scene.facetBlue[7] = 0.9;
   for (int n = 1; n <= 6; ++n) {
@@ -67,14 +79,8 @@ void ResetLightAndColours() {
 }  // namespace
 
 void SetupScene() {
-  if (scene.shape == 0 || scene.shape == 1) {
-    BuildHypercube(1.0, scene.shape == 1);
-  } else if (scene.shape >= 3 && scene.shape <= 6) {
-    // As far from the centre as the Hypercube's corners and the Simplex's: about as large a picture.
-    BuildRegular(static_cast<TRegularShape>(scene.shape - 3), 2.0);
-  } else {
-    BuildSimplex(2.0);
-  }
+  const TShapeRow& shape = ChosenShape();
+  shape.build(shape.scale);
   ChooseFacetHues();
 
   if (scene.speed < 0.0) scene.speed = 2.0;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "input/SettingTable.h"
+#include "input/ShapeWord.h"
 #include "input/StoredSettings.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
@@ -15,17 +17,29 @@ uint32_t loadCount = 0;
 
 void ReadVisualSettings() {
   TStoredVisual stored;
-  stored.opaque = StoreReadValue("opaque", storedWordSize);
-  stored.shape = StoreReadValue("shape", maxStoredTextSize);
-  stored.cube = StoreReadValue("cube", storedWordSize);
-  stored.rotate3d = StoreReadValue("3d", storedWordSize);
-  stored.speed = StoreReadValue("speed", storedWordSize);
-  const TVisualSettings settings = DecodeVisualSettings(stored);
-  scene.opaque = settings.opaque;
-  scene.shape = settings.shape;
-  scene.rotate3d = settings.rotate3d;
-  scene.speedIndex = settings.speedIndex;
-  scene.speed = settings.speed;
+  for (size_t i = 0; i < settingCount; ++i) {
+    stored.values[i] = StoreReadValue(settingTable[i].storedName, StoredSizeLimit(settingTable[i]));
+  }
+  static_cast<TVisualSettings&>(scene) = DecodeVisualSettings(stored);
+}
+
+void WriteVisualSettings() {
+  for (const TSettingRow& row : settingTable) {
+    const int32_t value = SettingValue(row, scene);
+    switch (row.type) {
+      case TSettingType::Flag:
+        if (row.flag) StoreWriteBool(row.storedName, value != 0);
+        break;
+      case TSettingType::Index:
+        StoreWriteInt(row.storedName, value);
+        break;
+      case TSettingType::Shape:
+        StoreWriteString(row.storedName, ShapeWord(value));
+        break;
+      case TSettingType::ShapeSwitch:
+        break;
+    }
+  }
 }
 
 void LoadVisualSettings() {

@@ -1,9 +1,13 @@
 #pragma once
-// Shape, opaque faces, 3D rotation and speed: read once per process into the scene.
+// The visual settings of the setting table (input/SettingTable.h): read once per process into
+// the scene, and written from it when the Visual page applies.
 #include "input/StoredSettings.h"
 
 // Only the first call in the process reads the settings and sets up the scene.
 void LoadVisualSettings();
-// The reading alone: the four values into the scene's fields, every time it is called, without
+// The reading alone: every row's value into the scene's fields, every time it is called, without
 // setting up the scene.
 void ReadVisualSettings();
+// The scene's settings into their stored values, each as its row's type writes it; the values
+// that are only read are left as they are.
+void WriteVisualSettings();

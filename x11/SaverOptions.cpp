@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
-#include "input/ShapeWord.h"
-#include "scene/SpeedTable.h"
+#include "input/Decimal.h"
+#include "input/SettingOptions.h"
 
 namespace {
 
@@ -15,17 +16,12 @@ constexpr uint32_t maxResourceId = 0x1FFFFFFF;
 constexpr int32_t maxSide = 16384;
 constexpr uint32_t maxDelay = 10000000;
 
-enum : int { OptShape = 1, OptWireframe, OptOpaque, Opt3d, OptNo3d, OptSpeedIndex, OptRoot, OptWindowId,
-             OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay, OptVisual, OptInstall,
-             OptMono, OptHelp, OptVersion };
+// The program's own options; the settings' follow them, numbered from OptSetting in the order of
+// SettingOptions().
+enum : int { OptRoot = 1, OptWindowId, OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay,
+             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptSetting };
 
-const option longOptions[] = {
-    {"shape", required_argument, nullptr, OptShape},
-    {"wireframe", no_argument, nullptr, OptWireframe},
-    {"opaque", no_argument, nullptr, OptOpaque},
-    {"3d", required_argument, nullptr, Opt3d},
-    {"no-3d", no_argument, nullptr, OptNo3d},
-    {"speed-index", required_argument, nullptr, OptSpeedIndex},
+const option ownOptions[] = {
     {"root", no_argument, nullptr, OptRoot},
     {"window-id", required_argument, nullptr, OptWindowId},
     {"window", no_argument, nullptr, OptWindow},
@@ -39,26 +35,18 @@ const option longOptions[] = {
     {"mono", no_argument, nullptr, OptMono},
     {"help", no_argument, nullptr, OptHelp},
     {"version", no_argument, nullptr, OptVersion},
-    {nullptr, 0, nullptr, 0},
 };
 
-// Whole decimal number from min to max, nothing else around it.
-bool ParseDecimal(std::string_view text, uint32_t min, uint32_t max, uint32_t& out) {
-  if (text.empty() || text.size() > 10) return false;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
+// The program's options and the settings', ended by the empty entry that getopt looks for.
+std::vector<option> LongOptions() {
+  std::vector<option> options(std::begin(ownOptions), std::end(ownOptions));
+  const std::vector<TSettingOption>& settings = SettingOptions();
+  for (size_t i = 0; i < settings.size(); ++i) {
+    options.push_back({settings[i].name, settings[i].takesValue ? required_argument : no_argument, nullptr,
+                       OptSetting + static_cast<int>(i)});
   }
-  if (value < min || value > max) return false;
-  out = static_cast<uint32_t>(value);
-  return true;
-}
-
-bool ParseOnOff(std::string_view text, bool& out) {
-  if (text != "on" && text != "off") return false;
-  out = text == "on";
-  return true;
+  options.push_back({nullptr, 0, nullptr, 0});
+  return options;
 }
 
 bool ParseGeometry(std::string_view text, int32_t& width, int32_t& height) {
@@ -80,23 +68,12 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
     error = name + ": \"" + argument + "\" is not " + what;
     return false;
   };
+  if (value >= OptSetting) {
+    return ApplySettingOption(SettingOptions()[static_cast<size_t>(value - OptSetting)], argument, name, options,
+                              error);
+  }
   uint32_t number = 0;
   switch (value) {
-    case OptShape:
-      return ParseShapeWord(argument, options.shape) || bad("cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell");
-    case OptWireframe:
-    case OptOpaque:
-      options.opaque = value == OptOpaque;
-      return true;
-    case Opt3d:
-      return ParseOnOff(argument, options.rotate3d) || bad("on or off");
-    case OptNo3d:
-      options.rotate3d = false;
-      return true;
-    case OptSpeedIndex:
-      if (!ParseDecimal(argument, 0, speedCount - 1, number)) return bad("a speed index from 0 to 20");
-      options.speedIndex = static_cast<int32_t>(number);
-      return true;
     case OptRoot:
     case OptWindow:
       if (options.window != TWindowOption::WindowId)
@@ -170,11 +147,12 @@ bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::strin
   // getopt keeps its place in globals: start afresh, and let it print nothing. "+" stops at the
   // first word that is not an option instead of moving it, so argv[optind] before a call is the
   // word of the option it reads, and messages name the option as it was written.
+  const std::vector<option> longOptions = LongOptions();
   optind = 0;
   opterr = 0;
   for (;;) {
     const int at = optind == 0 ? 1 : optind;
-    const int value = getopt_long_only(argc, argv, "+:", longOptions, nullptr);
+    const int value = getopt_long_only(argc, argv, "+:", longOptions.data(), nullptr);
     if (value == -1) break;
     const std::string word = argv[at];
     if (value == '?') {
@@ -196,25 +174,23 @@ bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::strin
 }
 
 const char* SaverUsage() {
-  return "usage: vornix [options]\n"
-         "Shows a four-dimensional polytope turning. Options take one dash or two.\n"
-         "  --shape NAME                polytope (default cube): cube, brick, simplex,\n"
-         "                              16-cell, 24-cell, 600-cell or 120-cell\n"
-         "  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n"
-         "  --3d on|off | --no-3d       camera orbit (default on); --no-3d is --3d off\n"
-         "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"
-         "  --fps | --no-fps            a frame-rate line in the top left corner, or none (default)\n"
-         "  --delay N                   microseconds between frames (default 20000)\n"
-         "  --root                      draw on the root window (or the virtual root)\n"
-         "  --window-id ID              draw into the window ID (decimal or 0x hex); wins over\n"
-         "                              --root and --window\n"
-         "  --window                    draw in a window of the program's own\n"
-         "  --geometry WxH              size of the program's own window (default 800x600)\n"
-         "  --visual default|best|CLASS|ID  visual of the program's own window (default default)\n"
-         "  --display NAME              the X display (default $DISPLAY)\n"
-         "  --install, --mono           taken for the screen-saver daemon; they change nothing\n"
-         "  --help                      this text\n"
-         "  --version                   the program's version\n"
-         "Without --root or --window-id, the window named by XSCREENSAVER_WINDOW is used if set,\n"
-         "else the program opens its own window (q or Escape closes it).\n";
+  static const std::string usage =
+      "usage: vornix [options]\n"
+      "Shows a four-dimensional polytope turning. Options take one dash or two.\n" +
+      SettingUsage() +
+      "  --fps | --no-fps            a frame-rate line in the top left corner, or none (default)\n"
+      "  --delay N                   microseconds between frames (default 20000)\n"
+      "  --root                      draw on the root window (or the virtual root)\n"
+      "  --window-id ID              draw into the window ID (decimal or 0x hex); wins over\n"
+      "                              --root and --window\n"
+      "  --window                    draw in a window of the program's own\n"
+      "  --geometry WxH              size of the program's own window (default 800x600)\n"
+      "  --visual default|best|CLASS|ID  visual of the program's own window (default default)\n"
+      "  --display NAME              the X display (default $DISPLAY)\n"
+      "  --install, --mono           taken for the screen-saver daemon; they change nothing\n"
+      "  --help                      this text\n"
+      "  --version                   the program's version\n"
+      "Without --root or --window-id, the window named by XSCREENSAVER_WINDOW is used if set,\n"
+      "else the program opens its own window (q or Escape closes it).\n";
+  return usage.c_str();
 }

@@ -1,22 +1,19 @@
 #pragma once
-// The command line of the X11 saver: the visual settings under the names of the Windows saver's
-// settings, and the screen-saver daemon's conventions for the window to draw in.
+// The command line of the X11 saver: the visual settings of the setting table
+// (input/SettingOptions.h), and the screen-saver daemon's conventions for the window to draw in.
 #include <cstdint>
 #include <string>
 
-#include "input/StoredSettings.h"
+#include "scene/SceneSettings.h"
 #include "x11/VisualRequest.h"
 
 // -window-id wins over -root and -window whatever their order; of those two the last one counts,
 // and -window is the same as neither.
 enum class TWindowOption { Unset, Root, WindowId };
 
-struct TSaverOptions {
-  // The Windows saver's defaults: its settings as read from an empty store.
-  int32_t shape = TVisualSettings{}.shape;  // 0 Hypercube, 1 Brick, 2 Simplex
-  bool opaque = TVisualSettings{}.opaque;
-  bool rotate3d = TVisualSettings{}.rotate3d;
-  int32_t speedIndex = TVisualSettings{}.speedIndex;  // 0 to speedCount - 1
+// The visual settings are the base's, with the Windows saver's defaults: its settings as read
+// from an empty store.
+struct TSaverOptions : TVisualSettings {
   TWindowOption window = TWindowOption::Unset;
   uint32_t windowId = 0;  // with TWindowOption::WindowId
   // Client size of the program's own window, in pixels.
@@ -33,7 +30,8 @@ struct TSaverOptions {
 
 // Parses argv[1] to argv[argc - 1] with getopt_long_only, so that "-shape" and "--shape" are the
 // same option. -install and -mono, which the screen-saver daemon may pass to any program, are
-// taken and change nothing: the picture needs a TrueColor visual, which has no colormap to install. On a bad argument returns false and sets error to one line naming it.
+// taken and change nothing: the picture needs a TrueColor visual, which has no colormap to
+// install. On a bad argument returns false and sets error to one line naming it.
 bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::string& error);
 // A window id as the daemon writes one: decimal or hexadecimal after "0x", the whole text, from
 // 1 to the largest X resource id (29 bits).

@@ -62,13 +62,24 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// The shapes' stored names but the Hypercube's "cube", which defers to the old switch.
+int32_t NamedShape(const std::string& lowerName) {
+  const char* const names[] = {"brick", "simplex", "16-cell", "24-cell", "600-cell", "120-cell"};
+  for (int32_t i = 0; i < 6; ++i) {
+    if (lowerName == names[i]) return i + 1;
+  }
+  return -1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TStoredVisual visual;
-  for (TStoredValue* v : {&visual.opaque, &visual.shape, &visual.cube, &visual.rotate3d, &visual.speed}) {
-    *v = NextValue(data, size, v == &visual.shape);
-  }
+  // The values in their order under the saver's key: "opaque", "shape", "cube", "3d", "speed".
+  TStoredVisual stored;
+  TStoredValue* const values = stored.values;
+  const TStoredValue &opaque = values[0], &shapeName = values[1], &cube = values[2], &rotate3d = values[3],
+                     &speedValue = values[4];
+  for (size_t i = 0; i < settingCount; ++i) values[i] = NextValue(data, size, &values[i] == &shapeName);
   TStoredDismiss dismiss;
   for (TStoredValue* v : {&dismiss.passwordDelay, &dismiss.passwordDelayIndex, &dismiss.mouseThreshold,
                           &dismiss.mouseThresholdIndex}) {
@@ -76,16 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const int32_t previousIndex = static_cast<int32_t>(WordOf(dismiss.passwordDelay) ^ 0x5A5A5A5A);
 
-  const TVisualSettings s = DecodeVisualSettings(visual);
-  Check(s.opaque == (IntOr(visual.opaque, 1) != 0));
-  Check(s.rotate3d == (IntOr(visual.rotate3d, 1) != 0));
+  const TVisualSettings s = DecodeVisualSettings(stored);
+  Check(s.opaque == (IntOr(opaque, 1) != 0));
+  Check(s.rotate3d == (IntOr(rotate3d, 1) != 0));
   // The text rule once, for both the stored text itself and the shape it names.
-  const std::string text = TextOr(visual.shape, "cube");
-  Check(DecodeStoredString(visual.shape, "cube") == text && text.size() <= maxStoredTextSize);
-  const std::string name = Lower(text);
-  const int32_t shape = name == "simplex" ? 2 : name == "brick" ? 1 : IntOr(visual.cube, 1) != 0 ? 0 : 2;
-  Check(s.shape == shape);
-  const int32_t speed = IntOr(visual.speed, 6);
+  const std::string text = TextOr(shapeName, "cube");
+  Check(DecodeStoredString(shapeName, "cube") == text && text.size() <= maxStoredTextSize);
+  const int32_t named = NamedShape(Lower(text));
+  Check(s.shape == (named >= 0 ? named : IntOr(cube, 1) != 0 ? 0 : 2));
+  const int32_t speed = IntOr(speedValue, 6);
   Check(s.speedIndex == (speed >= 0 && speed < speedCount ? speed : 6));
   Check(s.speedIndex >= 0 && s.speedIndex < speedCount && s.speed == SpeedTable[s.speedIndex]);
 

@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Fails on any #include of a project header that points up the stack of folders.
 
+Only the files git tracks are checked, so that build folders of any name and other untracked files
+are left alone; a tree that is not a git checkout (an unpacked source archive) is walked whole,
+less its hidden folders and the build folders that CMake marks with a CMakeCache.txt.
+
 The stack (the same as the libraries of the top-level CMakeLists.txt), lowest first; a folder may
 include its own headers and those of lower levels, never those of its level's other folders or of
 a higher level. Test folders take the level of the folder they test. The Windows binding (win) and
@@ -9,6 +13,7 @@ none of them may use another.
 """
 import pathlib
 import re
+import subprocess
 import sys
 
 LEVELS = [
@@ -46,13 +51,22 @@ def level_of(folder):
     return LEVEL.get(folder)
 
 
+def source_files(root: pathlib.Path):
+    """The sources to check: git's tracked files, or every file outside hidden and build folders."""
+    listed = subprocess.run(["git", "-C", str(root), "ls-files", "-z"], capture_output=True)
+    if listed.returncode == 0:
+        paths = [root / name for name in listed.stdout.decode().split("\0") if name]
+    else:
+        builds = [cache.parent for cache in root.rglob("CMakeCache.txt")]
+        paths = [path for path in root.rglob("*")
+                 if not any(part.startswith(".") for part in path.relative_to(root).parts)
+                 and not any(build in path.parents for build in builds)]
+    return sorted(path for path in paths if path.suffix in SOURCES and path.is_file())
+
+
 def violations(root: pathlib.Path):
-    for path in sorted(root.rglob("*")):
-        if path.suffix not in SOURCES or not path.is_file():
-            continue
+    for path in source_files(root):
         relative = path.relative_to(root)
-        if relative.parts[0].startswith(".") or relative.parts[0].startswith("build"):
-            continue
         owner = owner_of(path, root)
         if owner is None:
             continue

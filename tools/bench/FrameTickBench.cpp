@@ -23,6 +23,7 @@
 #include "scene/FrameTick.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
+#include "scene/ShapeTable.h"
 #include "scene/SpeedTable.h"
 #include "scene/WindowRecord.h"
 
@@ -75,10 +76,7 @@ void SetUpDefaultSaver(int shape, bool opaque) {
   ChooseRotationPlane();
 }
 
-std::string ShapeName(benchmark::State& state) {
-  static const char* const names[] = {"Hypercube", "Brick", "Simplex", "16-cell", "24-cell", "600-cell", "120-cell"};
-  return names[state.range(0)];
-}
+std::string ShapeName(benchmark::State& state) { return ShapeRow(static_cast<int32_t>(state.range(0))).label; }
 
 void Label(benchmark::State& state, const std::string& suffix = "") {
   state.SetLabel(ShapeName(state) + (state.range(1) ? " opaque" : " wireframe") + suffix);
@@ -178,7 +176,7 @@ void BM_SetupScene(benchmark::State& state) {
   state.SetLabel(ShapeName(state));
 }
 
-constexpr int shapes = 7;
+constexpr int shapes = shapeCount;
 
 void Shapes(benchmark::internal::Benchmark* b) {
   for (int shape = 0; shape < shapes; ++shape) {

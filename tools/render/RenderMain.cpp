@@ -14,7 +14,6 @@
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
-#include "scene/SpeedTable.h"
 #include "tools/render/PngFile.h"
 #include "tools/render/RenderOptions.h"
 
@@ -48,11 +47,7 @@ int Run(const TRenderOptions& options) {
   SetPlatform(&platform);
 
   // As the saver starts: settings into the scene, the scene set up, then the window.
-  scene.shape = options.shape;
-  scene.opaque = options.opaque;
-  scene.rotate3d = options.rotate3d;
-  scene.speedIndex = options.speedIndex;
-  scene.speed = SpeedTable[options.speedIndex];
+  static_cast<TVisualSettings&>(scene) = options;
   SetupScene();
   auto window = boost::make_shared<TRasterWindow>(0, options.width, options.height);
   windowList.push_back(window);

@@ -1,26 +1,21 @@
 #include "tools/render/RenderOptions.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <set>
 #include <sstream>
 
-#include "input/ShapeWord.h"
+#include "input/Decimal.h"
+#include "input/SettingOptions.h"
 
 namespace {
 
 constexpr int maxTicks = 1000000;
 constexpr int maxSide = 16384;
 
-// A whole decimal number from min to max, and nothing else.
+// A whole decimal number from min to max (both at least 0), and nothing else.
 bool ParseInt(const std::string& text, int min, int max, int& out) {
-  if (text.empty() || text.size() > 9) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  const long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value < min || value > max) return false;
+  uint32_t value = 0;
+  if (!ParseDecimal(text, static_cast<uint32_t>(min), static_cast<uint32_t>(max), value)) return false;
   out = static_cast<int>(value);
   return true;
 }
@@ -31,34 +26,22 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          ParseInt(text.substr(x + 1), 1, maxSide, height);
 }
 
-bool ParseSwitch(const std::string& text, bool& out) {
-  if (text == "on" || text == "1" || text == "yes") {
-    out = true;
-  } else if (text == "off" || text == "0" || text == "no") {
-    out = false;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 const char* RenderUsage() {
-  return "usage: vornix-render [options]\n"
-         "Runs the saver's frame tick for one virtual window and writes frames as PNG files.\n"
-         "  --shape NAME                polytope (default cube): cube, brick, simplex,\n"
-         "                              16-cell, 24-cell, 600-cell or 120-cell\n"
-         "  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n"
-         "  --3d on|off                 camera orbit (default on)\n"
-         "  --speed-index N             0 to 20, the position in the speed table (default 6)\n"
-         "  --size WxH                  window size in pixels (default 800x600)\n"
-         "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
-         "  --write LIST                ticks to write, e.g. 1,5,10-20 or 1-600:10\n"
-         "                              (default 1-TICKS:5 and the last tick)\n"
-         "  --out DIR                   output folder (default out/frames)\n"
-         "  --help                      this text\n"
-         "Frame files are named frame-NNNNN.png after their tick, counted from 1.\n";
+  static const std::string usage =
+      "usage: vornix-render [options]\n"
+      "Runs the saver's frame tick for one virtual window and writes frames as PNG files.\n"
+      "Options take one dash or two.\n" +
+      SettingUsage() +
+      "  --size WxH                  window size in pixels (default 800x600)\n"
+      "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
+      "  --write LIST                ticks to write, e.g. 1,5,10-20 or 1-600:10\n"
+      "                              (default 1-TICKS:5 and the last tick)\n"
+      "  --out DIR                   output folder (default out/frames)\n"
+      "  --help                      this text\n"
+      "Frame files are named frame-NNNNN.png after their tick, counted from 1.\n";
+  return usage.c_str();
 }
 
 bool ParseTickList(const std::string& text, int ticks, std::vector<int>& out, std::string& error) {
@@ -106,57 +89,57 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
   std::string writeList;
   bool writeGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
+    // The option as written up to its "=" names it in messages; its name is that without dashes.
+    std::string written = args[i];
     std::string value;
     bool hasValue = false;
-    const size_t equals = name.find('=');
-    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
+    const size_t equals = written.find('=');
+    if (written.size() > 1 && written[0] == '-' && equals != std::string::npos) {
+      value = written.substr(equals + 1);
+      written = written.substr(0, equals);
       hasValue = true;
     }
+    const size_t dashes = written.rfind("--", 0) == 0 ? 2 : written.rfind('-', 0) == 0 ? 1 : 0;
+    const std::string name = dashes ? written.substr(dashes) : std::string();
     auto takeValue = [&]() {
       if (hasValue) return true;
       if (i + 1 >= args.size()) {
-        error = name + " needs a value";
+        error = written + " needs a value";
         return false;
       }
       value = args[++i];
       return true;
     };
     auto bad = [&](const char* what) {
-      error = name + ": \"" + value + "\" is not " + what;
+      error = written + ": \"" + value + "\" is not " + what;
       return false;
     };
 
-    if (name == "--help" || name == "-h") {
+    if (const TSettingOption* setting = FindSettingOption(name)) {
+      if (setting->takesValue) {
+        if (!takeValue()) return false;
+      } else if (hasValue) {
+        return bad("expected (the option takes no value)");
+      }
+      if (!ApplySettingOption(*setting, setting->takesValue ? value.c_str() : nullptr, written, options, error)) {
+        return false;
+      }
+    } else if (name == "help" || name == "h") {
       options.help = true;
-    } else if (name == "--opaque" || name == "--wireframe") {
-      if (hasValue) return bad("expected (the option takes no value)");
-      options.opaque = name == "--opaque";
-    } else if (name == "--shape") {
-      if (!takeValue()) return false;
-      if (!ParseShapeWord(value, options.shape)) return bad("cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell");
-    } else if (name == "--3d") {
-      if (!takeValue()) return false;
-      if (!ParseSwitch(value, options.rotate3d)) return bad("on or off");
-    } else if (name == "--speed-index") {
-      if (!takeValue()) return false;
-      if (!ParseInt(value, 0, 20, options.speedIndex)) return bad("a speed index from 0 to 20");
-    } else if (name == "--size") {
+    } else if (name == "size") {
       if (!takeValue()) return false;
       if (!ParseSize(value, options.width, options.height)) {
         return bad("a size WxH with both sides from 1 to 16384");
       }
-    } else if (name == "--ticks") {
+    } else if (name == "ticks") {
       if (!takeValue()) return false;
       if (!ParseInt(value, 1, maxTicks, options.ticks))
         return bad("a tick count from 1 to 1000000");
-    } else if (name == "--write") {
+    } else if (name == "write") {
       if (!takeValue()) return false;
       writeList = value;
       writeGiven = true;
-    } else if (name == "--out") {
+    } else if (name == "out") {
       if (!takeValue()) return false;
       if (value.empty()) return bad("a folder");
       options.outDir = value;

@@ -1,14 +1,14 @@
 #pragma once
-// Command line of vornix-render.
+// Command line of vornix-render: the visual settings with vornix's options and words
+// (input/SettingOptions.h), and the run's own.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct TRenderOptions {
-  int32_t shape = 0;  // 0 Hypercube, 1 Brick, 2 Simplex, as the scene numbers them
-  bool opaque = true;
-  bool rotate3d = true;
-  int speedIndex = 6;
+#include "scene/SceneSettings.h"
+
+// The visual settings are the base's, with the saver's defaults.
+struct TRenderOptions : TVisualSettings {
   int width = 800;
   int height = 600;
   int ticks = 60;
@@ -17,8 +17,9 @@ struct TRenderOptions {
   bool help = false;
 };
 
-// Parses the arguments that follow the program name. On a bad argument returns false and sets
-// error to a one-line message naming it.
+// Parses the arguments that follow the program name; every option takes one dash or two, and a
+// value after a space or an "=". On a bad argument returns false and sets error to a one-line
+// message naming it.
 bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& options,
                         std::string& error);
 // Which ticks to write: items separated by commas, each N, A-B or A-B:S (every S-th from A).

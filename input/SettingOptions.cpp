@@ -1,0 +1,172 @@
+#include "input/SettingOptions.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "input/Decimal.h"
+#include "input/ShapeWord.h"
+
+namespace {
+
+// The width of an option's part of a --help line, and of the whole line.
+constexpr size_t usageIndent = 30;
+constexpr size_t usageWidth = 80;
+
+constexpr bool IndexRangesStartAtZeroOrAbove() {
+  for (const TSettingRow& row : settingTable) {
+    if (row.type == TSettingType::Index && row.minValue < 0) return false;
+  }
+  return true;
+}
+static_assert(IndexRangesStartAtZeroOrAbove(), "an index is written with digits alone");
+
+std::vector<TSettingOption> MakeOptions() {
+  std::vector<TSettingOption> options;
+  for (const TSettingRow& row : settingTable) {
+    if (row.option) options.push_back({row.option, &row, true, 0});
+    if (row.setOption) options.push_back({row.setOption, &row, false, 1});
+    if (row.clearOption) options.push_back({row.clearOption, &row, false, 0});
+  }
+  return options;
+}
+
+bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
+  switch (row.type) {
+    case TSettingType::Flag:
+      for (int32_t v = 0; v < 2; ++v) {
+        if (text == flagWords[v]) {
+          value = v;
+          return true;
+        }
+      }
+      return false;
+    case TSettingType::Index: {
+      uint32_t number = 0;
+      if (!ParseDecimal(text, static_cast<uint32_t>(row.minValue), static_cast<uint32_t>(row.maxValue), number)) {
+        return false;
+      }
+      value = static_cast<int32_t>(number);
+      return true;
+    }
+    case TSettingType::Shape:
+      return ParseShapeWord(text, value);
+    case TSettingType::ShapeSwitch:
+      break;
+  }
+  return false;
+}
+
+// What a bad value of the row's option is not.
+std::string Expected(const TSettingRow& row) {
+  switch (row.type) {
+    case TSettingType::Flag:
+      return std::string(flagWords[1]) + " or " + flagWords[0];
+    case TSettingType::Index:
+      return std::string(row.noun) + " from " + std::to_string(row.minValue) + " to " + std::to_string(row.maxValue);
+    case TSettingType::Shape:
+      return ShapeWordList();
+    case TSettingType::ShapeSwitch:
+      break;
+  }
+  return "";
+}
+
+// The default as the command line writes it: a word, a number or the option that gives it.
+std::string DefaultWord(const TSettingRow& row) {
+  switch (row.type) {
+    case TSettingType::Flag:
+      if (row.option) return flagWords[row.defaultValue != 0];
+      return row.defaultValue ? row.setOption : row.clearOption;
+    case TSettingType::Index:
+      return std::to_string(row.defaultValue);
+    case TSettingType::Shape:
+      return ShapeWord(row.defaultValue);
+    case TSettingType::ShapeSwitch:
+      break;
+  }
+  return "";
+}
+
+// "--3d on|off | --no-3d", "--opaque | --wireframe", "--shape NAME".
+std::string Synopsis(const TSettingRow& row) {
+  std::string text;
+  auto add = [&](const char* name, const char* value) {
+    if (!name) return;
+    if (!text.empty()) text += " | ";
+    text += std::string("--") + name;
+    if (value) text += std::string(" ") + value;
+  };
+  const std::string onOff = std::string(flagWords[1]) + "|" + flagWords[0];
+  add(row.option, row.type == TSettingType::Flag ? onOff.c_str() : row.valueName);
+  add(row.setOption, nullptr);
+  add(row.clearOption, nullptr);
+  return text;
+}
+
+// Appends head, then the words of tail, broken into lines of usageWidth under the help column;
+// head stays on the first line whole.
+void AppendWrapped(std::string& usage, const std::string& head, const std::string& tail) {
+  usage += head;
+  size_t column = usageIndent + head.size();
+  size_t start = 0;
+  while (start < tail.size()) {
+    size_t end = tail.find(' ', start);
+    if (end == std::string::npos) end = tail.size();
+    const size_t length = end - start;
+    if (column + 1 + length > usageWidth) {
+      usage += "\n" + std::string(usageIndent, ' ');
+      column = usageIndent;
+    } else {
+      usage += ' ';
+      ++column;
+    }
+    usage.append(tail, start, length);
+    column += length;
+    start = end + 1;
+  }
+  usage += '\n';
+}
+
+}  // namespace
+
+const std::vector<TSettingOption>& SettingOptions() {
+  static const std::vector<TSettingOption> options = MakeOptions();
+  return options;
+}
+
+const TSettingOption* FindSettingOption(const std::string& name) {
+  for (const TSettingOption& option : SettingOptions()) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+bool ApplySettingOption(const TSettingOption& option, const char* value, const std::string& written,
+                        TVisualSettings& settings, std::string& error) {
+  int32_t number = option.fixedValue;
+  if (option.takesValue && !ParseValue(*option.row, value ? value : "", number)) {
+    error = written + ": \"" + (value ? value : "") + "\" is not " + Expected(*option.row);
+    return false;
+  }
+  SetSetting(*option.row, number, settings);
+  return true;
+}
+
+std::string SettingUsage() {
+  std::string usage;
+  for (const TSettingRow& row : settingTable) {
+    if (!row.help) continue;
+    std::string left = "  " + Synopsis(row);
+    left.resize(std::max(left.size() + 1, usageIndent), ' ');
+    usage += left;
+    std::string range;
+    if (row.type == TSettingType::Index) range = std::to_string(row.minValue) + " to " + std::to_string(row.maxValue) + ", ";
+    const std::string head = range + row.help + " (default " + DefaultWord(row) + ")";
+    if (row.type == TSettingType::Shape) {
+      AppendWrapped(usage, head + ":", ShapeWordList());
+    } else {
+      usage += head + "\n";
+    }
+  }
+  return usage;
+}

@@ -1,0 +1,14 @@
+#include "input/SettingTable.h"
+
+void SetSetting(const TSettingRow& row, int32_t value, TVisualSettings& settings) {
+  if (row.flag) settings.*row.flag = value != 0;
+  if (row.number) settings.*row.number = value;
+  // The frame reads the speed itself, the index only chooses it.
+  if (row.number == &TVisualSettings::speedIndex) settings.speed = SpeedTable[value];
+}
+
+int32_t SettingValue(const TSettingRow& row, const TVisualSettings& settings) {
+  if (row.flag) return settings.*row.flag ? 1 : 0;
+  if (row.number) return settings.*row.number;
+  return row.defaultValue;
+}

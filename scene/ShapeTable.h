@@ -1,0 +1,22 @@
+#pragma once
+// The shapes the scene can show, one row each. A shape's number is its row: the settings store
+// its word, never the number, and the seed's seven keep their numbers (0 the Hypercube ... 6 the
+// 120-cell) wherever one is logged or passed on.
+#include <cstdint>
+
+struct TShapeRow {
+  const char* word;   // stored and on the command line, "cube"; compared ignoring case when read back
+  const char* alias;  // a second command-line word, or nullptr
+  const char* label;  // shown in the dialog, the settings description and the README
+  void (*build)(double scale);  // builds the model (polytope/Polytope.h)
+  double scale;       // the builder's size: about as large a picture for every shape
+  double firstGrey;   // the grey of facet colour 0
+};
+
+inline constexpr int32_t shapeCount = 7;
+extern const TShapeRow shapeTable[shapeCount];
+
+// The row of a shape number; the first row (the Hypercube) for a number outside the table.
+const TShapeRow& ShapeRow(int32_t shape);
+// The number of the shape whose word is word, exactly so written; -1 when there is none.
+int32_t ShapeNumber(const char* word);

@@ -1,0 +1,189 @@
+// The files that describe vornix to its users, against the setting and shape tables: the settings
+// description that xscreensaver's settings program reads (linux/vornix.xml), the manual page and
+// the README. Every command line the description makes is read by vornix's own parser.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/SettingOptions.h"
+#include "input/SettingTable.h"
+#include "x11/SaverOptions.h"
+
+namespace {
+
+std::string ReadSource(const std::string& path) {
+  std::ifstream in(std::string(VORNIX_SOURCE_DIR) + "/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+using TAttributes = std::map<std::string, std::string>;
+
+struct TElement {
+  std::string tag;
+  TAttributes attributes;
+};
+
+// The description's controls in their order: its selects, options, booleans and numbers.
+std::vector<TElement> Controls(const std::string& xml) {
+  static const std::regex element(R"(<(select|option|boolean|number)\b([^>]*)>)");
+  static const std::regex attribute(R"(([\w-]+)="([^"]*)\")");
+  std::vector<TElement> controls;
+  for (std::sregex_iterator e(xml.begin(), xml.end(), element), end; e != end; ++e) {
+    TElement control{(*e)[1], {}};
+    const std::string inside = (*e)[2];
+    for (std::sregex_iterator a(inside.begin(), inside.end(), attribute); a != end; ++a) {
+      control.attributes[(*a)[1]] = (*a)[2];
+    }
+    controls.push_back(control);
+  }
+  return controls;
+}
+
+// The settings vornix reads from the words, which must parse.
+TVisualSettings Parse(const std::string& words) {
+  std::vector<std::string> argv{"vornix"};
+  std::istringstream in(words);
+  for (std::string word; in >> word;) argv.push_back(word);
+  std::vector<char*> pointers;
+  for (std::string& word : argv) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  TSaverOptions options;
+  std::string error;
+  EXPECT_TRUE(ParseSaverOptions(static_cast<int>(argv.size()), pointers.data(), options, error)) << error;
+  return options;
+}
+
+// The rows whose value the words change from the default.
+std::vector<const TSettingRow*> ChangedRows(const std::string& words) {
+  const TVisualSettings defaults, read = Parse(words);
+  std::vector<const TSettingRow*> rows;
+  for (const TSettingRow& row : settingTable) {
+    if (SettingValue(row, read) != SettingValue(row, defaults)) rows.push_back(&row);
+  }
+  return rows;
+}
+
+// The lines of the manual page's section, with "\-" read as "-".
+std::string Section(const std::string& page, const std::string& name) {
+  std::string text = page.substr(page.find(".SH " + name + "\n"));
+  text = text.substr(0, text.find("\n.SH ", 1));
+  return std::regex_replace(text, std::regex(R"(\\-)"), "-");
+}
+
+// The paragraph of the options section that describes --name.
+std::string OptionParagraph(const std::string& options, const std::string& name) {
+  const std::regex start("\n\\.(B|BI|BR) +--" + name + "\\b");
+  std::smatch found;
+  if (!std::regex_search(options, found, start)) return "";
+  const std::string rest = found.suffix();
+  return rest.substr(0, rest.find("\n.TP"));
+}
+
+std::string ShapeWords(const char* separator) {
+  std::string words;
+  for (const TShapeRow& row : shapeTable) words += (words.empty() ? "" : separator) + std::string(row.word);
+  return words;
+}
+
+}  // namespace
+
+TEST(SettingsDescription, TheShapeMenuIsTheShapeTable) {
+  std::vector<TElement> options;
+  for (const TElement& control : Controls(ReadSource("linux/vornix.xml"))) {
+    if (control.tag == "option") options.push_back(control);
+  }
+  ASSERT_EQ(options.size(), static_cast<size_t>(shapeCount));
+  const int32_t defaultShape = SettingRow("shape").defaultValue;
+  for (int32_t shape = 0; shape < shapeCount; ++shape) {
+    TAttributes& option = options[shape].attributes;
+    SCOPED_TRACE(option["id"]);
+    EXPECT_EQ(option["id"], shapeTable[shape].word);
+    EXPECT_EQ(option["_label"], shapeTable[shape].label);
+    // The settings program leaves the default off the command line.
+    EXPECT_EQ(option.count("arg-set") == 0, shape == defaultShape);
+    EXPECT_EQ(Parse(option["arg-set"]).shape, shape);
+  }
+}
+
+// Each boolean and number turns one setting away from its default, the number over the row's range;
+// together they reach every setting that has an option.
+TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndRange) {
+  std::map<const TSettingRow*, int> reached{{&SettingRow("shape"), 1}};
+  for (TElement& control : Controls(ReadSource("linux/vornix.xml"))) {
+    TAttributes& a = control.attributes;
+    SCOPED_TRACE(a["id"]);
+    if (control.tag == "boolean") {
+      const std::vector<const TSettingRow*> rows = ChangedRows(a.count("arg-set") ? a["arg-set"] : a["arg-unset"]);
+      if (rows.empty()) continue;  // not a visual setting (the frame rate)
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(rows[0]->type, TSettingType::Flag);
+      ++reached[rows[0]];
+    } else if (control.tag == "number") {
+      const auto words = [&](int32_t value) {
+        return std::regex_replace(a["arg"], std::regex("%"), std::to_string(value));
+      };
+      const std::vector<const TSettingRow*> rows = ChangedRows(words(std::stoi(a["low"])));
+      ASSERT_EQ(rows.size(), 1u);
+      const TSettingRow& row = *rows[0];
+      EXPECT_EQ(std::stoi(a["low"]), row.minValue);
+      EXPECT_EQ(std::stoi(a["high"]), row.maxValue);
+      EXPECT_EQ(std::stoi(a["default"]), row.defaultValue);
+      EXPECT_EQ(SettingValue(row, Parse(words(row.maxValue))), row.maxValue);
+      ++reached[&row];
+    }
+  }
+  for (const TSettingRow& row : settingTable) {
+    if (row.option || row.setOption || row.clearOption) {
+      EXPECT_EQ(reached[&row], 1) << row.storedName;
+    }
+  }
+}
+
+TEST(ManualPage, DescribesEverySettingsOptionWithItsWordsDefaultAndRange) {
+  const std::string page = ReadSource("linux/vornix.6");
+  const std::string options = Section(page, "OPTIONS");
+  const std::string synopsis = Section(page, "SYNOPSIS");
+  for (const TSettingOption& option : SettingOptions()) {
+    SCOPED_TRACE(option.name);
+    const std::string paragraph = OptionParagraph(options, option.name);
+    EXPECT_NE(paragraph, "") << "not described";
+    EXPECT_NE(synopsis.find(std::string("--") + option.name), std::string::npos) << "not in the synopsis";
+    const TSettingRow& row = *option.row;
+    if (row.type == TSettingType::Index) {
+      for (int32_t value : {row.minValue, row.maxValue, row.defaultValue}) {
+        EXPECT_TRUE(std::regex_search(paragraph, std::regex("\\b" + std::to_string(value) + "\\b"))) << value;
+      }
+    }
+    // The spelling that gives the default says so.
+    const bool givesDefault = option.takesValue || option.fixedValue == row.defaultValue;
+    if (row.type == TSettingType::Flag && givesDefault) {
+      EXPECT_NE(paragraph.find("default"), std::string::npos);
+    }
+  }
+  const std::string words = ShapeWords(" | ");
+  EXPECT_NE(options.find(".BR --shape \" \" " + words + "\n"), std::string::npos) << "the shape words in the options";
+  EXPECT_NE(synopsis.find(".BR " + words + " ]"), std::string::npos) << "the shape words in the synopsis";
+  for (const TShapeRow& row : shapeTable) EXPECT_NE(page.find(row.label), std::string::npos) << row.label;
+}
+
+TEST(Readme, ListsEveryShapeAndItsWord) {
+  const std::string readme = ReadSource("README.md");
+  static const char* const counts[] = {"No", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight",
+                                       "Nine", "Ten", "Eleven", "Twelve"};
+  ASSERT_LT(shapeCount, 13);
+  const size_t start = readme.find(std::string(counts[shapeCount]) + " shapes: ");
+  ASSERT_NE(start, std::string::npos) << "no sentence \"" << counts[shapeCount] << " shapes: ...\"";
+  const std::string sentence =
+      std::regex_replace(readme.substr(start, readme.find(". ", start) - start), std::regex("\\s+"), " ");
+  for (const TShapeRow& row : shapeTable) {
+    EXPECT_NE(sentence.find("the " + std::string(row.label)), std::string::npos) << row.label;
+  }
+  EXPECT_NE(readme.find("--shape " + ShapeWords("|") + "`"), std::string::npos);
+}
