@@ -1,7 +1,8 @@
 #pragma once
-// The settings the page offers, in the words of its address ("shape=120-cell&opaque=off"): a
-// description from which the page builds its panel, and each setting read and written by name.
-// Values are text: a shape's word, "on" or "off", a whole number.
+// The settings the page offers, in the words of its address ("shape=120-cell&opaque=off"): every
+// row of the setting table (input/SettingTable.h) that a user chooses, described for the page's
+// panel, and each read and written by its stored name. Values are text: a shape's word, "on" or
+// "off" (or 1 or 0), a whole number. A row the table gains appears in the panel by itself.
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "input/SettingTable.h"
 #include "scene/Scene.h"
 #include "scene/SpeedTable.h"
 #include "webhost/WebSettings.h"
@@ -49,8 +50,14 @@ TEST(WebSettings, UnknownNamesAndValuesChangeNothing) {
   EXPECT_EQ(WebSettingValue("colour"), "");
 }
 
-TEST(WebSettings, TheDescriptionNamesEverySettingWithItsDefault) {
+TEST(WebSettings, TheDescriptionNamesEveryRowAUserChoosesWithItsDefault) {
   const std::string json = WebSettingsJson();
+  for (const TSettingRow& row : settingTable) {
+    const bool offered = row.type != TSettingType::ShapeSwitch;  // the old cube switch is only read
+    EXPECT_EQ(json.find("\"name\":\"" + std::string(row.storedName) + "\"") != std::string::npos, offered)
+        << row.storedName;
+    if (offered) EXPECT_NE(WebSettingValue(row.storedName), "") << row.storedName;
+  }
   for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\"}",
                            "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed\"", "\"min\":0,\"max\":20"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << " is not in " << json;
