@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "raster/ChangedBlocks.h"
 #include "raster/PendingBlack.h"
 #include "raster/RasterImage.h"
 #include "raster/RasterSurface.h"
@@ -25,12 +26,18 @@ class TRasterBackBuffer {
   const TStrokeRecord& Strokes() const { return strokes; }
 
   // The surface of a new frame on the bound image, null when no image is bound. followTiles off
-  // draws as a plain surface does, every fill written and the erase made at once.
-  TRasterSurface* BeginFrame(bool followTiles = true);
+  // draws as a plain surface does, every fill written and the erase made at once; markWrites on
+  // marks every pixel written, for TakeWrittenRects.
+  TRasterSurface* BeginFrame(bool followTiles = true, bool markWrites = false);
   // Completes the image; of changed (the tiles the frame and the last one drew in), the tiles to
   // send to the screen: all but those that still hold the same one colour. Valid until the next
   // EndFrame.
   const TTileMask& EndFrame(const TTileMask& changed);
+  // Finer than those tiles: rectangles that cover every pixel the frames since the last call (or
+  // since Bind: all of the image) wrote where tiles were followed and writes marked, less the
+  // tiles that hold the same one colour as before, joined as join says; then forgets them. Valid
+  // until the next call. Only while every frame marks its writes.
+  const std::vector<TIntRect>& TakeWrittenRects(const TBlockJoin& join);
 
   // The erase that opens a frame (drawn and box hold all the last frame drew): where the image is
   // black but for the last frame's lines, they are stroked again in black; otherwise the box is
@@ -43,8 +50,10 @@ class TRasterBackBuffer {
   TUniformTiles uniform;  // of image
   TStrokeRecord strokes;  // of image
   TPendingBlack owed;     // of the frame being drawn
+  TChangedBlocks written;  // of image, since the last TakeWrittenRects
   std::vector<TIntRect> fills;  // of the erase
   bool followTiles = false;     // in the frame being drawn
+  bool marking = false;         // of its writes, in the frame being drawn
   std::optional<TRasterSurface> surface;
   TTileMask toSend;
 };

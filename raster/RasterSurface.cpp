@@ -69,8 +69,8 @@ static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square Pa
 TRasterSurface::TRasterSurface(TRasterImage& image) : image(image) {}
 
 TRasterSurface::TRasterSurface(TRasterImage& image, TRasterBackBuffer& buffer, TUniformTiles* tiles,
-                               TStrokeRecord& strokes, TPendingBlack& owed)
-    : image(image), buffer(&buffer), tiles(tiles), strokes(&strokes), owed(&owed) {}
+                               TStrokeRecord& strokes, TPendingBlack& owed, TChangedBlocks* written)
+    : image(image), buffer(&buffer), tiles(tiles), strokes(&strokes), owed(&owed), written(written) {}
 
 void TRasterSurface::Finish() {
   if (owed && owed->Any()) MakeOwedBlack();
@@ -79,7 +79,7 @@ void TRasterSurface::Finish() {
 // The black comes in pieces around what was painted, several to a row: its tiles become unknown.
 void TRasterSurface::MakeOwedBlack() {
   owed->Make([&](int32_t y, int32_t x0, int32_t x1) {
-    image.FillPixels(y, x0, x1, 0);
+    WritePixels(y, x0, x1, 0);
     if (tiles) tiles->Touch(y, x0, x1);
   });
 }
@@ -112,13 +112,18 @@ void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pi
   if (owed && owed->Any() && !owed->Cover(y, x0, x1)) {
     // The row's black goes under this span now; the fill's other rows keep their band.
     owed->MakeRow(y, [&](int32_t row, int32_t from, int32_t to) {
-      image.FillPixels(row, from, to, 0);
+      WritePixels(row, from, to, 0);
       if (tiles) tiles->TouchUnder(row, from, to);
     });
   }
-  if (!tiles) return image.FillPixels(y, x0, x1, pixel);
-  tiles->PartsToFill(y, x0, x1, pixel, [&](int32_t from, int32_t to) { image.FillPixels(y, from, to, pixel); });
+  if (!tiles) return WritePixels(y, x0, x1, pixel);
+  tiles->PartsToFill(y, x0, x1, pixel, [&](int32_t from, int32_t to) { WritePixels(y, from, to, pixel); });
   tiles->Span(y, x0, x1, pixel);
+}
+
+void TRasterSurface::WritePixels(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
+  image.FillPixels(y, x0, x1, pixel);
+  if (written) written->MarkSpan(y, x0, x1);
 }
 
 void TRasterSurface::FillRect(const TIntRect& r, TRasterPixel pixel) {
@@ -143,6 +148,7 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
 
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
   PaintLine(image, line, colour);
+  if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1);
 }
 
 void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/ChangedBlocks.h"
 #include "raster/PendingBlack.h"
 #include "raster/RasterImage.h"
 #include "raster/StrokeRecord.h"
@@ -21,9 +22,10 @@ class TRasterSurface final : public TSurface {
   // The surface of a frame of buffer (not owned), on its image: the buffer decides how the last
   // frame is erased, and what it keeps of the image is kept up to date: every pixel drawn is
   // reported to tiles (when not null), black owed is made only where the rest of the frame has
-  // not painted, and the stroke record follows the lines.
+  // not painted, the stroke record follows the lines, and every pixel written is marked in
+  // written (when not null).
   TRasterSurface(TRasterImage& image, TRasterBackBuffer& buffer, TUniformTiles* tiles, TStrokeRecord& strokes,
-                 TPendingBlack& owed);
+                 TPendingBlack& owed, TChangedBlocks* written = nullptr);
   ~TRasterSurface() override { Finish(); }
   TRasterSurface(const TRasterSurface&) = delete;
   TRasterSurface& operator=(const TRasterSurface&) = delete;
@@ -49,11 +51,14 @@ class TRasterSurface final : public TSurface {
   static constexpr int walkedCorners = 8;  // at most, for FillWalked
   void FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom, TRasterPixel pixel);
   void MakeOwedBlack();
+  // Pixels x0 to x1 - 1 of row y (inside the image, x0 < x1) as pixel, marked as written.
+  void WritePixels(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
 
   TRasterImage& image;
   TRasterBackBuffer* buffer = nullptr;
   TUniformTiles* tiles = nullptr;
   TStrokeRecord* strokes = nullptr;
   TPendingBlack* owed = nullptr;
+  TChangedBlocks* written = nullptr;
   std::vector<TIntRect> fills;  // of the erase, without a buffer
 };

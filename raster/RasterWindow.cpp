@@ -10,15 +10,19 @@ TRasterWindow::TRasterWindow(int32_t monitorIndex, int32_t width, int32_t height
 TIntRect TRasterWindow::QueryClientRect() const { return {0, 0, image.Width(), image.Height()}; }
 
 TSurface* TRasterWindow::BeginFrame() {
-  return buffer.BeginFrame(screen != nullptr);
+  return buffer.BeginFrame(screen != nullptr, screen != nullptr);
 }
 
 void TRasterWindow::EndFrame(const TTileMask& changed) {
   ++invalidations;
   changedShare = changed.Share();
-  const TTileMask& copied = buffer.EndFrame(changed);
+  buffer.EndFrame(changed);
   if (screen) {
-    copiedShare = copied.Share();
-    for (const TIntRect& r : copied.Rects()) screen->CopyRect(image, r);
+    double copied = 0.0;
+    for (const TIntRect& r : buffer.TakeWrittenRects(sendJoin)) {
+      screen->CopyRect(image, r);
+      copied += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+    }
+    copiedShare = copied / (static_cast<double>(image.Width()) * image.Height());
   }
 }

@@ -2,7 +2,8 @@
 // A saver window without a platform window: its back buffer is a raster image and its client
 // area the image's rectangle. Tools and tests run the real frame tick through it. Given a screen
 // image, each frame copies what it changed there, as the Windows saver copies its change to the
-// window, less the tiles that hold the same one colour as before (as the X11 saver sends them).
+// window, less the tiles that hold the same one colour as before, in the rectangles that the X11
+// saver sends.
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,8 @@ class TRasterWindow final : public TSaverWindow {
   int invalidations = 0;  // frames handed to the (absent) screen
   TRasterImage* screen = nullptr;  // not owned; the image's size; set before the first frame
   double changedShare = 0.0;       // share of the client area the last frame changed
-  double copiedShare = 0.0;        // and the share of it copied to the screen
+  double copiedShare = 0.0;        // and the share of the client area copied to the screen
+  TBlockJoin sendJoin;             // of the rectangles copied
 
  private:
   TRasterBackBuffer buffer;  // on image

@@ -72,7 +72,8 @@ void TUniformTiles::Forget() {
   forgotten = true;
 }
 
-void TUniformTiles::EndFrame(TTileMask& changed) {
+bool TUniformTiles::EndFrame(TTileMask& changed) {
+  bool leftOut = false;
   CloseBand();
   if (forgotten) {
     std::fill(tiles.begin(), tiles.end(), TTile{});
@@ -85,9 +86,13 @@ void TUniformTiles::EndFrame(TTileMask& changed) {
     for (int32_t r = 0; r < rows; ++r) {
       for (int32_t c = 0; c < columns; ++c) {
         const size_t i = static_cast<size_t>(r) * columns + c;
-        if (tiles[i].known && last[i].known && tiles[i].colour == last[i].colour) changed.ClearTile(c, r);
+        if (tiles[i].known && last[i].known && tiles[i].colour == last[i].colour) {
+          changed.ClearTile(c, r);
+          leftOut = true;
+        }
       }
     }
   }
   last = tiles;
+  return leftOut;
 }

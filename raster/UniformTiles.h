@@ -39,7 +39,8 @@ class TUniformTiles {
 
   // Leaves out of changed the tiles that hold the same one colour as at the end of the last
   // frame, and keeps what is known now for the next frame. A mask of another grid is left whole.
-  void EndFrame(TTileMask& changed);
+  // Whether it left any tile out.
+  bool EndFrame(TTileMask& changed);
 
  private:
   struct TTile {

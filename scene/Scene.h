@@ -6,6 +6,7 @@
 
 #include "linalg/Matrix.h"
 #include "polytope/Polytope.h"
+#include "scene/EdgeOrder.h"
 #include "scene/SceneSettings.h"
 #include "scene/Surface.h"
 #include "view/Camera.h"
@@ -49,6 +50,7 @@ struct TScene : TVisualSettings {
   std::vector<bool> visibleEdge;
   std::vector<TPen> edgePen;  // the class of each edge this frame
   std::vector<uint32_t> edgeOrder;
+  TEdgeOrderWork edgeOrderWork;  // the memory OrderEdges works in, from tick to tick
 
   TPolytopeView rotated4d;
   TPolytopeView projected3d;

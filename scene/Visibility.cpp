@@ -53,13 +53,28 @@ void ClearFlags() {
   if (NumFaces(model, 3) == 0) StopWithoutFaces("P has no 3-faces");
 }
 
+// Dot(rotation * normal, eye - p) for 4-vectors, in the order of the matrix product and the dot
+// product, so to the same bits, without the two matrices those make on every facet of every tick.
+double FacingInFourD(const TMatrix& rotation, const TMatrix& normal, const TMatrix& eye, const TMatrix& p) {
+  const bool fourD = rotation.Rows() == 4 && rotation.Cols() == 4 && normal.Size() == 4 && normal.Cols() == 1 &&
+                     eye.Size() == 4 && p.Size() == 4;
+  if (!fourD) return Dot(rotation * normal, eye - p);
+  const double *r = rotation.Data(), *m = normal.Data(), *e = eye.Data(), *q = p.Data();
+  double sum = 0.0;
+  for (uint32_t i = 0; i < 4; ++i) {
+    double n = 0.0;
+    for (uint32_t k = 0; k < 4; ++k) n += r[i * 4 + k] * m[k];
+    sum += n * (e[i] - q[i]);
+  }
+  return sum;
+}
+
 void FindFrontFacets() {
   const TFaceList& facets = model.FL_[3];
   for (uint32_t c = 0; c < facets.size(); ++c) {
-    const TMatrix n = scene.rotation4d * model.facetPlanes[c].normal;
     const TMatrix& p = scene.rotated4d.V[facets[c].anchor];
     // Written as a comparison that is false for a NaN.
-    scene.frontFacet[c] = Dot(n, scene.eye4d - p) >= 0.0;
+    scene.frontFacet[c] = FacingInFourD(scene.rotation4d, model.facetPlanes[c].normal, scene.eye4d, p) >= 0.0;
     if (!scene.frontFacet[c]) continue;
     for (uint32_t i = tables.facetStart[c]; i < tables.facetStart[c + 1]; ++i) {
       const uint32_t f = tables.facetFaces[i];

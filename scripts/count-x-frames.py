@@ -54,7 +54,7 @@ class ImageRequestRecorder:
         self.on_rectangles = on_rectangles
         self.control = xdisplay.Display(name)
         shm = self.control.query_extension("MIT-SHM")
-        self.shm_major = shm.major_opcode if shm.present else -1
+        self.shm_major = shm.major_opcode if shm is not None and shm.present else -1
         ranges = [{
             "core_requests": (PUT_IMAGE, PUT_IMAGE),
             "core_replies": (0, 0),

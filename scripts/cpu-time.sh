@@ -18,6 +18,19 @@ ms_per_second() {
   awk -v d="$1" -v t="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%7.0f", 1000 * d / t / s }'
 }
 
+# sample_run PID SERVER_PID: waits 3 s (start-up and the first frames are not counted), then
+# $seconds more, and sets sampled_own and sampled_server to the clock ticks that the process and
+# the server took in those $seconds; returns 1 when the process is gone by then.
+# shellcheck disable=SC2034  # sampled_own and sampled_server are for the caller
+sample_run() {
+  sleep 3
+  local p0 x0
+  p0=$(cpu_ticks "$1"); x0=$(cpu_ticks "$2")
+  sleep "$seconds"
+  sampled_own=$(($(cpu_ticks "$1") - p0)); sampled_server=$(($(cpu_ticks "$2") - x0))
+  alive "$1"
+}
+
 # Whether a process runs (an ended child that is not yet reaped does not).
 alive() {
   local state

@@ -46,18 +46,7 @@ program=$(realpath "${VORNIX_PROGRAM:-$build/native/linux/vornix}")
 state=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null || true
-    wait_gone "$program_pid"
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$state"
-}
-trap cleanup EXIT
+trap end_run EXIT
 
 start_xvfb "$state" "${size}x24" || { echo "Xvfb did not start" >&2; exit 1; }
 display=$xvfb_display
@@ -68,12 +57,7 @@ measure() {
   shift
   DISPLAY=$display "$program" -root "$@" 2>"$state/stderr" &
   program_pid=$!
-  sleep 3  # start-up and the first frames are not counted
-  local p0 x0 p1 x1
-  p0=$(cpu_ticks "$program_pid"); x0=$(cpu_ticks "$xvfb_pid")
-  sleep "$seconds"
-  p1=$(cpu_ticks "$program_pid"); x1=$(cpu_ticks "$xvfb_pid")
-  if ! alive "$program_pid"; then
+  if ! sample_run "$program_pid" "$xvfb_pid"; then
     echo "$label: vornix ended during the measurement: $(cat "$state/stderr")" >&2
     return 1
   fi
@@ -82,7 +66,7 @@ measure() {
   kill -TERM "$program_pid"
   wait_gone "$program_pid"
   program_pid=""
-  local p=$((p1 - p0)) x=$((x1 - x0))
+  local p=$sampled_own x=$sampled_server
   printf '%-34s %s %s %s %s\n' "$label" "$(ms_per_second $p)" "$(ms_per_second $x)" \
     "$(ms_per_second $((p + x)))" "$frames"
   echo "$label $(ms_per_second $((p + x)) | tr -d ' ')" >&3

@@ -6,6 +6,21 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   case ${1:-} in "" | -h | --help) exit 0 ;; *) exit 2 ;; esac
 fi
 
+# end_run: ends the program ($program_pid) and the X server ($xvfb_pid) that the script started,
+# where they run, and removes its folder $state; for the scripts that measure a program on the
+# display (the waits come from scripts/cpu-time.sh).
+end_run() {
+  if [ -n "${program_pid:-}" ]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait_gone "$program_pid"
+  fi
+  if [ -n "${xvfb_pid:-}" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$state"
+}
+
 # start_xvfb STATE_DIR SCREEN [XVFB_ARGS...]: starts Xvfb with one screen of SCREEN (WxHxDEPTH) on
 # a display it picks itself and tells through a pipe (into STATE_DIR/display); sets xvfb_pid and
 # xvfb_display (":N"), or returns 1 when no display was told within 10 s. -noreset keeps the server

@@ -21,6 +21,7 @@ class TImageBuffer {
   TImageBuffer& operator=(const TImageBuffer&) = delete;
 
   XImage* Get() const { return image; }
+  bool Shared() const { return shared; }  // in shared memory (MIT-SHM)
   uint8_t* Row(int32_t y) const {
     return reinterpret_cast<uint8_t*>(image->data) + static_cast<size_t>(y) * image->bytes_per_line;
   }

@@ -8,7 +8,14 @@ namespace {
 // Image positions on the wire are signed 16-bit numbers.
 constexpr int32_t maxSide = 32767;
 
+double Pixels(const std::vector<TIntRect>& rects) {
+  double sum = 0.0;
+  for (const TIntRect& r : rects) sum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+  return sum;
+}
+
 }  // namespace
+
 
 TX11SaverWindow::TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual)
     : TSaverWindow(0), display(display), target(target), visual(visual), gc(XCreateGC(display, target, 0, nullptr)) {}
@@ -69,8 +76,11 @@ void TX11SaverWindow::ShowCornerText(const std::string& line) {
 
 TIntRect TX11SaverWindow::QueryClientRect() const { return {0, 0, width, height}; }
 
+// In shared memory the server's cost of a rectangle weighs about as much as the pixels that the
+// finer rectangles save, and marking every line's pixels costs the program more than that: there
+// the changed tiles are sent. Through a socket every pixel travels, and the finer rectangles pay.
 TSurface* TX11SaverWindow::BeginFrame() {
-  return buffer.BeginFrame();
+  return buffer.BeginFrame(true, image && !image->Shared());
 }
 
 bool TX11SaverWindow::Send(const TIntRect& r) {
@@ -86,14 +96,20 @@ bool TX11SaverWindow::Send(const TIntRect& r) {
 }
 
 void TX11SaverWindow::EndFrame(const TTileMask& changed) {
-  const TTileMask& sent = buffer.EndFrame(changed);
+  const TTileMask& tiles = buffer.EndFrame(changed);
   if (!raster || !image || !image->Get()) return;
   bool overText = false;
   if (sendAll) {
     overText = Send({0, 0, width, height});
     sendAll = false;
+  } else if (image->Shared()) {
+    for (const TIntRect& r : tiles.Rects()) overText |= Send(r);
   } else {
-    for (const TIntRect& r : sent.Rects()) overText |= Send(r);
+    // The blocks, unless they come to more pixels than the tiles (a frame erased by filling its
+    // tiles writes them whole, and the joins add to that).
+    const std::vector<TIntRect>& blocks = buffer.TakeWrittenRects(TBlockJoin{});
+    const bool fewer = Pixels(blocks) < Pixels(tiles.Rects());
+    for (const TIntRect& r : fewer ? blocks : tiles.Rects()) overText |= Send(r);
   }
   if (overText) cornerText->Draw();
   ++framesSent;

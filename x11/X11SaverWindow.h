@@ -3,8 +3,10 @@
 // usual 24-bit TrueColor visual), the scene draws each frame straight into the X image and the end
 // of the frame sends only the changed tiles; for other visuals it draws into a raster of its own,
 // and the changed tiles are converted into the image first. Changed tiles that hold the same one
-// colour as before are left out. The window itself (own or foreign) is not owned; its graphics
-// context is, and so is the line of text that it may show in a corner over the picture.
+// colour as before are left out. Where the image is not in shared memory (a server on another
+// machine), what goes through the socket is narrowed further to blocks of the pixels written.
+// The window itself (own or foreign) is not owned; its graphics context is, and so is the line
+// of text that it may show in a corner over the picture.
 #include <X11/Xlib.h>
 
 #include <cstdint>
@@ -45,7 +47,7 @@ class TX11SaverWindow final : public TSaverWindow {
 
   TIntRect QueryClientRect() const override;
   TSurface* BeginFrame() override;
-  // Sends the changed tiles (converted first where needed), then waits for the server (a shared
+  // Sends the changed tiles or blocks (converted first where needed), then waits for the server (a shared
   // image is written again by the next frame, and an error on the window shows up now, not later).
   void EndFrame(const TTileMask& changed) override;
 

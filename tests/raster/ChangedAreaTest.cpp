@@ -86,6 +86,21 @@ TEST_F(ChangedArea, HoldsForWindowsOfAPixelARowAColumnAndATileAndABit) {
   }
 }
 
+// Lines by the hundred, ordered by depth, and erased by filling their tiles.
+TEST_F(ChangedArea, HoldsForTheLargeShapes) {
+  for (int shape : {5, 6}) {
+    for (bool opaque : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "shape " << shape << (opaque ? " opaque" : " wireframe"));
+      Setup(shape, opaque, true, 3.0);
+      TScreenWindow w(0, 320, 200);
+      for (int tick = 0; tick < 40; ++tick) {
+        FrameTick(w.window);
+        ASSERT_TRUE(w.screen == w.window.image) << "after tick " << tick;
+      }
+    }
+  }
+}
+
 TEST_F(ChangedArea, HoldsForSeveralWindowsAndAcrossANewShapeAndModeChanges) {
   Setup(0, false, true, 2.0);
   TScreenWindow first(0, 300, 220);

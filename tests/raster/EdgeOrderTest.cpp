@@ -16,7 +16,17 @@
 
 namespace {
 
-using EdgeOrder = SceneTest;
+class EdgeOrder : public SceneTest {
+ protected:
+  // The test rotation, turned by angle degrees, projected and classified for a 1024x768 window.
+  void TurnAndClassify(double angle) {
+    scene.rotation4d = PlaneRotation(Vector4(0.2, 0.5, -0.3, 0.8), Vector4(0.9, -0.1, 0.4, 0.1),
+                                     angle * 0.017453292519943295);
+    TRasterWindow camera(0, 1024, 768);
+    SetUpWindowCamera(camera);
+    ProjectAndClassify(camera);
+  }
+};
 
 bool Ordinary(uint32_t e) { return scene.edgePen[e] == penFront || scene.edgePen[e] == penBack; }
 
@@ -95,24 +105,24 @@ bool LeftUnorderedByBoth(const TSaverWindow& window, int x, int y) {
 // by side within the pens' width or nearly along one line), painted by whichever comes later.
 // The positions are ones where the repeated exchange settles; at some (a 600-cell turned by 61 or
 // 97 degrees here) it goes round a cycle of crossings for ever.
+void ExpectPermutation(std::vector<uint32_t> order) {
+  std::sort(order.begin(), order.end());
+  ASSERT_EQ(order.size(), NumFaces(model, 1));
+  for (uint32_t e = 0; e < order.size(); ++e) ASSERT_EQ(order[e], e);
+}
+
 TEST_F(EdgeOrder, SortedOrderPaintsWhatThePairwiseOrderPaints) {
   for (int shape : {4, 5, 6}) {
     for (double angle : {0.0, 23.0, 137.0, 200.0}) {
       SCOPED_TRACE(testing::Message() << "shape " << shape << ", angle " << angle);
       Setup(shape, false, false, 0.0);
-      scene.rotation4d = PlaneRotation(Vector4(0.2, 0.5, -0.3, 0.8), Vector4(0.9, -0.1, 0.4, 0.1),
-                                       angle * 0.017453292519943295);
-      TRasterWindow camera(0, 1024, 768);
-      SetUpWindowCamera(camera);
-      ProjectAndClassify(camera);
+      TurnAndClassify(angle);
       ASSERT_GT(NumFaces(model, 1), pairwiseEdgeLimit);
       ASSERT_GT(std::count_if(scene.edgeOrder.begin(), scene.edgeOrder.end(), Ordinary), 0);
 
       OrderEdges();
       EXPECT_EQ(WrongCrossings(), 0);
-      std::vector<uint32_t> sorted = scene.edgeOrder;
-      std::sort(sorted.begin(), sorted.end());
-      for (uint32_t e = 0; e < sorted.size(); ++e) ASSERT_EQ(sorted[e], e);
+      ExpectPermutation(scene.edgeOrder);
       const std::vector<TColour> bySort = Picture();
 
       int passes = 0;
@@ -131,6 +141,18 @@ TEST_F(EdgeOrder, SortedOrderPaintsWhatThePairwiseOrderPaints) {
         EXPECT_TRUE(LeftUnorderedByBoth(window, x, y)) << "pixel " << x << ", " << y;
       }
     }
+  }
+}
+
+// At these positions the 600-cell's crossings form cycles, which the order breaks: every edge
+// is still drawn, once, tick after tick (the order of one tick is where the next one starts).
+TEST_F(EdgeOrder, BrokenCyclesKeepEveryEdgeOnce) {
+  Setup(5, false, false, 0.0);
+  for (double angle : {123.0, 126.0, 345.0, 123.0}) {
+    SCOPED_TRACE(testing::Message() << "angle " << angle);
+    TurnAndClassify(angle);
+    OrderEdges();
+    ExpectPermutation(scene.edgeOrder);
   }
 }
 

@@ -52,11 +52,13 @@ class TTiledWindow final : public TSaverWindow {
   TIntRect QueryClientRect() const override { return {0, 0, width, height}; }
   TSurface* BeginFrame() override { return buffer.BeginFrame(); }
   void EndFrame(const TTileMask& changed) override {
-    for (const TIntRect& r : buffer.EndFrame(changed).Rects())
-      sentPixels += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+    const std::vector<TIntRect>& rects = buffer.EndFrame(changed).Rects();
+    for (const TIntRect& r : rects) sentPixels += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+    sentRects += static_cast<double>(rects.size());
   }
 
   double sentPixels = 0.0;  // what would have gone to the screen, all frames together
+  double sentRects = 0.0;   // in so many rectangles
 
  private:
   TRasterImage image;
@@ -105,10 +107,11 @@ void BM_FrameTickTiled(benchmark::State& state) {
   TTiledWindow window(large ? 3840 : 1024, large ? 2160 : 768);
   SetUpWindowCamera(window);
   FrameTick(window);  // the first frame fills the whole window
-  window.sentPixels = 0.0;
+  window.sentPixels = window.sentRects = 0.0;
   for (auto _ : state) FrameTick(window);
-  state.counters["sent_%"] =
-      100.0 * window.sentPixels / (static_cast<double>(state.iterations()) * window.width * window.height);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["sent_%"] = 100.0 * window.sentPixels / (frames * window.width * window.height);
+  state.counters["rects"] = window.sentRects / frames;
   Label(state, large ? " 3840x2160" : " 1024x768");
 }
 
