@@ -31,6 +31,15 @@ configure_ship() {
   cmake -S "$root" --preset "$preset" -B "$ship/$preset" -DVORNIX_TESTS=OFF "$@" >/dev/null
 }
 
+# The web page as it ships: the page's files and the module emscripten builds, in one folder that
+# any static web server can serve. build_web_site builds it in $ship/web (setup.sh --release
+# installs emscripten).
+# shellcheck disable=SC2034  # for the scripts that source this
+web_site=$ship/web/site
+build_web_site() {
+  configure_ship web && cmake --build "$ship/web" -j "$(nproc)"
+}
+
 # script_help USAGE_TEXT "$@": prints the usage and exits 0 for --help or -h anywhere in the
 # arguments, so that asking for help never starts the script's work.
 script_help() {

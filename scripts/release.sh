@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release from the committed tree and writes its four files into dist/.
+# Builds the release from the committed tree and writes its five files into dist/.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
@@ -9,7 +9,8 @@ Builds the shipped files from scratch (scripts/build.sh in $ship) and writes int
   Vornix-VERSION-windows.zip   Vornix.scr, Vornix64.scr (stripped), README.txt, LICENSE.txt
   vornix_VERSION_amd64.deb     the X11 program for xscreensaver (cpack -G DEB), checked by lintian
   Vornix-VERSION-source.tar.gz git archive of the committed tree (HEAD)
-  SHA256SUMS                   the checksums of the three
+  Vornix-VERSION-web.zip       the web page in a folder Vornix-VERSION-web/, for any static host
+  SHA256SUMS                   the checksums of the four
 VERSION is the CMake project version. The build folder keeps the savers unstripped, for debugging. Installs what it needs first (scripts/setup.sh --release).
 About 30 s on 15 cores. Stops when the working tree has changes that are not committed,
 because the source archive holds only what is.
@@ -68,6 +69,15 @@ lintian --allow-root --fail-on error "$dist/$deb_name" >/dev/null
 source_name=Vornix-$version-source.tar.gz
 git archive --format=tar --prefix="vornix-$version/" HEAD | gzip -9n >"$dist/$source_name"
 
-(cd "$dist" && sha256sum "$zip_name" "$deb_name" "$source_name" >SHA256SUMS)
+# The web page: its files in one folder, served as they are by any static host.
+web_name=Vornix-$version-web
+build_web_site >/dev/null
+mkdir -p "$stage/$web_name"
+cp "$web_site"/* "$stage/$web_name/"
+cp LICENSE "$stage/$web_name/LICENSE.txt"
+touch -d "@$SOURCE_DATE_EPOCH" "$stage/$web_name" "$stage/$web_name"/*
+(cd "$stage" && zip -q -X -9 -r "$dist/$web_name.zip" "$web_name")
+
+(cd "$dist" && sha256sum "$zip_name" "$deb_name" "$source_name" "$web_name.zip" >SHA256SUMS)
 echo "Release $version in $dist:"
-(cd "$dist" && ls -l "$zip_name" "$deb_name" "$source_name" SHA256SUMS | awk '{ printf "  %9d  %s\n", $5, $9 }')
+(cd "$dist" && ls -l "$zip_name" "$deb_name" "$source_name" "$web_name.zip" SHA256SUMS | awk '{ printf "  %9d  %s\n", $5, $9 }')

@@ -5,6 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 usage="Usage: scripts/run.sh [SWITCH...]
+       scripts/run.sh --web
 Builds Vornix.scr as it ships (in $ship/win32; a minute the first time) and runs it under
 Wine in a prefix of its own (build/wine-display or build/wine-run): Vornix.scr /s by default, or
 with the saver's switches given, for example
@@ -12,8 +13,25 @@ with the saver's switches given, for example
 On the display that DISPLAY names when it answers: the saver ends as on Windows (a key or the
 mouse for /s, Escape or Cancel for /c). Otherwise on a virtual display, where a screenshot of
 each mode is saved (build/run-s.png, build/run-c.png, ...) once something is drawn, and
-Ctrl+C ends the run. Installs what it needs first (scripts/setup.sh --run)."
+Ctrl+C ends the run. Installs what it needs first (scripts/setup.sh --run).
+With --web it builds the web page as it ships instead (in $ship/web, with emscripten)
+and serves it on this machine with python3's static server at http://127.0.0.1:8029/
+(VORNIX_WEB_PORT names another port); Ctrl+C ends it."
 script_help "$usage" "$@"
+if [ "${1:-}" = --web ]; then
+  [ $# -eq 1 ] || bad_usage "$usage" "--web takes no switches"
+  cd "$root"
+  bash scripts/setup.sh --release
+  mkdir -p "$build"
+  build_web_site >"$build/run-web-build.log" 2>&1 || {
+    tail -20 "$build/run-web-build.log" >&2
+    echo "run.sh: the web build failed; the whole log is $build/run-web-build.log" >&2
+    exit 1
+  }
+  port=${VORNIX_WEB_PORT:-8029}  # another port: VORNIX_WEB_PORT=N
+  echo "The Vornix page: http://127.0.0.1:$port/ (serving $web_site; Ctrl+C ends it)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web_site"
+fi
 for arg in "$@"; do
   [[ "$arg" =~ ^/[A-Za-z]+(:[0-9]+)?$ || "$arg" =~ ^[0-9]+$ ]] || bad_usage "$usage" "not a saver switch: $arg"
 done

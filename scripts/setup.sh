@@ -12,7 +12,7 @@ Installs, with apt-get, the Debian packages that Vornix needs:
   --run        only what scripts/build.sh and scripts/run.sh need (cmake, the compilers, Wine,
                Xvfb, the X11 and Boost headers)
   --release    what --run installs and what scripts/release.sh adds (zip, dpkg-dev, lintian,
-               git, devscripts for hardening-check)
+               git, devscripts for hardening-check, emscripten)
 Takes about a minute on a fresh machine and nothing once the packages are there. Needs root.
 USAGE
 }
@@ -26,8 +26,9 @@ run_packages=(
   # The native X11 program (Xlib, MIT-SHM).
   libx11-dev libxext-dev
 )
-# hardening-check (devscripts) checks the package's program.
-release_packages=(zip unzip dpkg-dev lintian git devscripts)
+# hardening-check (devscripts) checks the package's program; the web page's module (Debian's
+# emscripten) goes into the release too.
+release_packages=(zip unzip dpkg-dev lintian git devscripts emscripten)
 test_packages=(
   clang libclang-rt-dev
   # Monitors that come, go and change size: Xorg's dummy driver with RandR, and the 32-bit X
@@ -39,6 +40,8 @@ test_packages=(
   python3-xlib
   # Debian's screen-saver daemon runs that program in its tests; groff checks its manual page.
   xscreensaver groff-base
+  # The web page's tests load it in headless Chromium.
+  chromium
 )
 
 case ${1:-} in

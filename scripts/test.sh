@@ -8,8 +8,9 @@ source "$(dirname "$0")/common.sh"
 usage="Usage: scripts/test.sh
 Runs every test, as CI does (.ci/run): installs what is needed (scripts/setup.sh), then
   the native build and its tests, again with AddressSanitizer and UndefinedBehaviorSanitizer,
-  each fuzz target for 10 000 inputs, the 32-bit Windows build with its unit and end-to-end
-  tests under Wine on a virtual display, a two-minute soak, the 64-bit build and a start of it,
+  each fuzz target for 10 000 inputs, the web page (emscripten) in headless Chromium, the 32-bit
+  Windows build with its unit and end-to-end tests under Wine on a virtual display, a two-minute
+  soak, the 64-bit build and a start of it,
   and the release (scripts/release.sh) with the tests of the files it writes into dist/.
 About 14 minutes from a clean tree on a 15-core machine, 9 with the builds made. Writes build/
 (VORNIX_BUILD names another folder) and dist/. Prints each step with its time and, at the end,
@@ -43,6 +44,11 @@ step "sanitize build" build_preset sanitize -j "$jobs"
 step "sanitize tests" ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs"
 
 step "fuzz smoke" scripts/fuzz.sh --runs 10000
+
+# The web page, built with emscripten and loaded in headless Chromium beside vornix-render.
+step "web build" build_preset web -j "$jobs"
+step "web tests" env VORNIX_WEB_SITE="$build/web/site" VORNIX_RENDER="$build/native/tools/render/vornix-render" \
+  python3 tests/web/test_page.py
 
 # The shipped saver comes from a sub-build of the win32 tree (shell/CMakeLists.txt), which takes
 # its job count from the configure step.

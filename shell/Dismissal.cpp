@@ -4,8 +4,7 @@
 
 #include "resources/resource.h"
 #include "scene/WindowRecord.h"
-#include "scene/Scene.h"
-#include "scene/SpeedTable.h"
+#include "scene/SteeringKeys.h"
 #include "settings/DismissSettings.h"
 #include "shell/Password.h"
 #include "shell/Win32WindowRecord.h"
@@ -17,9 +16,6 @@ DWORD startTicks = 0;
 bool closeRequested = false;
 
 namespace {
-
-// The F key stops at 6 degrees a tick, below the top of the table.
-constexpr int32_t fastestKeySpeedIndex = 11;
 
 bool FullScreen() { return saverMode == ModeFullScreen; }
 
@@ -40,11 +36,6 @@ LRESULT RequestClose(HWND window, int32_t monitorIndex, const char* trace) {
   return 0;
 }
 
-void SetSpeedIndex(int32_t index) {
-  scene.speedIndex = index;
-  scene.speed = SpeedTable[index] * scene.direction;
-}
-
 LRESULT OnMouseMove(HWND window, int32_t monitorIndex) {
   if (!InputFree()) return 0;
   POINT now{};
@@ -55,7 +46,7 @@ LRESULT OnMouseMove(HWND window, int32_t monitorIndex) {
 }
 
 bool OnKeyDown(HWND window, int32_t monitorIndex, WPARAM key, LRESULT* result) {
-  if (ApplyHiddenKey(key)) {
+  if (ApplySteeringKey(key)) {
     WakeWindows();
     return false;
   }
@@ -126,53 +117,6 @@ bool IsSaverWindow(HWND window) {
   char name[100] = "";
   if (GetClassNameA(window, name, sizeof name) == 0) return false;
   return std::strncmp(name, SAVER_WINDOW_CLASS, sizeof SAVER_WINDOW_CLASS - 1) == 0;
-}
-
-bool ApplyHiddenKey(WPARAM virtualKey) {
-  switch (virtualKey) {
-    case '3':
-      scene.rotate3d = !scene.rotate3d;
-      return true;
-    case 'B':
-      scene.direction = -scene.direction;
-      scene.speed = -scene.speed;
-      return true;
-    case 'C':
-      scene.changeRotation = true;
-      return true;
-    case 'D':
-      scene.lightY -= 1.0;
-      return true;
-    case 'G':
-      scene.depthColours = !scene.depthColours;
-      return true;
-    case 'T':
-      scene.seeThrough = !scene.seeThrough;
-      return true;
-    case 'F':
-      if (scene.speedIndex < fastestKeySpeedIndex) SetSpeedIndex(scene.speedIndex + 1);
-      return true;
-    case 'H':
-      scene.holdRotation = !scene.holdRotation;
-      return true;
-    case 'L':
-      scene.lightX -= 1.0;
-      return true;
-    case 'O':
-      scene.opaque = !scene.opaque;
-      return true;
-    case 'R':
-      scene.lightX += 1.0;
-      return true;
-    case 'S':
-      if (scene.speedIndex > 0) SetSpeedIndex(scene.speedIndex - 1);
-      return true;
-    case 'U':
-      scene.lightY += 1.0;
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool HandleDismissalMessage(HWND window, int32_t monitorIndex, UINT message, WPARAM wParam, LPARAM lParam,

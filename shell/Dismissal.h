@@ -19,8 +19,6 @@ void RecordDismissalStart();
 bool HandleDismissalMessage(HWND window, int32_t monitorIndex, UINT message, WPARAM wParam, LPARAM lParam,
                             LRESULT* result);
 
-// The steering keys: applies the key's change to the scene; false for any other key.
-bool ApplyHiddenKey(WPARAM virtualKey);
 // True when the cursor has moved further than threshold from start in x or in y.
 bool MovedBeyondThreshold(POINT start, POINT now, int32_t threshold);
 // Whether a window is one of this framework's saver windows (its class name starts "ScrClass").

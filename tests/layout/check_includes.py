@@ -8,8 +8,8 @@ less its hidden folders and the build folders that CMake marks with a CMakeCache
 The stack (the same as the libraries of the top-level CMakeLists.txt), lowest first; a folder may
 include its own headers and those of lower levels, never those of its level's other folders or of
 a higher level. Test folders take the level of the folder they test. The Windows binding (win) and
-the X11 binding (x11) share a level, as do the two programs (shell and linux): neither side of a
-pair may use the other.
+the X11 binding (x11) share a level, as do the programs (shell, linux and the web page's webhost):
+none of them may use another.
 """
 import pathlib
 import re
@@ -26,7 +26,7 @@ LEVELS = [
     ["win", "x11"],
     ["settings"],
     ["config", "install"],
-    ["shell", "linux"],
+    ["shell", "linux", "webhost"],
     ["tools"],
 ]
 LEVEL = {folder: n for n, folders in enumerate(LEVELS) for folder in folders}

@@ -1,5 +1,6 @@
 """The release files in dist/ (scripts/release.sh), checked as a user gets them: the checksums
-hold; the zip holds the two savers, stripped (the build folder keeps them whole), and the two
+hold; the web zip's folder, served as it is by a static server, runs the page in headless
+Chromium; the zip holds the two savers, stripped (the build folder keeps them whole), and the two
 texts with CRLF line ends, and its own Vornix.scr draws the start picture under Wine; the Debian
 package holds the files where xscreensaver and Debian look, depends on the shared libraries the
 program links, and its program is hardened and, unpacked into a scratch root, passes the daemon
@@ -60,10 +61,11 @@ class ReleaseTest(unittest.TestCase):
         cls.zip = DIST / f"Vornix-{v}-windows.zip"
         cls.deb = DIST / f"vornix_{v}_amd64.deb"
         cls.source = DIST / f"Vornix-{v}-source.tar.gz"
+        cls.web = DIST / f"Vornix-{v}-web.zip"
 
-    def test_the_checksums_hold_for_the_three_files(self):
+    def test_the_checksums_hold_for_the_four_files(self):
         listed = (DIST / "SHA256SUMS").read_text().split()[1::2]
-        self.assertEqual(sorted(listed), sorted(p.name for p in (self.zip, self.deb, self.source)))
+        self.assertEqual(sorted(listed), sorted(p.name for p in (self.zip, self.deb, self.source, self.web)))
         run("sha256sum", "-c", "--strict", "SHA256SUMS", cwd=DIST)
 
     def test_the_source_archive_is_the_tree_under_one_folder(self):
@@ -112,6 +114,21 @@ class ReleaseTest(unittest.TestCase):
                      "VORNIX_BUILD": str(BUILD)},
                 capture_output=True, text=True, timeout=600)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_the_web_zips_folder_served_as_it_is_runs_the_page(self):
+        folder_name = f"Vornix-{version()}-web"
+        with zipfile.ZipFile(self.web) as z:
+            self.assertEqual(sorted(z.namelist()), sorted(f"{folder_name}/{name}" for name in (
+                "", "index.html", "vornix-page.js", "vornix-panel.js", "vornix.css", "vornix.js", "vornix.wasm", "LICENSE.txt")))
+            with tempfile.TemporaryDirectory() as folder:
+                z.extractall(folder)
+                sys.path.insert(0, str(SOURCE / "tests" / "web"))
+                import chromium
+                with chromium.StaticServer(pathlib.Path(folder, folder_name)) as server, \
+                        chromium.Browser(320, 240) as browser:
+                    browser.open(server.url)
+                    browser.wait_for("vornixPage.ticks > 10")
+                    self.assertEqual(browser.console, [])
 
     def test_the_package_holds_the_files_and_depends_on_the_libraries(self):
         files = {line.split()[-1].lstrip(".") for line in run("dpkg-deb", "-c", str(self.deb)).stdout.splitlines()

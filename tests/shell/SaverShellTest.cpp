@@ -1,5 +1,5 @@
-// The pieces of the saver shell that need no running saver: the steering keys, the mouse
-// threshold, what counts as a saver window, the monitor list, and the GDI pens.
+// The pieces of the saver shell that need no running saver: the mouse threshold, what counts as
+// a saver window, the monitor list, and the GDI pens.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "scene/Pens.h"
-#include "scene/Scene.h"
-#include "scene/SpeedTable.h"
 #include "shell/Dismissal.h"
 #include "shell/MonitorList.h"
 #include "shell/ScrClass.h"
@@ -17,106 +15,11 @@
 
 namespace {
 
-void ResetSteering(int32_t speedIndex, double direction) {
-  scene.speedIndex = speedIndex;
-  scene.direction = direction;
-  scene.speed = SpeedTable[speedIndex] * direction;
-  scene.rotate3d = false;
-  scene.opaque = true;
-  scene.holdRotation = false;
-  scene.changeRotation = false;
-  scene.lightX = 3.0;
-  scene.lightY = 8.0;
-}
-
 bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 }  // namespace
-
-TEST(HiddenKeys, EachKeyChangesItsOwnSceneField) {
-  ResetSteering(6, 1.0);
-  EXPECT_TRUE(ApplyHiddenKey('3'));
-  EXPECT_TRUE(scene.rotate3d);
-  EXPECT_TRUE(ApplyHiddenKey('O'));
-  EXPECT_FALSE(scene.opaque);
-  EXPECT_TRUE(ApplyHiddenKey('H'));
-  EXPECT_TRUE(scene.holdRotation);
-  EXPECT_TRUE(ApplyHiddenKey('C'));
-  EXPECT_TRUE(scene.changeRotation);
-  EXPECT_TRUE(ApplyHiddenKey('T'));
-  EXPECT_TRUE(scene.seeThrough);
-  EXPECT_TRUE(ApplyHiddenKey('G'));
-  EXPECT_TRUE(scene.depthColours);
-  EXPECT_TRUE(ApplyHiddenKey('L'));
-  EXPECT_TRUE(ApplyHiddenKey('L'));
-  EXPECT_TRUE(ApplyHiddenKey('R'));
-  EXPECT_DOUBLE_EQ(scene.lightX, 2.0);
-  EXPECT_TRUE(ApplyHiddenKey('U'));
-  EXPECT_TRUE(ApplyHiddenKey('D'));
-  EXPECT_TRUE(ApplyHiddenKey('D'));
-  EXPECT_DOUBLE_EQ(scene.lightY, 7.0);
-  // Toggles come back.
-  EXPECT_TRUE(ApplyHiddenKey('3'));
-  EXPECT_FALSE(scene.rotate3d);
-  EXPECT_TRUE(ApplyHiddenKey('O'));
-  EXPECT_TRUE(scene.opaque);
-  EXPECT_TRUE(ApplyHiddenKey('T'));
-  EXPECT_FALSE(scene.seeThrough);
-  EXPECT_TRUE(ApplyHiddenKey('G'));
-  EXPECT_FALSE(scene.depthColours);
-  EXPECT_TRUE(ApplyHiddenKey('H'));
-  EXPECT_FALSE(scene.holdRotation);
-}
-
-TEST(HiddenKeys, SpeedStepsStopAtElevenAndAtZeroAndKeepTheReversedDirection) {
-  ResetSteering(10, 1.0);
-  ApplyHiddenKey('F');
-  EXPECT_EQ(scene.speedIndex, 11);
-  EXPECT_DOUBLE_EQ(scene.speed, 6.0);
-  ApplyHiddenKey('F');
-  EXPECT_EQ(scene.speedIndex, 11);
-  EXPECT_DOUBLE_EQ(scene.speed, 6.0);
-
-  ApplyHiddenKey('B');
-  EXPECT_DOUBLE_EQ(scene.direction, -1.0);
-  EXPECT_DOUBLE_EQ(scene.speed, -6.0);
-  ApplyHiddenKey('S');
-  EXPECT_EQ(scene.speedIndex, 10);
-  EXPECT_DOUBLE_EQ(scene.speed, -5.0);
-
-  ResetSteering(1, -1.0);
-  ApplyHiddenKey('S');
-  EXPECT_EQ(scene.speedIndex, 0);
-  EXPECT_DOUBLE_EQ(scene.speed, 0.0);
-  ApplyHiddenKey('S');
-  EXPECT_EQ(scene.speedIndex, 0);
-  ApplyHiddenKey('F');
-  EXPECT_EQ(scene.speedIndex, 1);
-  EXPECT_DOUBLE_EQ(scene.speed, -0.03125);
-
-  // A speed index the Visual page set above the key's limit is not raised, and S still lowers it.
-  ResetSteering(20, 1.0);
-  ApplyHiddenKey('F');
-  EXPECT_EQ(scene.speedIndex, 20);
-  ApplyHiddenKey('S');
-  EXPECT_EQ(scene.speedIndex, 19);
-  EXPECT_DOUBLE_EQ(scene.speed, 24.0);
-}
-
-TEST(HiddenKeys, OtherKeysAreNotHiddenAndChangeNothing) {
-  ResetSteering(6, 1.0);
-  for (WPARAM key : {WPARAM('A'), WPARAM(VK_SPACE), WPARAM(VK_ESCAPE), WPARAM('1'), WPARAM('4'), WPARAM(VK_F1),
-                     WPARAM(VK_SHIFT), WPARAM(0x63) /* numeric keypad 3 */, WPARAM('s'), WPARAM(0x1033)}) {
-    EXPECT_FALSE(ApplyHiddenKey(key)) << key;
-  }
-  EXPECT_EQ(scene.speedIndex, 6);
-  EXPECT_DOUBLE_EQ(scene.speed, 1.0);
-  EXPECT_FALSE(scene.rotate3d);
-  EXPECT_TRUE(scene.opaque);
-  EXPECT_DOUBLE_EQ(scene.lightX, 3.0);
-}
 
 TEST(MouseThreshold, OnlyMovementBeyondTheThresholdInXOrYCounts) {
   const struct {

@@ -1,0 +1,192 @@
+"""The web page in headless Chromium, loaded from a local static server: its frames advance at
+the saver's pace, a still frame is vornix-render's frame of that tick pixel for pixel, the look
+chosen in the panel, in the address or with a steering key is the one drawn and is kept in the
+address and in local storage, the canvas has the device's pixels, and a browser without
+WebAssembly is told so. No message of any kind reaches the console.
+
+Usage: test_page.py [unittest options]
+  VORNIX_WEB_SITE  the site folder of the web build (default build/web/site)
+  VORNIX_RENDER    vornix-render of the native build (default build/native/tools/render/vornix-render)
+  CHROMIUM         the browser (default chromium on PATH)"""
+
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import chromium  # noqa: E402
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+SITE = pathlib.Path(os.environ.get("VORNIX_WEB_SITE", SOURCE / "build" / "web" / "site"))
+RENDER = pathlib.Path(os.environ.get("VORNIX_RENDER", SOURCE / "build" / "native" / "tools" / "render" / "vornix-render"))
+
+
+def rendered(width, height, tick, shape="cube", opaque="on", rotate3d="on", speed="6"):
+    """vornix-render's frame of that tick as RGBA bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run([str(RENDER), "--shape", shape, "--opaque" if opaque == "on" else "--wireframe",
+                        "--3d", rotate3d, "--speed-index", speed, "--size", f"{width}x{height}",
+                        "--ticks", str(tick), "--write", str(tick), "--out", folder],
+                       check=True, capture_output=True, timeout=60)
+        return subprocess.run(["convert", f"{folder}/frame-{tick:05d}.png", "-depth", "8", "rgba:-"],
+                              check=True, capture_output=True, timeout=60).stdout
+
+
+def require_builds():
+    for path in (SITE / "index.html", SITE / "vornix.wasm", RENDER):
+        if not path.exists():
+            raise unittest.SkipTest(f"{path} is missing: build the web and native presets first")
+
+
+def differing_pixels(a, b):
+    return sum(1 for i in range(0, min(len(a), len(b)), 4) if a[i:i + 3] != b[i:i + 3])
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        require_builds()
+        cls.server = chromium.StaticServer(SITE)
+        cls.browser = chromium.Browser(320, 240)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def setUp(self):
+        self.browser.console.clear()
+        # Each test starts without stored settings.
+        self.browser.open(self.server.url + "?still=1")
+        self.browser.evaluate("localStorage.clear()")
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console, [], "the page wrote to the console")
+
+    def open(self, query=""):
+        self.browser.open(self.server.url + query)
+
+    def address(self):
+        return dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(self.browser.evaluate("location.href")).query))
+
+    def assert_address_holds(self, values):
+        """The page's address gives these values (and every other setting's too)."""
+        address = self.address()
+        self.assertEqual({name: address.get(name) for name in values}, values, address)
+
+    def assert_drawn(self, tick, **look):
+        width, height, pixels = self.browser.canvas_pixels()
+        self.assertEqual(differing_pixels(pixels, rendered(width, height, tick, **look)), 0,
+                         f"tick {tick} of {look} at {width}x{height} differs from vornix-render's")
+
+    def test_frames_advance_at_no_more_than_fifty_ticks_a_second(self):
+        self.open()
+        _, _, first = self.browser.canvas_pixels()
+        start_ticks, start = self.browser.evaluate("vornixPage.ticks"), time.monotonic()
+        self.browser.wait_for("vornixPage.ticks >= %d" % (start_ticks + 25))
+        ticks, elapsed = self.browser.evaluate("vornixPage.ticks") - start_ticks, time.monotonic() - start
+        self.assertLessEqual(ticks, elapsed / 0.020 + 3, f"{ticks} ticks in {elapsed:.2f} s")
+        _, _, later = self.browser.canvas_pixels()
+        self.assertGreater(differing_pixels(first, later), 100, "the picture did not move")
+        self.assert_address_holds({"shape": "cube", "opaque": "on", "3d": "on", "speed": "6"})
+
+    def test_a_still_frame_of_the_address_is_vornix_renders_frame_of_that_tick(self):
+        looks = [
+            (40, {"shape": "cube", "opaque": "on", "rotate3d": "on", "speed": "6"}),
+            (30, {"shape": "120-cell", "opaque": "on", "rotate3d": "on", "speed": "6"}),
+            (60, {"shape": "simplex", "opaque": "off", "rotate3d": "off", "speed": "12"}),
+            (25, {"shape": "600-cell", "opaque": "off", "rotate3d": "on", "speed": "3"}),
+            (45, {"shape": "16-cell", "opaque": "on", "rotate3d": "off", "speed": "9"}),
+            # The fastest speed, at the last tick before two full turns bring a random new plane.
+            (23, {"shape": "brick", "opaque": "on", "rotate3d": "on", "speed": "20"}),
+        ]
+        for tick, look in looks:
+            with self.subTest(tick=tick, **look):
+                query = {"shape": look["shape"], "opaque": look["opaque"], "3d": look["rotate3d"],
+                         "speed": look["speed"], "still": str(tick)}
+                self.open("?" + urllib.parse.urlencode(query))
+                self.assert_address_holds(query)
+                self.assert_drawn(tick, **look)
+
+    def test_the_shape_chosen_in_the_panel_is_drawn_and_kept_in_the_address_and_storage(self):
+        self.open("?still=30")
+        self.browser.evaluate("""(() => {
+            const select = document.querySelector('select[name=shape]');
+            select.value = '24-cell';
+            select.dispatchEvent(new Event('change'));
+        })()""")
+        self.assert_drawn(30, shape="24-cell")
+        self.assertEqual(self.address()["shape"], "24-cell")
+        # A page opened without settings in its address takes the stored ones...
+        self.open("?still=30")
+        self.assertEqual(self.address()["shape"], "24-cell")
+        self.assert_drawn(30, shape="24-cell")
+        # ...but a link's look is its own whole, the settings it leaves out at their defaults.
+        self.open("?opaque=off&still=30")
+        self.assertEqual(self.address()["shape"], "cube")
+        self.assert_drawn(30, opaque="off")
+
+    def test_steering_keys_change_the_look_and_the_panel_follows(self):
+        self.open("?still=20")
+        self.browser.key("KeyO", "o")
+        self.assertFalse(self.browser.evaluate("document.querySelector('input[name=opaque]').checked"))
+        self.assertEqual(self.address()["opaque"], "off")
+        self.assert_drawn(20, opaque="off")
+        self.browser.key("KeyF", "f")
+        self.assertEqual(self.browser.evaluate("document.querySelector('input[name=speed]').value"), "7")
+        # A key that does not steer changes nothing.
+        self.browser.key("KeyQ", "q")
+        self.assert_address_holds({"shape": "cube", "opaque": "off", "3d": "on", "speed": "7", "still": "20"})
+
+    def test_values_the_settings_do_not_take_give_their_defaults(self):
+        self.open("?shape=dodecahedron&opaque=maybe&speed=99&still=10")
+        self.assert_address_holds({"shape": "cube", "opaque": "on", "3d": "on", "speed": "6", "still": "10"})
+        self.assert_drawn(10)
+
+    def test_the_panel_shows_on_pointer_movement_and_hides_again(self):
+        self.open()
+        panel_shown = "document.getElementById('panel').classList.contains('shown')"
+        self.assertFalse(self.browser.evaluate(panel_shown))
+        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=100, y=100)
+        self.assertTrue(self.browser.wait_for(panel_shown))
+        self.browser.wait_for("!" + panel_shown, timeout=10)
+        # Built from the module's description: one control per setting.
+        described = self.browser.evaluate("vornixPage.settings")
+        self.assertTrue({"shape", "opaque", "3d", "speed"} <= set(described), described)
+        self.assertEqual(self.browser.evaluate("[...document.getElementById('settings').elements].map(e => e.name)"),
+                         described)
+
+
+class PixelRatioTest(unittest.TestCase):
+    setUpClass = classmethod(lambda cls: require_builds())
+
+    def test_the_canvas_has_the_devices_pixels(self):
+        with chromium.StaticServer(SITE) as server, chromium.Browser(200, 150, scale=2) as browser:
+            browser.open(server.url + "?still=15")
+            width, height, pixels = browser.canvas_pixels()
+            self.assertEqual((width, height), (400, 300))
+            self.assertEqual(differing_pixels(pixels, rendered(400, 300, 15)), 0)
+            self.assertEqual(browser.console, [])
+
+
+class WithoutWebAssemblyTest(unittest.TestCase):
+    setUpClass = classmethod(lambda cls: require_builds())
+
+    def test_the_page_says_that_webassembly_is_missing(self):
+        with chromium.StaticServer(SITE) as server, chromium.Browser(320, 240) as browser:
+            # As in a browser that has none, or has it turned off.
+            browser.page("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly")
+            browser.page("Page.navigate", url=server.url)
+            text = browser.wait_for("!document.getElementById('message').hidden && "
+                                    "document.getElementById('message').textContent")
+            self.assertIn("WebAssembly", text)
+            self.assertFalse(browser.evaluate("window.vornixPage.ready"))
+
+
+if __name__ == "__main__":
+    unittest.main()

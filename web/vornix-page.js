@@ -1,0 +1,187 @@
+// The page around the saver's module (vornix.js and vornix.wasm): the canvas at the device's
+// pixels, the 20 ms ticks paced by the browser's animation frames, the keys, the pointer and the
+// full screen; the panel and the settings' keeping are vornix-panel.js's. Page options beside the
+// settings: still=N shows the frame of tick N and holds it.
+"use strict";
+
+(function () {
+  const tickMs = 20;
+
+  const canvas = document.getElementById("saver");
+  const message = document.getElementById("message");
+
+  // What the page has done, for people and programs measuring it: the milliseconds of each
+  // animation frame's ticks (the module's tick, drawing and copy into the picture) and of its
+  // copy onto the canvas, the last 2000 to 3000 frames.
+  const page = { ready: false, frames: 0, ticks: 0, tickMs: [], drawMs: [], stopped: false };
+  window.vornixPage = page;
+
+  function say(text) {
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    say("Vornix runs in the page as WebAssembly, which this browser does not offer (or has turned off). " +
+        "A current Firefox, Chrome, Edge or Safari shows it.");
+    return;
+  }
+  if (typeof VornixModule !== "function" || typeof VornixPanel !== "function") {
+    say("The page's scripts vornix.js and vornix-panel.js did not load: they belong in the same folder " +
+        "as this page.");
+    return;
+  }
+
+  VornixModule().then(run, function (reason) {
+    say("The saver's module vornix.wasm did not load (" + reason + "). Serve this folder from a web " +
+        "server: browsers do not load WebAssembly from a page opened as a file.");
+  });
+
+  function run(module) {
+    const api = {
+      settings: module.cwrap("vornix_settings", "string", []),
+      set: module.cwrap("vornix_set", "number", ["string", "string"]),
+      get: module.cwrap("vornix_get", "string", ["string"]),
+      start: module.cwrap("vornix_start", null, ["number", "number"]),
+      resize: module.cwrap("vornix_resize", null, ["number", "number"]),
+      advance: module.cwrap("vornix_advance", null, ["number"]),
+      runDrawn: module.cwrap("vornix_run_drawn", null, ["number"]),
+      ticks: module.cwrap("vornix_ticks", "number", []),
+      stopped: module.cwrap("vornix_stopped", "number", []),
+      key: module.cwrap("vornix_key", "number", ["number"]),
+      picture: module.cwrap("vornix_picture", "number", []),
+      width: module.cwrap("vornix_width", "number", []),
+      height: module.cwrap("vornix_height", "number", []),
+      takeBox: module.cwrap("vornix_take_changed_box", "number", []),
+    };
+    const settings = JSON.parse(api.settings()).settings;
+    page.settings = settings.map(function (s) { return s.name; });
+    const context = canvas.getContext("2d", { alpha: false });
+    const address = new URLSearchParams(location.search);
+    const still = /^[0-9]{1,7}$/.test(address.get("still") || "") ? Math.max(1, Number(address.get("still"))) : 0;
+    let image = null;  // the module's picture as the canvas's image data, made again when it moves
+    let nextTick = 0;
+    let panel = null;
+
+    function changed() {
+      panel.keep();
+      if (still) showStill();
+    }
+
+    // The canvas at the device's pixels; the saver's window follows its size.
+    function fit(width, height) {
+      width = Math.max(1, Math.round(width));
+      height = Math.max(1, Math.round(height));
+      if (width === canvas.width && height === canvas.height && image) return;
+      canvas.width = width;
+      canvas.height = height;
+      api.resize(width, height);
+      image = null;
+      if (still) showStill();
+      else draw(true);
+    }
+
+    // What changed in the picture since the last call onto the canvas (all of it when asked).
+    function draw(all) {
+      const width = api.width(), height = api.height();
+      const box = new Int32Array(module.HEAP32.buffer, api.takeBox(), 4);
+      if (!image || image.data.buffer !== module.HEAPU8.buffer) {
+        const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, api.picture(), width * height * 4);
+        image = new ImageData(bytes, width, height);
+        all = true;
+      }
+      if (all) context.putImageData(image, 0, 0);
+      else if (box[2] > box[0] && box[3] > box[1])
+        context.putImageData(image, 0, 0, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    }
+
+    function showStill() {
+      api.start(canvas.width, canvas.height);
+      api.runDrawn(still);
+      image = null;
+      draw(true);
+      page.ticks = api.ticks();
+      page.frames += 1;
+    }
+
+    function frame(now) {
+      requestAnimationFrame(frame);
+      if (now < nextTick) return;
+      const due = Math.floor((now - nextTick) / tickMs) + 1;
+      nextTick += due * tickMs;
+      const begin = performance.now();
+      api.advance(due);
+      const ticked = performance.now();
+      draw(false);
+      const end = performance.now();
+      for (const [list, ms] of [[page.tickMs, ticked - begin], [page.drawMs, end - ticked]]) {
+        list.push(ms);
+        if (list.length > 3000) list.splice(0, 1000);
+      }
+      page.frames += 1;
+      page.ticks = api.ticks();
+      if (Boolean(api.stopped()) !== page.stopped) {
+        page.stopped = !page.stopped;
+        if (page.stopped) say("This shape could not be drawn, so the animation has stopped. Choose another one.");
+        else message.hidden = true;
+      }
+    }
+
+    // Letter keys by their capital and the main row's digits, as the Windows saver knows them.
+    function virtualKey(event) {
+      const m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(event.code);
+      return m ? (m[1] || m[2]).charCodeAt(0) : -1;
+    }
+
+    document.addEventListener("keydown", function (event) {
+      if (event.ctrlKey || event.metaKey || event.altKey) return;
+      if (event.target instanceof HTMLElement && event.target.closest("select, input")) return;
+      if (api.key(virtualKey(event))) {
+        event.preventDefault();
+        changed();
+      }
+    });
+
+    function toggleFullScreen() {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen().catch(function () {});
+    }
+    const fullScreen = document.getElementById("fullscreen");
+    fullScreen.hidden = !document.fullscreenEnabled;
+    fullScreen.addEventListener("click", toggleFullScreen);
+    canvas.addEventListener("dblclick", toggleFullScreen);
+    document.getElementById("defaults").addEventListener("click", function () {
+      for (const s of settings) api.set(s.name, s.default);
+      changed();
+    });
+
+    panel = VornixPanel(api, settings, still, changed);
+    const dpr = window.devicePixelRatio || 1;
+    canvas.width = Math.max(1, Math.round(canvas.clientWidth * dpr));
+    canvas.height = Math.max(1, Math.round(canvas.clientHeight * dpr));
+    api.start(canvas.width, canvas.height);
+    panel.keep();
+    const resizes = new ResizeObserver(function (entries) {
+      const entry = entries[entries.length - 1];
+      const device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+      if (device) fit(device.inlineSize, device.blockSize);
+      else fit(entry.contentRect.width * (window.devicePixelRatio || 1),
+               entry.contentRect.height * (window.devicePixelRatio || 1));
+    });
+    try {
+      resizes.observe(canvas, { box: "device-pixel-content-box" });
+    } catch (e) {
+      resizes.observe(canvas);
+    }
+    if (still) {
+      showStill();
+    } else {
+      draw(true);
+      requestAnimationFrame(function (now) {
+        nextTick = now;
+        frame(now);
+      });
+    }
+    page.ready = true;
+  }
+})();

@@ -1,0 +1,112 @@
+// The page's panel and where the settings are kept: one control per setting the saver's module
+// describes, the settings read from the page's address or from local storage at the start and
+// written back to both at every change, and the panel (with the pointer) shown while the pointer
+// moves and hidden again when it rests.
+"use strict";
+
+// api: the module's calls (vornix-page.js); settings: the module's description of them;
+// still: the still frame's tick, kept in the address too (0 for none); onChange: called after
+// a control changed a setting.
+window.VornixPanel = function (api, settings, still, onChange) {
+  const storageKey = "vornix.settings";
+  const restMs = 3000;  // how long the panel stays after the pointer last moved
+  const panel = document.getElementById("panel");
+  const form = document.getElementById("settings");
+  const address = new URLSearchParams(location.search);
+
+  // The address's settings when it names any (a link shows its look whole), else the stored ones.
+  function chosenValues() {
+    let stored = {};
+    try {
+      stored = JSON.parse(localStorage.getItem(storageKey) || "{}") || {};
+    } catch (e) {
+      stored = {};
+    }
+    const fromAddress = settings.some(function (s) { return address.has(s.name); });
+    const values = {};
+    for (const s of settings) {
+      const given = fromAddress ? address.get(s.name) : stored[s.name];
+      values[s.name] = typeof given === "string" ? given : s.default;
+    }
+    return values;
+  }
+
+  // The settings in force into the controls, the address and local storage.
+  function keep() {
+    const values = {};
+    for (const s of settings) values[s.name] = api.get(s.name);
+    for (const control of form.elements) {
+      if (!(control.name in values)) continue;
+      if (control.type === "checkbox") control.checked = values[control.name] === "on";
+      else control.value = values[control.name];
+    }
+    const query = new URLSearchParams(values);
+    if (still) query.set("still", String(still));
+    const link = location.pathname + "?" + query.toString();
+    history.replaceState(null, "", link);
+    document.getElementById("link").href = link;
+    try {
+      localStorage.setItem(storageKey, JSON.stringify(values));
+    } catch (e) {
+      // Storage may be refused (private windows, file pages): the address still keeps them.
+    }
+  }
+
+  function control(s) {
+    const label = document.createElement("label");
+    label.title = s.help;
+    label.append(s.label);
+    let input;
+    if (s.type === "choice") {
+      input = document.createElement("select");
+      for (const c of s.choices) input.add(new Option(c.label, c.word));
+    } else if (s.type === "switch") {
+      input = document.createElement("input");
+      input.type = "checkbox";
+    } else {
+      input = document.createElement("input");
+      input.type = "range";
+      input.min = s.min;
+      input.max = s.max;
+    }
+    input.name = s.name;
+    input.addEventListener(s.type === "number" ? "input" : "change", function () {
+      api.set(s.name, input.type === "checkbox" ? (input.checked ? "on" : "off") : input.value);
+      onChange();
+    });
+    if (s.type === "number") {
+      const range = document.createElement("span");
+      range.className = "range";
+      range.append(s.low || "", input, s.high || "");
+      label.append(range);
+    } else {
+      label.append(input);
+    }
+    return label;
+  }
+
+  let restTimer = 0;
+  function show() {
+    panel.classList.add("shown");
+    document.body.classList.remove("resting");
+    clearTimeout(restTimer);
+    restTimer = setTimeout(function () {
+      if (panel.matches(":hover, :focus-within")) return;
+      panel.classList.remove("shown");
+      document.body.classList.add("resting");
+    }, restMs);
+  }
+
+  for (const s of settings) form.append(control(s));
+  // A value a setting does not take (an old link, a hand-written address) gives its default.
+  const values = chosenValues();
+  for (const s of settings) {
+    if (!api.set(s.name, values[s.name])) api.set(s.name, s.default);
+  }
+  document.addEventListener("pointermove", show);
+  document.addEventListener("pointerdown", show);
+  panel.addEventListener("focusin", show);
+  panel.addEventListener("pointerleave", show);
+  panel.hidden = false;
+  return { keep: keep };
+};

@@ -1,0 +1,89 @@
+// The saver's entry points for the page's script (web/vornix-page.js), which owns the canvas, the
+// clock and the input: it starts the saver at the canvas's size, calls vornix_advance with the
+// ticks that fell due at each animation frame and puts the picture's changed box on the canvas.
+// Texts come in and go out as UTF-8 in the module's memory; a returned text lasts until the next
+// call that returns one.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+#include "scene/Scene.h"
+#include "scene/SteeringKeys.h"
+#include "webhost/WebSaver.h"
+#include "webhost/WebSettings.h"
+
+namespace {
+
+TWebSaver& Saver() {
+  static TWebSaver saver;
+  return saver;
+}
+
+bool started = false;
+std::string text;  // the last text returned
+int32_t box[4];    // the last changed box: left, top, right, bottom
+
+}  // namespace
+
+extern "C" {
+
+// The settings' description for the panel (WebSettings.h).
+EMSCRIPTEN_KEEPALIVE const char* vornix_settings() {
+  text = WebSettingsJson();
+  return text.c_str();
+}
+
+// 0 when refused, 1 when taken.
+EMSCRIPTEN_KEEPALIVE int vornix_set(const char* name, const char* value) {
+  const TSettingChange change = SetWebSetting(name, value);
+  if (change == TSettingChange::Refused) return 0;
+  if (started && change == TSettingChange::Shape) Saver().ShapeChanged();
+  WakeWindows();
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vornix_get(const char* name) {
+  text = WebSettingValue(name);
+  return text.c_str();
+}
+
+// Starts (or starts again) at the first tick with the settings in force.
+EMSCRIPTEN_KEEPALIVE void vornix_start(int32_t width, int32_t height) {
+  Saver().Start(width, height);
+  started = true;
+}
+
+EMSCRIPTEN_KEEPALIVE void vornix_resize(int32_t width, int32_t height) { Saver().Resize(width, height); }
+
+EMSCRIPTEN_KEEPALIVE void vornix_advance(double ticks) { Saver().Advance(static_cast<int64_t>(ticks)); }
+
+EMSCRIPTEN_KEEPALIVE void vornix_run_drawn(double ticks) { Saver().RunDrawn(static_cast<int64_t>(ticks)); }
+
+EMSCRIPTEN_KEEPALIVE double vornix_ticks() { return static_cast<double>(Saver().Ticks()); }
+
+EMSCRIPTEN_KEEPALIVE int vornix_stopped() { return Saver().Stopped() ? 1 : 0; }
+
+// A key by its Windows virtual-key code; 1 when it steered the animation.
+EMSCRIPTEN_KEEPALIVE int vornix_key(int32_t virtualKey) {
+  if (virtualKey < 0 || !ApplySteeringKey(static_cast<uintptr_t>(virtualKey))) return 0;
+  WakeWindows();
+  return 1;
+}
+
+// The picture: width * height RGBA pixels (CanvasWindow.h).
+EMSCRIPTEN_KEEPALIVE const uint32_t* vornix_picture() { return Saver().Window().Picture(); }
+EMSCRIPTEN_KEEPALIVE int32_t vornix_width() { return Saver().Window().width; }
+EMSCRIPTEN_KEEPALIVE int32_t vornix_height() { return Saver().Window().height; }
+
+// The box the frames since the last call changed, as four words: left, top, right, bottom.
+EMSCRIPTEN_KEEPALIVE const int32_t* vornix_take_changed_box() {
+  const TIntRect r = Saver().Window().TakeChangedBox();
+  box[0] = r.left;
+  box[1] = r.top;
+  box[2] = r.right;
+  box[3] = r.bottom;
+  return box;
+}
+
+}  // extern "C"

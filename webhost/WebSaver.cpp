@@ -1,0 +1,54 @@
+#include "webhost/WebSaver.h"
+
+#include <boost/make_shared.hpp>
+
+#include "polytope/Polytope.h"
+#include "scene/FrameTick.h"
+#include "scene/SceneSetup.h"
+
+TWebSaver::TWebSaver() : platform(Platform()), previous(SetPlatform(&platform)) {}
+
+TWebSaver::~TWebSaver() {
+  windowList.clear();
+  SetPlatform(previous);
+}
+
+void TWebSaver::NewWindow(int32_t width, int32_t height) {
+  windowList.clear();
+  window = boost::make_shared<TCanvasWindow>(width, height);
+  windowList.push_back(window);
+  SetUpWindowCamera(*window);
+}
+
+void TWebSaver::Start(int32_t width, int32_t height) {
+  SetUpAgain();
+  NewWindow(width, height);
+  ticks = 0;
+}
+
+void TWebSaver::SetUpAgain() {
+  platform.quitRequested = false;
+  haltAnimation = false;
+  SetupScene();
+}
+
+void TWebSaver::Resize(int32_t width, int32_t height) {
+  if (window && width == window->width && height == window->height) return;
+  NewWindow(width, height);
+}
+
+void TWebSaver::ShapeChanged() {
+  SetUpAgain();
+  SetUpWindowCamera(*window);
+}
+
+void TWebSaver::Advance(int64_t due) {
+  for (int64_t i = 1; i < due && !Stopped(); ++i, ++ticks) SkipFrameTick(*window);
+  if (due > 0) RunDrawn(1);
+}
+
+void TWebSaver::RunDrawn(int64_t count) {
+  for (int64_t i = 0; i < count && !Stopped(); ++i, ++ticks) FrameTick(*window);
+}
+
+bool TWebSaver::Stopped() const { return haltAnimation || platform.quitRequested; }

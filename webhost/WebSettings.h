@@ -1,0 +1,22 @@
+#pragma once
+// The settings the page offers, in the words of its address ("shape=120-cell&opaque=off"): every
+// row of the setting table (input/SettingTable.h) that a user chooses, described for the page's
+// panel, and each read and written by its stored name. Values are text: a shape's word, "on" or
+// "off" (or 1 or 0), a whole number. A row the table gains appears in the panel by itself.
+#include <string>
+#include <string_view>
+
+// What a new value changed in the scene.
+enum class TSettingChange {
+  Refused,  // an unknown name, or a value the setting does not take: the scene is untouched
+  Look,     // a field every frame reads
+  Shape,    // the shape: the scene must be set up again for it
+};
+
+// {"settings":[{"name":..., "label":..., "type":"choice"|"switch"|"number", "default":...,
+// "help":..., and "choices":[{"word":..., "label":...}] for a choice, "min", "max", "low" and
+// "high" for a number}, ...]}, in the order the panel shows them.
+std::string WebSettingsJson();
+TSettingChange SetWebSetting(std::string_view name, std::string_view value);
+// The setting's value as the address writes it; empty for an unknown name.
+std::string WebSettingValue(std::string_view name);
