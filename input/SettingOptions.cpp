@@ -51,13 +51,7 @@ bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
     case TSettingType::Shape:
       return ParseShapeWord(text, value);
     case TSettingType::Choice:
-      for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
-        if (text == row.words[v - row.minValue]) {
-          value = v;
-          return true;
-        }
-      }
-      return false;
+      return ParseChoiceWord(row, text, value);
     case TSettingType::ShapeSwitch:
       break;
   }

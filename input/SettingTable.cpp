@@ -12,3 +12,13 @@ int32_t SettingValue(const TSettingRow& row, const TVisualSettings& settings) {
   if (row.number) return settings.*row.number;
   return row.defaultValue;
 }
+
+bool ParseChoiceWord(const TSettingRow& row, std::string_view text, int32_t& value) {
+  for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
+    if (text == row.words[v - row.minValue]) {
+      value = v;
+      return true;
+    }
+  }
+  return false;
+}

@@ -86,3 +86,5 @@ constexpr const TSettingRow& SettingRow(std::string_view storedName) {
   }
   throw std::logic_error("no such setting");
 }
+// A Choice's value from its exact word; false, value untouched, for any other text.
+bool ParseChoiceWord(const TSettingRow& row, std::string_view text, int32_t& value);

@@ -49,6 +49,9 @@
       ticks: module.cwrap("vornix_ticks", "number", []),
       stopped: module.cwrap("vornix_stopped", "number", []),
       key: module.cwrap("vornix_key", "number", ["number"]),
+      press: module.cwrap("vornix_press", null, ["number", "number", "number"]),
+      move: module.cwrap("vornix_move", null, ["number", "number"]),
+      release: module.cwrap("vornix_release", null, []),
       picture: module.cwrap("vornix_picture", "number", []),
       width: module.cwrap("vornix_width", "number", []),
       height: module.cwrap("vornix_height", "number", []),
@@ -141,6 +144,20 @@
         changed();
       }
     });
+
+    // Dragging turns the shape: the left button in 4-space, the right one (or Shift) the 3D image.
+    // A still frame is the frame of its tick, and stays so.
+    canvas.addEventListener("pointerdown", function (event) {
+      if (still || (event.button !== 0 && event.button !== 2)) return;
+      canvas.setPointerCapture(event.pointerId);
+      api.press(Math.round(event.offsetX), Math.round(event.offsetY), event.button === 2 || event.shiftKey ? 1 : 0);
+    });
+    canvas.addEventListener("pointermove", function (event) {
+      if (canvas.hasPointerCapture(event.pointerId)) api.move(Math.round(event.offsetX), Math.round(event.offsetY));
+    });
+    canvas.addEventListener("pointerup", function () { api.release(); });
+    canvas.addEventListener("pointercancel", function () { api.release(); });
+    canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
 
     function toggleFullScreen() {
       if (document.fullscreenElement) document.exitFullscreen();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "scene/HandTurn.h"
 #include "scene/Scene.h"
 #include "scene/SteeringKeys.h"
 #include "webhost/WebSaver.h"
@@ -21,6 +22,7 @@ TWebSaver& Saver() {
 }
 
 bool started = false;
+THandDrag drag;     // of the canvas
 std::string text;  // the last text returned
 int32_t box[4];    // the last changed box: left, top, right, bottom
 
@@ -70,6 +72,12 @@ EMSCRIPTEN_KEEPALIVE int vornix_key(int32_t virtualKey) {
   WakeWindows();
   return 1;
 }
+
+// A drag on the canvas, in CSS pixels: a button went down at (x, y) (turn3d 1 for a turn of the
+// 3D image, 0 for one in 4-space), the pointer moved, the button came up.
+EMSCRIPTEN_KEEPALIVE void vornix_press(int32_t x, int32_t y, int turn3d) { drag.Press(x, y, turn3d != 0); }
+EMSCRIPTEN_KEEPALIVE void vornix_move(int32_t x, int32_t y) { drag.Move(x, y); }
+EMSCRIPTEN_KEEPALIVE void vornix_release() { drag.Release(); }
 
 // The picture: width * height RGBA pixels (CanvasWindow.h).
 EMSCRIPTEN_KEEPALIVE const uint32_t* vornix_picture() { return Saver().Window().Picture(); }

@@ -21,6 +21,12 @@ const TPanelWords panelWords[] = {
     {"opaque", "Opaque faces", nullptr, nullptr},
     {"3d", "3D rotation", nullptr, nullptr},
     {"speed", "Speed", "Slow", "Fast"},
+    {"transparent", "See-through faces", nullptr, nullptr},
+    {"colours", "Colours", nullptr, nullptr},
+    {"proportions", "Keep proportions", nullptr, nullptr},
+    {"parallel4d", "Parallel from 4D", nullptr, nullptr},
+    {"parallel3d", "Parallel from 3D", nullptr, nullptr},
+    {"lineweight", "Line weight", nullptr, nullptr},
 };
 
 const TPanelWords* WordsOf(const TSettingRow& row) {
@@ -52,7 +58,8 @@ bool ParseWhole(std::string_view text, int32_t min, int32_t max, int32_t& out) {
   return true;
 }
 
-// A value in the address's words: a flag's "on" or "off" (or 1 or 0), a shape's word, a number.
+// A value in the address's words: a flag's "on" or "off" (or 1 or 0), a shape's or a choice's word, a
+// number.
 bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
   switch (row.type) {
     case TSettingType::Flag:
@@ -66,6 +73,8 @@ bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
       return true;
     case TSettingType::Shape:
       return ParseShapeWord(text, value);
+    case TSettingType::Choice:
+      return ParseChoiceWord(row, text, value);
     case TSettingType::Index:
     case TSettingType::ShapeSwitch:
       break;
@@ -79,6 +88,8 @@ std::string ValueText(const TSettingRow& row, int32_t value) {
       return flagWords[value != 0];
     case TSettingType::Shape:
       return ShapeWord(value);
+    case TSettingType::Choice:
+      return row.words[value - row.minValue];
     case TSettingType::Index:
     case TSettingType::ShapeSwitch:
       break;
@@ -117,6 +128,14 @@ std::string Description(const TSettingRow& row) {
       for (int32_t shape = 0; shape < shapeCount; ++shape) {
         if (shape > 0) json += ',';
         json += "{\"word\":" + Quoted(shapeTable[shape].word) + ",\"label\":" + Quoted(shapeTable[shape].label) + "}";
+      }
+      return json + "]}";
+    case TSettingType::Choice:
+      json += ",\"type\":\"choice\",\"choices\":[";
+      for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
+        if (v > row.minValue) json += ',';
+        json += "{\"word\":" + Quoted(row.words[v - row.minValue]) + ",\"label\":" +
+                Quoted(row.words[v - row.minValue]) + "}";
       }
       return json + "]}";
     case TSettingType::Index:

@@ -143,6 +143,23 @@ class PageTest(unittest.TestCase):
         self.browser.key("KeyQ", "q")
         self.assert_address_holds({"shape": "cube", "opaque": "off", "3d": "on", "speed": "7", "still": "20"})
 
+    def test_a_drag_turns_the_still_standing_shape_and_it_stays_turned(self):
+        self.open("?speed=0&3d=off")
+        self.browser.wait_for("vornixPage.ticks > 5")
+        _, _, before = self.browser.canvas_pixels()
+        for kind, x, y in (("mousePressed", 100, 100), ("mouseMoved", 130, 110), ("mouseMoved", 170, 140),
+                           ("mouseReleased", 170, 140)):
+            self.browser.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                              buttons=0 if kind == "mouseReleased" else 1, clickCount=1)
+        ticks = self.browser.evaluate("vornixPage.ticks")
+        self.browser.wait_for("vornixPage.ticks > %d" % (ticks + 5))
+        _, _, turned = self.browser.canvas_pixels()
+        self.assertGreater(differing_pixels(before, turned), 500, "the drag did not turn the shape")
+        ticks = self.browser.evaluate("vornixPage.ticks")
+        self.browser.wait_for("vornixPage.ticks > %d" % (ticks + 10))
+        _, _, later = self.browser.canvas_pixels()
+        self.assertEqual(differing_pixels(turned, later), 0, "the turn did not stay")
+
     def test_values_the_settings_do_not_take_give_their_defaults(self):
         self.open("?shape=dodecahedron&opaque=maybe&speed=99&still=10")
         self.assert_address_holds({"shape": "cube", "opaque": "on", "3d": "on", "speed": "6", "still": "10"})

@@ -18,6 +18,9 @@ TEST(WebSettings, EachValueTakenReadsBackAndReachesTheScene) {
       {"opaque", "1", "on", TSettingChange::Look},              {"3d", "on", "on", TSettingChange::Look},
       {"3d", "0", "off", TSettingChange::Look},                 {"speed", "0", "0", TSettingChange::Look},
       {"speed", "20", "20", TSettingChange::Look},
+      {"colours", "depth", "depth", TSettingChange::Look},      {"colours", "kind", "kind", TSettingChange::Look},
+      {"lineweight", "scaled", "scaled", TSettingChange::Look}, {"transparent", "on", "on", TSettingChange::Look},
+      {"lineweight", "thin", "thin", TSettingChange::Look},     {"transparent", "off", "off", TSettingChange::Look},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SetWebSetting(c.name, c.value), c.change) << c.name << "=" << c.value;
@@ -40,7 +43,8 @@ TEST(WebSettings, UnknownNamesAndValuesChangeNothing) {
     const char *name, *value;
   } cases[] = {{"shape", "Cube"}, {"shape", ""},        {"shape", "7"},    {"opaque", "yes"}, {"opaque", ""},
                {"3d", "true"},    {"speed", "21"},      {"speed", "-1"},   {"speed", "6.5"},  {"speed", ""},
-               {"speed", "99999999"}, {"colour", "on"}, {"", ""}};
+               {"speed", "99999999"}, {"colour", "on"}, {"colours", "1"},
+               {"colours", "Depth"}, {"lineweight", "thick"}, {"", ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(SetWebSetting(c.name, c.value), TSettingChange::Refused) << c.name << "=" << c.value;
   }
@@ -56,10 +60,13 @@ TEST(WebSettings, TheDescriptionNamesEveryRowAUserChoosesWithItsDefault) {
     const bool offered = row.type != TSettingType::ShapeSwitch;  // the old cube switch is only read
     EXPECT_EQ(json.find("\"name\":\"" + std::string(row.storedName) + "\"") != std::string::npos, offered)
         << row.storedName;
-    if (offered) EXPECT_NE(WebSettingValue(row.storedName), "") << row.storedName;
+    if (offered) {
+      EXPECT_NE(WebSettingValue(row.storedName), "") << row.storedName;
+    }
   }
   for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\"}",
-                           "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed\"", "\"min\":0,\"max\":20"}) {
+                           "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed\"", "\"min\":0,\"max\":20",
+                           "{\"word\":\"depth\",\"label\":\"depth\"}"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << " is not in " << json;
   }
 }
