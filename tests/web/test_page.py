@@ -26,11 +26,11 @@ SITE = pathlib.Path(os.environ.get("VORNIX_WEB_SITE", SOURCE / "build" / "web" /
 RENDER = pathlib.Path(os.environ.get("VORNIX_RENDER", SOURCE / "build" / "native" / "tools" / "render" / "vornix-render"))
 
 
-def rendered(width, height, tick, shape="cube", opaque="on", rotate3d="on", speed="6"):
-    """vornix-render's frame of that tick as RGBA bytes."""
+def rendered(width, height, tick, shape="cube", opaque="on", rotate3d="on", speed="6", options=()):
+    """vornix-render's frame of that tick as RGBA bytes; options are more of its options."""
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run([str(RENDER), "--shape", shape, "--opaque" if opaque == "on" else "--wireframe",
-                        "--3d", rotate3d, "--speed-index", speed, "--size", f"{width}x{height}",
+                        "--3d", rotate3d, "--speed-index", speed, *options, "--size", f"{width}x{height}",
                         "--ticks", str(tick), "--write", str(tick), "--out", folder],
                        check=True, capture_output=True, timeout=60)
         return subprocess.run(["convert", f"{folder}/frame-{tick:05d}.png", "-depth", "8", "rgba:-"],
@@ -112,6 +112,24 @@ class PageTest(unittest.TestCase):
                 self.open("?" + urllib.parse.urlencode(query))
                 self.assert_address_holds(query)
                 self.assert_drawn(tick, **look)
+
+    def test_a_still_frame_of_the_other_looks_is_vornix_renders_too(self):
+        # Each: the tick, the page's address, and vornix-render's options for the same look.
+        looks = [
+            (30, {"shape": "24-cell", "transparent": "on", "colours": "depth"}, ["--transparent", "--colours", "depth"]),
+            (20, {"shape": "cube", "opaque": "off", "parallel4d": "on", "proportions": "on"},
+             ["--wireframe", "--parallel-4d", "--keep-proportions"]),
+            (15, {"shape": "120-cell", "opaque": "off", "colours": "depth", "parallel3d": "on", "lineweight": "scaled"},
+             ["--wireframe", "--colours", "depth", "--parallel-3d", "--line-weight", "scaled"]),
+        ]
+        for tick, query, options in looks:
+            with self.subTest(tick=tick, **query):
+                self.open("?" + urllib.parse.urlencode({**query, "still": str(tick)}))
+                self.assert_address_holds(query)
+                width, height, pixels = self.browser.canvas_pixels()
+                self.assertEqual(differing_pixels(pixels, rendered(width, height, tick, shape=query["shape"],
+                                                                   options=options)), 0,
+                                 f"tick {tick} of {query} at {width}x{height} differs from vornix-render's")
 
     def test_the_shape_chosen_in_the_panel_is_drawn_and_kept_in_the_address_and_storage(self):
         self.open("?still=30")
