@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the release from the committed tree and writes its five files into dist/.
+# Builds the release from the committed tree and writes its four files and their
+# checksums into dist/.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
