@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "input/Decimal.h"
 #include "input/ShapeWord.h"
 
 namespace {
@@ -40,14 +39,8 @@ bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
         }
       }
       return false;
-    case TSettingType::Index: {
-      uint32_t number = 0;
-      if (!ParseDecimal(text, static_cast<uint32_t>(row.minValue), static_cast<uint32_t>(row.maxValue), number)) {
-        return false;
-      }
-      value = static_cast<int32_t>(number);
-      return true;
-    }
+    case TSettingType::Index:
+      return ParseIndexDigits(row, text, value);
     case TSettingType::Shape:
       return ParseShapeWord(text, value);
     case TSettingType::Choice:

@@ -1,5 +1,7 @@
 #include "input/SettingTable.h"
 
+#include "input/Decimal.h"
+
 void SetSetting(const TSettingRow& row, int32_t value, TVisualSettings& settings) {
   if (row.flag) settings.*row.flag = value != 0;
   if (row.number) settings.*row.number = value;
@@ -21,4 +23,13 @@ bool ParseChoiceWord(const TSettingRow& row, std::string_view text, int32_t& val
     }
   }
   return false;
+}
+
+bool ParseIndexDigits(const TSettingRow& row, std::string_view text, int32_t& value) {
+  uint32_t number = 0;
+  if (!ParseDecimal(text, static_cast<uint32_t>(row.minValue), static_cast<uint32_t>(row.maxValue), number)) {
+    return false;
+  }
+  value = static_cast<int32_t>(number);
+  return true;
 }

@@ -88,3 +88,6 @@ constexpr const TSettingRow& SettingRow(std::string_view storedName) {
 }
 // A Choice's value from its exact word; false, value untouched, for any other text.
 bool ParseChoiceWord(const TSettingRow& row, std::string_view text, int32_t& value);
+// An Index's value from digits alone, within the row's range (which starts at zero or above);
+// false, value untouched, for any other text.
+bool ParseIndexDigits(const TSettingRow& row, std::string_view text, int32_t& value);

@@ -46,18 +46,6 @@ const TSettingRow* Find(std::string_view name) {
   return nullptr;
 }
 
-bool ParseWhole(std::string_view text, int32_t min, int32_t max, int32_t& out) {
-  if (text.empty() || text.size() > 6) return false;
-  int32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  if (value < min || value > max) return false;
-  out = value;
-  return true;
-}
-
 // A value in the address's words: a flag's "on" or "off" (or 1 or 0), a shape's or a choice's word, a
 // number.
 bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
@@ -79,7 +67,7 @@ bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
     case TSettingType::ShapeSwitch:
       break;
   }
-  return ParseWhole(text, row.minValue, row.maxValue, value);
+  return ParseIndexDigits(row, text, value);
 }
 
 std::string ValueText(const TSettingRow& row, int32_t value) {
