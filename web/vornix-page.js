@@ -13,7 +13,7 @@
   // What the page has done, for people and programs measuring it: the milliseconds of each
   // animation frame's ticks (the module's tick, drawing and copy into the picture) and of its
   // copy onto the canvas, the last 2000 to 3000 frames.
-  const page = { ready: false, frames: 0, ticks: 0, tickMs: [], drawMs: [], stopped: false };
+  const page = { ready: false, ticks: 0, tickMs: [], drawMs: [], stopped: false };
   window.vornixPage = page;
 
   function say(text) {
@@ -104,7 +104,6 @@
       image = null;
       draw(true);
       page.ticks = api.ticks();
-      page.frames += 1;
     }
 
     function frame(now) {
@@ -121,7 +120,6 @@
         list.push(ms);
         if (list.length > 3000) list.splice(0, 1000);
       }
-      page.frames += 1;
       page.ticks = api.ticks();
       if (Boolean(api.stopped()) !== page.stopped) {
         page.stopped = !page.stopped;
