@@ -29,28 +29,6 @@ std::vector<TSettingOption> MakeOptions() {
   return options;
 }
 
-bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
-  switch (row.type) {
-    case TSettingType::Flag:
-      for (int32_t v = 0; v < 2; ++v) {
-        if (text == flagWords[v]) {
-          value = v;
-          return true;
-        }
-      }
-      return false;
-    case TSettingType::Index:
-      return ParseIndexDigits(row, text, value);
-    case TSettingType::Shape:
-      return ParseShapeWord(text, value);
-    case TSettingType::Choice:
-      return ParseChoiceWord(row, text, value);
-    case TSettingType::ShapeSwitch:
-      break;
-  }
-  return false;
-}
-
 // What a bad value of the row's option is not.
 std::string Expected(const TSettingRow& row) {
   switch (row.type) {
@@ -76,20 +54,8 @@ std::string Expected(const TSettingRow& row) {
 
 // The default as the command line writes it: a word, a number or the option that gives it.
 std::string DefaultWord(const TSettingRow& row) {
-  switch (row.type) {
-    case TSettingType::Flag:
-      if (row.option) return flagWords[row.defaultValue != 0];
-      return row.defaultValue ? row.setOption : row.clearOption;
-    case TSettingType::Index:
-      return std::to_string(row.defaultValue);
-    case TSettingType::Shape:
-      return ShapeWord(row.defaultValue);
-    case TSettingType::Choice:
-      return row.words[row.defaultValue - row.minValue];
-    case TSettingType::ShapeSwitch:
-      break;
-  }
-  return "";
+  if (row.type == TSettingType::Flag && !row.option) return row.defaultValue ? row.setOption : row.clearOption;
+  return SettingWord(row, row.defaultValue);
 }
 
 // "--3d on|off | --no-3d", "--opaque | --wireframe", "--shape NAME".
@@ -149,7 +115,7 @@ const TSettingOption* FindSettingOption(const std::string& name) {
 bool ApplySettingOption(const TSettingOption& option, const char* value, const std::string& written,
                         TVisualSettings& settings, std::string& error) {
   int32_t number = option.fixedValue;
-  if (option.takesValue && !ParseValue(*option.row, value ? value : "", number)) {
+  if (option.takesValue && !ParseSettingWord(*option.row, value ? value : "", number)) {
     error = written + ": \"" + (value ? value : "") + "\" is not " + Expected(*option.row);
     return false;
   }

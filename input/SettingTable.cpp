@@ -1,6 +1,9 @@
 #include "input/SettingTable.h"
 
+#include <string>
+
 #include "input/Decimal.h"
+#include "input/ShapeWord.h"
 
 void SetSetting(const TSettingRow& row, int32_t value, TVisualSettings& settings) {
   if (row.flag) settings.*row.flag = value != 0;
@@ -14,6 +17,8 @@ int32_t SettingValue(const TSettingRow& row, const TVisualSettings& settings) {
   if (row.number) return settings.*row.number;
   return row.defaultValue;
 }
+
+namespace {
 
 bool ParseChoiceWord(const TSettingRow& row, std::string_view text, int32_t& value) {
   for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
@@ -32,4 +37,44 @@ bool ParseIndexDigits(const TSettingRow& row, std::string_view text, int32_t& va
   }
   value = static_cast<int32_t>(number);
   return true;
+}
+
+}  // namespace
+
+bool ParseSettingWord(const TSettingRow& row, std::string_view text, int32_t& value) {
+  switch (row.type) {
+    case TSettingType::Flag:
+      for (int32_t v = 0; v < 2; ++v) {
+        if (text == flagWords[v]) {
+          value = v;
+          return true;
+        }
+      }
+      return false;
+    case TSettingType::Index:
+      return ParseIndexDigits(row, text, value);
+    case TSettingType::Shape:
+      return ParseShapeWord(text, value);
+    case TSettingType::Choice:
+      return ParseChoiceWord(row, text, value);
+    case TSettingType::ShapeSwitch:
+      break;
+  }
+  return false;
+}
+
+std::string SettingWord(const TSettingRow& row, int32_t value) {
+  switch (row.type) {
+    case TSettingType::Flag:
+      return flagWords[value != 0];
+    case TSettingType::Index:
+      return std::to_string(value);
+    case TSettingType::Shape:
+      return ShapeWord(value);
+    case TSettingType::Choice:
+      return row.words[value - row.minValue];
+    case TSettingType::ShapeSwitch:
+      break;
+  }
+  return "";
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "scene/SceneSettings.h"
@@ -86,8 +87,9 @@ constexpr const TSettingRow& SettingRow(std::string_view storedName) {
   }
   throw std::logic_error("no such setting");
 }
-// A Choice's value from its exact word; false, value untouched, for any other text.
-bool ParseChoiceWord(const TSettingRow& row, std::string_view text, int32_t& value);
-// An Index's value from digits alone, within the row's range (which starts at zero or above);
-// false, value untouched, for any other text.
-bool ParseIndexDigits(const TSettingRow& row, std::string_view text, int32_t& value);
+// The row's value from its command-line word: a Flag's "on" or "off", an Index's digits within
+// its range (which starts at zero or above), a shape's exact word, a Choice's word; false, value
+// untouched, for any other text.
+bool ParseSettingWord(const TSettingRow& row, std::string_view text, int32_t& value);
+// The command-line word of one of the row's values, the one ParseSettingWord reads back.
+std::string SettingWord(const TSettingRow& row, int32_t value);

@@ -46,43 +46,13 @@ const TSettingRow* Find(std::string_view name) {
   return nullptr;
 }
 
-// A value in the address's words: a flag's "on" or "off" (or 1 or 0), a shape's or a choice's word, a
-// number.
+// A value in the address's words: the command line's, and a flag's 1 or 0 too.
 bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
-  switch (row.type) {
-    case TSettingType::Flag:
-      if (text == flagWords[1] || text == "1") {
-        value = 1;
-      } else if (text == flagWords[0] || text == "0") {
-        value = 0;
-      } else {
-        return false;
-      }
-      return true;
-    case TSettingType::Shape:
-      return ParseShapeWord(text, value);
-    case TSettingType::Choice:
-      return ParseChoiceWord(row, text, value);
-    case TSettingType::Index:
-    case TSettingType::ShapeSwitch:
-      break;
+  if (row.type == TSettingType::Flag && (text == "1" || text == "0")) {
+    value = text == "1";
+    return true;
   }
-  return ParseIndexDigits(row, text, value);
-}
-
-std::string ValueText(const TSettingRow& row, int32_t value) {
-  switch (row.type) {
-    case TSettingType::Flag:
-      return flagWords[value != 0];
-    case TSettingType::Shape:
-      return ShapeWord(value);
-    case TSettingType::Choice:
-      return row.words[value - row.minValue];
-    case TSettingType::Index:
-    case TSettingType::ShapeSwitch:
-      break;
-  }
-  return std::to_string(value);
+  return ParseSettingWord(row, text, value);
 }
 
 // The texts of the tables need no escapes but the quote and the backslash.
@@ -107,7 +77,7 @@ std::string Description(const TSettingRow& row) {
   const TPanelWords* words = WordsOf(row);
   std::string json = "{\"name\":" + Quoted(row.storedName) + ",\"label\":" + Quoted(Label(row)) +
                      ",\"help\":" + Quoted(row.help ? row.help : "") +
-                     ",\"default\":" + Quoted(ValueText(row, row.defaultValue));
+                     ",\"default\":" + Quoted(SettingWord(row, row.defaultValue));
   switch (row.type) {
     case TSettingType::Flag:
       return json + ",\"type\":\"switch\"}";
@@ -161,5 +131,5 @@ TSettingChange SetWebSetting(std::string_view name, std::string_view text) {
 
 std::string WebSettingValue(std::string_view name) {
   const TSettingRow* row = Find(name);
-  return row ? ValueText(*row, SettingValue(*row, scene)) : std::string();
+  return row ? SettingWord(*row, SettingValue(*row, scene)) : std::string();
 }
