@@ -17,7 +17,6 @@ void TChangedBlocks::Reset(int32_t newWidth, int32_t newHeight) {
 
 void TChangedBlocks::Clear() { std::fill(marks.begin(), marks.end(), 0); }
 
-void TChangedBlocks::MarkAll() { std::fill(marks.begin(), marks.end(), 1); }
 
 void TChangedBlocks::MarkSpan(int32_t y, int32_t x0, int32_t x1) {
   uint8_t* row = &marks[Index(0, y >> blockShift)];

@@ -22,7 +22,6 @@ class TChangedBlocks {
   // For an image of width x height, every block marked (nothing is known of the screen yet).
   void Reset(int32_t width, int32_t height);
   void Clear();
-  void MarkAll();
 
   // Every pixel a pen of up to the widest width can paint along a line walk from (x0, y0) to
   // (x1, y1), clipped to the image: the blocks within a few pixels of the ideal line, found a

@@ -39,7 +39,7 @@ void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterP
   if (line.width > widestPen) return PaintWideLine(image, line, [colour](int32_t, int32_t) { return colour; });
   const int32_t width = image.Width(), height = image.Height();
   constexpr int32_t shortSide = 1 << 29;  // a line inside the image is shorter on both axes
-  if (line.width > widestPen || width > shortSide || height > shortSide ||
+  if (width > shortSide || height > shortSide ||
       !TPenSquare(line.width).Inside(line.x0, line.y0, line.x1, line.y1, width, height)) {
     return ForEachLinePixel(line, width, height, [&](int32_t x, int32_t y) { image.Row(y)[x] = colour; });
   }
