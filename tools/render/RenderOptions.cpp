@@ -6,6 +6,7 @@
 
 #include "input/Decimal.h"
 #include "input/SettingOptions.h"
+#include "scene/Surface.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ const char* RenderUsage() {
       SettingUsage() +
       "  --size WxH                  window size in pixels (default 800x600)\n"
       "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
+      "  --dpi-scale N               the screen's DPI / 96, 1 to 8, which scaled lines follow\n"
+      "                              (default 1)\n"
       "  --write LIST                ticks to write, e.g. 1,5,10-20 or 1-600:10\n"
       "                              (default 1-TICKS:5 and the last tick)\n"
       "  --out DIR                   output folder (default out/frames)\n"
@@ -135,6 +138,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
       if (!takeValue()) return false;
       if (!ParseInt(value, 1, maxTicks, options.ticks))
         return bad("a tick count from 1 to 1000000");
+    } else if (name == "dpi-scale") {
+      if (!takeValue()) return false;
+      if (!ParseInt(value, 1, largestPenScale, options.dpiScale)) return bad("a DPI scale from 1 to 8");
     } else if (name == "write") {
       if (!takeValue()) return false;
       writeList = value;
