@@ -19,7 +19,20 @@ inline TRasterPixel Blend(TRasterPixel a, TRasterPixel b, uint32_t opacity) {
   return redBlue | green;
 }
 
-// Each run four at a time, then one at a time.
+#if defined(__SSE2__)
+// Four pixels at p, with keep and source as BlendFour sets them up. Written into the caller, so
+// that the wider lanes' code has these in its own encoding.
+__attribute__((always_inline)) inline void BlendFourAt(TRasterPixel* p, __m128i keep, __m128i source) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i* at = reinterpret_cast<__m128i*>(p);
+  const __m128i four = _mm_loadu_si128(at);
+  const __m128i lowHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), keep), source), 8);
+  const __m128i highHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), keep), source), 8);
+  _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
+}
+#endif
+
+// Each span four at a time, then one at a time.
 void BlendFour(TRasterImage& image, const TBlendSpan* spans, int count, TRasterPixel pixel, uint32_t opacity) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -33,13 +46,7 @@ void BlendFour(TRasterImage& image, const TBlendSpan* spans, int count, TRasterP
     int32_t x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= length; x += 4) {
-      __m128i* at = reinterpret_cast<__m128i*>(row + x);
-      const __m128i four = _mm_loadu_si128(at);
-      const __m128i lowHalf =
-          _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), keep), source), 8);
-      const __m128i highHalf =
-          _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), keep), source), 8);
-      _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
+      BlendFourAt(row + x, keep, source);
     }
 #endif
     for (; x < length; ++x) row[x] = Blend(row[x], pixel, opacity);
@@ -58,7 +65,6 @@ __attribute__((target("avx2"))) void BlendEight(TRasterImage& image, const TBlen
   const __m256i keep = _mm256_set1_epi16(static_cast<short>(256 - opacity));
   const __m256i source = _mm256_mullo_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(pixel)), zero),
                                             _mm256_set1_epi16(static_cast<short>(opacity)));
-  const __m128i zero4 = _mm_setzero_si128();
   const __m128i keep4 = _mm256_castsi256_si128(keep), source4 = _mm256_castsi256_si128(source);
   for (int s = 0; s < count; ++s) {
     TRasterPixel* row = image.Row(spans[s].y) + spans[s].x0;
@@ -74,13 +80,7 @@ __attribute__((target("avx2"))) void BlendEight(TRasterImage& image, const TBlen
       _mm256_storeu_si256(at, _mm256_packus_epi16(lowHalf, highHalf));
     }
     if (x + 4 <= length) {
-      __m128i* at = reinterpret_cast<__m128i*>(row + x);
-      const __m128i four = _mm_loadu_si128(at);
-      const __m128i lowHalf =
-          _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero4), keep4), source4), 8);
-      const __m128i highHalf =
-          _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero4), keep4), source4), 8);
-      _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
+      BlendFourAt(row + x, keep4, source4);
       x += 4;
     }
     for (; x < length; ++x) row[x] = Blend(row[x], pixel, opacity);
