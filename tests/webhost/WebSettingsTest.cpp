@@ -65,7 +65,9 @@ TEST(WebSettings, TheDescriptionNamesEveryRowAUserChoosesWithItsDefault) {
   EXPECT_EQ(json.find("\"name\":\"cube\""), std::string::npos);  // the old cube switch is only read
   for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\"}",
                            "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed\"", "\"min\":0,\"max\":20",
-                           "{\"word\":\"depth\",\"label\":\"depth\"}"}) {
+                           "{\"word\":\"depth\",\"label\":\"depth\"}",
+                           // The slider's ends: slow at the low end, fast at the high.
+                           "\"min\":0,\"max\":20,\"low\":\"Slow\",\"high\":\"Fast\""}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << " is not in " << json;
   }
 }
