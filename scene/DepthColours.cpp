@@ -7,6 +7,7 @@
 #include "polytope/Polytope.h"
 #include "scene/Pens.h"
 #include "scene/Scene.h"
+#include "scene/Visibility.h"
 
 namespace {
 
@@ -91,8 +92,7 @@ TColour DepthFaceColour(uint32_t f, double shade) {
   constexpr int32_t faceDepthStep = 4;
   const auto position = static_cast<int32_t>(std::lround((count ? sum / count : 0.0) / faceDepthStep)) * faceDepthStep;
   const TColour colour = ramp[static_cast<size_t>(std::clamp(position, 0, depthRampSize - 1))];
-  // The brightness FacetColour gives a shade, from 32 to 255 of 255.
-  const double I = ((shade + 1.0) * 111.5 + 32.0) / 255.0;
+  const double I = ShadeBrightness(shade) / 255.0;
   const auto part = [&](int shift) { return static_cast<uint32_t>((colour >> shift & 0xFFu) * I); };
   return MakeColour(part(0), part(8), part(16));
 }
