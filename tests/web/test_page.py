@@ -194,7 +194,8 @@ class PageTest(unittest.TestCase):
         self.open()
         panel_shown = "document.getElementById('panel').classList.contains('shown')"
         self.assertFalse(self.browser.evaluate(panel_shown))
-        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=100, y=100)
+        # Beside the panel: a pointer that rests over it keeps it.
+        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=10, y=100)
         self.assertTrue(self.browser.wait_for(panel_shown))
         self.browser.wait_for("!" + panel_shown, timeout=10)
         # Built from the module's description: one control per setting.
