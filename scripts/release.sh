@@ -8,10 +8,11 @@ source "$(dirname "$0")/common.sh"
 usage="Usage: scripts/release.sh [--allow-dirty] [--keep-build]
 Builds the shipped files from scratch (scripts/build.sh in $ship) and writes into dist/:
   Vornix-VERSION-windows.zip   Vornix.scr, Vornix64.scr (stripped), README.txt, LICENSE.txt
+  Vornix-VERSION.msi           the Windows installer of the same savers (packaging/windows)
   vornix_VERSION_amd64.deb     the X11 program for xscreensaver (cpack -G DEB), checked by lintian
   Vornix-VERSION-source.tar.gz git archive of the committed tree (HEAD)
   Vornix-VERSION-web.zip       the web page in a folder Vornix-VERSION-web/, for any static host
-  SHA256SUMS                   the checksums of the four
+  SHA256SUMS                   the checksums of the five
 VERSION is the CMake project version. The build folder keeps the savers unstripped, for debugging. Installs what it needs first (scripts/setup.sh --release).
 About 30 s on 15 cores. Stops when the working tree has changes that are not committed,
 because the source archive holds only what is.
@@ -56,6 +57,8 @@ sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
 zip_name=Vornix-$version-windows.zip
 (cd "$stage" && zip -q -X -9 "$dist/$zip_name" Vornix.scr Vornix64.scr README.txt LICENSE.txt)
+msi_name=Vornix-$version.msi
+bash packaging/windows/make-msi.sh "$version" "$stage/Vornix.scr" "$stage/Vornix64.scr" "$dist/$msi_name"
 
 # The Debian package, from the install rules of the X11 program.
 rm -rf "$ship/native/package"
@@ -79,6 +82,6 @@ cp LICENSE "$stage/$web_name/LICENSE.txt"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage/$web_name" "$stage/$web_name"/*
 (cd "$stage" && zip -q -X -9 -r "$dist/$web_name.zip" "$web_name")
 
-(cd "$dist" && sha256sum "$zip_name" "$deb_name" "$source_name" "$web_name.zip" >SHA256SUMS)
+(cd "$dist" && sha256sum "$zip_name" "$msi_name" "$deb_name" "$source_name" "$web_name.zip" >SHA256SUMS)
 echo "Release $version in $dist:"
-(cd "$dist" && ls -l "$zip_name" "$deb_name" "$source_name" "$web_name.zip" SHA256SUMS | awk '{ printf "  %9d  %s\n", $5, $9 }')
+(cd "$dist" && ls -l "$zip_name" "$msi_name" "$deb_name" "$source_name" "$web_name.zip" SHA256SUMS | awk '{ printf "  %9d  %s\n", $5, $9 }')

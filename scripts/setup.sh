@@ -28,7 +28,8 @@ run_packages=(
 )
 # hardening-check (devscripts) checks the package's program; the web page's module (Debian's
 # emscripten) goes into the release too.
-release_packages=(zip unzip dpkg-dev lintian git devscripts emscripten)
+# wixl builds the Windows installer; msitools reads it back in the tests.
+release_packages=(zip unzip dpkg-dev lintian git devscripts emscripten wixl msitools)
 test_packages=(
   clang libclang-rt-dev
   # Monitors that come, go and change size: Xorg's dummy driver with RandR, and the 32-bit X
@@ -42,6 +43,8 @@ test_packages=(
   xscreensaver groff-base
   # The web page's tests load it in headless Chromium.
   chromium
+  # vornix in its own window on a headless Wayland desktop, through Xwayland.
+  weston xwayland
 )
 
 case ${1:-} in
