@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release from the committed tree and writes its four files and their
+# Builds the release from the committed tree and writes its five files and their
 # checksums into dist/.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
