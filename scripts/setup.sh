@@ -37,8 +37,8 @@ test_packages=(
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils libxrandr2:i386 libxinerama1:i386
   # The tests, the benchmarks and vornix-render.
   googletest libgtest-dev libbenchmark-dev libpng-dev
-  # The windows the X11 tests make.
-  python3-xlib
+  # The windows the X11 tests make; the winget manifests read back.
+  python3-xlib python3-yaml
   # Debian's screen-saver daemon runs that program in its tests; groff checks its manual page.
   xscreensaver groff-base
   # The web page's tests load it in headless Chromium.
