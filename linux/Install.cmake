@@ -20,8 +20,8 @@ add_custom_command(OUTPUT ${man_page}.gz
 
 set(VORNIX_MAINTAINER "" CACHE STRING
   "Maintainer of the Debian package, \"Name <address>\"; empty: the git user of the source tree")
-set(VORNIX_PACKAGE_MAINTAINER "${VORNIX_MAINTAINER}")
-if(VORNIX_PACKAGE_MAINTAINER STREQUAL "")
+set(maintainer "${VORNIX_MAINTAINER}")
+if(maintainer STREQUAL "")
   # Whoever builds the release from their clone maintains that package.
   execute_process(COMMAND git config user.name WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                   OUTPUT_VARIABLE git_name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
@@ -30,9 +30,11 @@ if(VORNIX_PACKAGE_MAINTAINER STREQUAL "")
   if(git_name STREQUAL "" OR git_email STREQUAL "")
     message(STATUS "No package maintainer: set VORNIX_MAINTAINER, or git's user.name and user.email")
   else()
-    set(VORNIX_PACKAGE_MAINTAINER "${git_name} <${git_email}>")
+    set(maintainer "${git_name} <${git_email}>")
   endif()
 endif()
+# For the package's control file too (cmake/Packaging.cmake, in the top folder).
+set(VORNIX_PACKAGE_MAINTAINER "${maintainer}" CACHE INTERNAL "The Debian package's maintainer")
 # Debian's changelog of the package: one entry for the version, pointing to the project's own.
 string(TIMESTAMP changelog_date "%a, %d %b %Y 00:00:00 +0000" UTC)
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog)
