@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
+#include "input/SettingChange.h"
 #include "input/SettingTable.h"
-#include "input/ShapeWord.h"
 #include "input/StoredSettings.h"
 #include "scene/Scene.h"
-#include "scene/SceneSetup.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -15,29 +14,29 @@ uint32_t loadCount = 0;
 
 }  // namespace
 
-void ReadVisualSettings() {
+TVisualSettings StoredVisualSettings() {
   TStoredVisual stored;
   for (size_t i = 0; i < settingCount; ++i) {
-    stored.values[i] = StoreReadValue(settingTable[i].storedName, StoredSizeLimit(settingTable[i]));
+    stored.values[i] = StoreReadValue(settingTable[i].storedName, StoredSizeLimit(*settingTable[i].kind));
   }
-  static_cast<TVisualSettings&>(scene) = DecodeVisualSettings(stored);
+  stored.cube = StoreReadValue(legacyCubeName, storedWordSize);
+  return DecodeVisualSettings(stored);
 }
+
+void ReadVisualSettings() { static_cast<TVisualSettings&>(scene) = StoredVisualSettings(); }
 
 void WriteVisualSettings() {
   for (const TSettingRow& row : settingTable) {
     const int32_t value = SettingValue(row, scene);
-    switch (row.type) {
-      case TSettingType::Flag:
-        if (row.flag) StoreWriteBool(row.storedName, value != 0);
+    switch (row.kind->storedForm) {
+      case TStoredForm::OnOff:
+        StoreWriteBool(row.storedName, value != 0);
         break;
-      case TSettingType::Index:
-      case TSettingType::Choice:
+      case TStoredForm::Number:
         StoreWriteInt(row.storedName, value);
         break;
-      case TSettingType::Shape:
-        StoreWriteString(row.storedName, ShapeWord(value));
-        break;
-      case TSettingType::ShapeSwitch:
+      case TStoredForm::Word:
+        StoreWriteString(row.storedName, SettingWord(row, value));
         break;
     }
   }
@@ -46,6 +45,5 @@ void WriteVisualSettings() {
 void LoadVisualSettings() {
   ++loadCount;
   if (loadCount > 1) return;
-  ReadVisualSettings();
-  SetupScene();
+  StartScene(StoredVisualSettings());
 }
