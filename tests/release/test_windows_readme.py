@@ -1,6 +1,6 @@
 """The Windows zip's README.txt (docs/README-windows.txt), the only page a Windows user gets, kept
 in step with what it describes: every control of the Visual page (resources/Dialogs.rc), every
-steering key (scene/SteeringKeys.cpp, and the README's table of them), the installer and the
+steering key (input/SteeringKeys.cpp, and the README's table of them), the installer and the
 ways it is used, in plain ASCII lines that Notepad shows whole.
 
 Usage: test_windows_readme.py [unittest options]"""
@@ -56,7 +56,9 @@ class WindowsReadmeTest(unittest.TestCase):
 
     def test_it_lists_the_steering_keys_of_the_saver_and_of_the_readme(self):
         listed = keys_listed(section("KEYS WHILE IT RUNS"))
-        steering = set(re.findall(r"case '(.)':", (SOURCE / "scene" / "SteeringKeys.cpp").read_text()))
+        code = (SOURCE / "input" / "SteeringKeys.cpp").read_text()
+        # The keys of the motion (case 'B':) and those that turn a setting over ({'G', SettingRow(...)}).
+        steering = set(re.findall(r"case '(.)':", code)) | set(re.findall(r"\{'(.)', SettingRow", code))
         self.assertTrue(steering, "no steering keys found")
         self.assertEqual(listed, steering)
         readme = (SOURCE / "README.md").read_text()
