@@ -42,6 +42,8 @@ struct TSettingRow {
 
 inline constexpr const char* colourWords[] = {"kind", "depth"};
 inline constexpr const char* lineWeightWords[] = {"thin", "scaled"};
+inline constexpr const char* motionWords[] = {"plane", "double", "tumble"};
+inline constexpr const char* stereoWords[] = {"off", "red-cyan", "side-by-side", "cross-eyed"};
 
 inline constexpr TSettingRow settingTable[] = {
     {"opaque", TSettingType::Flag, 1, 0, 1, &TVisualSettings::opaque, nullptr,
@@ -67,6 +69,14 @@ inline constexpr TSettingRow settingTable[] = {
     {"lineweight", TSettingType::Choice, 0, 0, 1, &TVisualSettings::scaledLines, nullptr,
      "line-weight", nullptr, nullptr, "thin|scaled", nullptr, "pens as they are or widened",
      lineWeightWords},
+    {"motion", TSettingType::Choice, 0, 0, 2, nullptr, &TVisualSettings::motion,
+     "motion", nullptr, nullptr, "plane|double|tumble", nullptr,
+     "one plane at a time, two orthogonal planes at once or all six", motionWords},
+    {"stereo", TSettingType::Choice, 0, 0, 3, nullptr, &TVisualSettings::stereo,
+     "stereo", nullptr, nullptr, "off|red-cyan|side-by-side|cross-eyed", nullptr,
+     "two eyes' pictures: none, an anaglyph or two halves side by side", stereoWords},
+    {"smooth", TSettingType::Flag, 0, 0, 1, &TVisualSettings::smooth, nullptr,
+     nullptr, "smooth", "jagged", nullptr, nullptr, "lines and face edges antialiased"},
 };
 
 inline constexpr size_t settingCount = std::size(settingTable);

@@ -39,6 +39,8 @@ class TRasterSurface final : public TSurface {
   // blended over the image.
   void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) override;
   void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) override;
+  // In raster/SmoothDrawing.cpp: a style's line drawn by coverage.
+  void SmoothLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b);
 
   // The ways of an erase. Black fills made at once, or owed (made when the frame is done, where
   // it has not painted); lines stroked again in black.

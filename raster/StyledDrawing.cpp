@@ -53,6 +53,7 @@ void BlendRun(TRasterPixel* row, int32_t count, TRasterPixel pixel, uint32_t opa
 // the way along the longer axis.
 void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
   if (style.width <= 0 || style.count <= 0 || !style.ramp) return;
+  if (style.smooth) return SmoothLine(style, a, b);
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};

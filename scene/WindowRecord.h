@@ -30,6 +30,7 @@ class TSaverWindow {
   // (the platform's own factor for its monitor, 1 where it reports none). penScale is that of the
   // last frame drawn, whose erase must reach as far.
   int32_t penScale = 1;
+  bool smoothDrawn = false;  // whether the last frame drawn had smooth lines, which reach further
   int32_t dpiScale = 1;
   // Where the back buffer may hold pixels of the last frame (before the first frame: anything).
   TTileMask drawnArea;
