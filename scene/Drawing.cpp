@@ -12,6 +12,7 @@
 #include "scene/Pens.h"
 #include "scene/Scene.h"
 #include "scene/SeeThrough.h"
+#include "scene/Stereo.h"
 #include "scene/Visibility.h"
 
 namespace {
@@ -70,6 +71,16 @@ void DrawShadedFaces(TSurface& surface, TSaverWindow& window) {
       const double shade = FaceShade(c, j);
       DrawFaceQuad(surface, window, f, scene.depthColours ? DepthFaceColour(f, shade) : FacetColour(c, shade));
     }
+  }
+}
+
+void DrawPicture(TSurface& surface, TSaverWindow& window) {
+  if (scene.opaque && scene.seeThrough) {
+    DrawSeeThroughFaces(surface, window);
+  } else if (scene.opaque) {
+    DrawShadedFaces(surface, window);
+  } else {
+    DrawWireframe(surface, window);
   }
 }
 
@@ -212,12 +223,10 @@ void DrawFrame(TSaverWindow& window) {
   window.drawnArea.SetPenReach(scene.smooth ? SmoothPenReach(window.penScale) : ScaledPenReach(window.penScale));
   if (scene.depthColours) FindDepthPositions();
 
-  if (scene.opaque && scene.seeThrough) {
-    DrawSeeThroughFaces(*surface, window);
-  } else if (scene.opaque) {
-    DrawShadedFaces(*surface, window);
+  if (scene.stereo != stereoOff) {
+    DrawStereoPictures(*surface, window, DrawPicture);
   } else {
-    DrawWireframe(*surface, window);
+    DrawPicture(*surface, window);
   }
 
   window.changedArea.Unite(window.drawnArea);

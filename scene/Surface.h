@@ -71,4 +71,11 @@ class TSurface {
   virtual void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) = 0;
   // The same face laid over what is drawn already, opacity (1 to 256) of 256 parts its colour.
   virtual void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) = 0;
+  // Two pictures made one by channels (an anaglyph): SetAsideChannels keeps the brightness of
+  // box's pixels aside, to be shown in channels, and turns box black for the second picture;
+  // TakeBackChannels then shows every pixel of box by its own brightness in the other channels
+  // and by the one set aside in channels (black outside the box it came from). A surface without
+  // them leaves the pictures drawn over one another.
+  virtual void SetAsideChannels(const TIntRect& box, TColour channels) { (void)box, (void)channels; }
+  virtual void TakeBackChannels(const TIntRect& box, TColour channels) { (void)box, (void)channels; }
 };

@@ -59,6 +59,9 @@ extern std::vector<boost::shared_ptr<TSaverWindow>> windowList;
 
 // Also wakes the window.
 void SetUpWindowCamera(TSaverWindow& window);
+// The square of side 2 about the centre, widened along the client's longer side so that a pixel
+// is as wide as it is high: the camera's window with square pixels.
+TRect ProportionalWindow(const TIntRect& client);
 // The pens' scale for the window's next frame: 1 with thin lines; with scaled lines the client's
 // rows / 1080 rounded, or dpiScale where that is larger; at least 1, at most largestPenScale.
 int32_t PenScaleFor(const TSaverWindow& window);
