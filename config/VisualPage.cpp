@@ -32,6 +32,25 @@ constexpr TLookBox lookBoxes[] = {
     {IDC_TRANSPARENT, &TVisualSettings::seeThrough},    {IDC_DEPTH_COLOURS, &TVisualSettings::depthColours},
     {IDC_KEEP_PROPORTIONS, &TVisualSettings::keepProportions}, {IDC_PARALLEL4D, &TVisualSettings::parallel4d},
     {IDC_PARALLEL3D, &TVisualSettings::parallel3d},     {IDC_SCALED_LINES, &TVisualSettings::scaledLines},
+    {IDC_SMOOTH, &TVisualSettings::smooth},
+};
+
+// The menus of the ways of moving and of the eyes: each item a value of its row, from its least.
+struct TChoiceList {
+  int id;
+  const TSettingRow& row;
+  const char* const* labels;
+};
+constexpr const char* motionLabels[] = {"One plane at a time", "Two planes at once (double rotation)",
+                                        "All six planes (tumble)"};
+constexpr const char* stereoLabels[] = {"One picture", "Red-cyan glasses", "Side by side", "Side by side, crossed eyes"};
+// A label for every value of each menu.
+constexpr size_t ValueCount(const TSettingRow& row) { return static_cast<size_t>(row.maxValue - row.minValue + 1); }
+static_assert(std::size(motionLabels) == ValueCount(SettingRow("motion")), "a label for every way of moving");
+static_assert(std::size(stereoLabels) == ValueCount(SettingRow("stereo")), "a label for every way of showing the eyes");
+constexpr TChoiceList choiceLists[] = {
+    {IDC_MOTION, SettingRow("motion"), motionLabels},
+    {IDC_STEREO, SettingRow("stereo"), stereoLabels},
 };
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
@@ -48,6 +67,12 @@ BOOL OnInitDialog(HWND page) {
   }
   CheckDlgButton(page, IDC_ROTATE3D, CheckState(scene.rotate3d));
   for (const TLookBox& box : lookBoxes) CheckDlgButton(page, box.id, CheckState(scene.*box.field));
+  for (const TChoiceList& list : choiceLists) {
+    for (int32_t v = list.row.minValue; v <= list.row.maxValue; ++v) {
+      SendDlgItemMessageA(page, list.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(list.labels[v - list.row.minValue]));
+    }
+    SendDlgItemMessageA(page, list.id, CB_SETCURSEL, SettingValue(list.row, scene) - list.row.minValue, 0);
+  }
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMIN, FALSE, speedRow.minValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedRow.maxValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETTICFREQ, 5, 0);
@@ -79,6 +104,19 @@ bool OnLookBox(HWND page, int id) {
     return true;
   }
   return false;
+}
+
+// A new way of moving or of the eyes, from its menu's selection; the preview draws it at once.
+void OnChoice(HWND page, int id) {
+  for (const TChoiceList& list : choiceLists) {
+    if (list.id != id) continue;
+    const auto index = SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0);
+    if (index < 0 || index > list.row.maxValue - list.row.minValue) return;
+    SetSetting(list.row, list.row.minValue + static_cast<int32_t>(index), scene);
+    for (const auto& window : windowList) {
+      if (window) SetUpWindowCamera(*window);
+    }
+  }
 }
 
 void OnClick(HWND page, int id) {
@@ -120,6 +158,9 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) {
         OnClick(page, LOWORD(wParam));
+        WakeWindows();
+      } else if (HIWORD(wParam) == CBN_SELCHANGE) {
+        OnChoice(page, LOWORD(wParam));
         WakeWindows();
       }
       return TRUE;

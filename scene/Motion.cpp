@@ -63,7 +63,7 @@ void StepTumble(double speed) {
   for (uint32_t k = 0; k < 6; ++k) {
     const double rate = scene.tumbleRatesGiven ? scene.tumbleRates[k] : TumbleRate(k, scene.tumbleTick);
     const double angle = speed * rate * degreesToRadians;
-    if (angle != 0.0) step = PlaneRotation(Axis(tumblePlanes[k][0]), Axis(tumblePlanes[k][1]), angle) * step;
+    if (angle != 0.0) step = PlaneRotation(Axis(tumblePlanes[k][1]), Axis(tumblePlanes[k][0]), angle) * step;
   }
   scene.tumbleTurn = step * scene.tumbleTurn;
   Reorthonormalise(scene.tumbleTurn);

@@ -13,7 +13,8 @@ enum TMotion : int32_t {
 };
 inline constexpr int32_t motionCount = 3;
 
-// The six planes of the axes, in the order of tumble rates: xy, xz, xw, yz, yw, zw.
+// The six planes of the axes, in the order of tumble rates: xy, xz, xw, yz, yw, zw; a positive
+// rate turns the first axis towards the second.
 inline constexpr uint32_t tumblePlanes[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
 
 // The automatic turn for the scene's motion: of angle4d in the frame's planes, or the tumble's

@@ -1,12 +1,17 @@
 #include "scene/SteeringKeys.h"
 
+#include "scene/Motion.h"
 #include "scene/Scene.h"
 #include "scene/SpeedTable.h"
+#include "scene/Stereo.h"
 
 namespace {
 
 // The F key stops at 6 degrees a tick, below the top of the table.
 constexpr int32_t fastestKeySpeedIndex = 11;
+
+// The next value of a menu of count values, after the last the first.
+int32_t NextValue(int32_t value, int32_t count) { return value >= 0 && value + 1 < count ? value + 1 : 0; }
 
 void SetSpeedIndex(int32_t index) {
   scene.speedIndex = index;
@@ -19,6 +24,9 @@ bool ApplySteeringKey(uintptr_t virtualKey) {
   switch (virtualKey) {
     case '3':
       scene.rotate3d = !scene.rotate3d;
+      return true;
+    case 'A':
+      scene.smooth = !scene.smooth;
       return true;
     case 'B':
       scene.direction = -scene.direction;
@@ -36,6 +44,9 @@ bool ApplySteeringKey(uintptr_t virtualKey) {
     case 'T':
       scene.seeThrough = !scene.seeThrough;
       return true;
+    case 'E':
+      scene.stereo = NextValue(scene.stereo, stereoCount);
+      return true;
     case 'F':
       if (scene.speedIndex < fastestKeySpeedIndex) SetSpeedIndex(scene.speedIndex + 1);
       return true;
@@ -44,6 +55,9 @@ bool ApplySteeringKey(uintptr_t virtualKey) {
       return true;
     case 'L':
       scene.lightX -= 1.0;
+      return true;
+    case 'M':
+      scene.motion = NextValue(scene.motion, motionCount);
       return true;
     case 'O':
       scene.opaque = !scene.opaque;

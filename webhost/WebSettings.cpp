@@ -27,6 +27,9 @@ const TPanelWords panelWords[] = {
     {"parallel4d", "Parallel from 4D", nullptr, nullptr},
     {"parallel3d", "Parallel from 3D", nullptr, nullptr},
     {"lineweight", "Line weight", nullptr, nullptr},
+    {"motion", "Motion", nullptr, nullptr},
+    {"stereo", "Stereo", nullptr, nullptr},
+    {"smooth", "Smooth lines", nullptr, nullptr},
 };
 
 const TPanelWords* WordsOf(const TSettingRow& row) {
