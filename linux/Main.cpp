@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <boost/make_shared.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "linux/EventLoop.h"
@@ -92,6 +94,8 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
 // As the Windows saver starts: the settings into the scene and the scene set up.
 void SetUpScene(const TSaverOptions& options) {
   static_cast<TVisualSettings&>(scene) = options;
+  std::copy(std::begin(options.tumbleRates), std::end(options.tumbleRates), scene.tumbleRates);
+  scene.tumbleRatesGiven = options.tumbleRatesGiven;
   SetupScene();
 }
 

@@ -34,11 +34,16 @@ void Reorthonormalise(TMatrix& m) {
 
 }  // namespace
 
-double TumbleRate(uint32_t k, double tick) {
-  // Mean rates no two alike, and periods of drift (in ticks of 20 ms) with no common beat.
+double TumbleMeanRate(uint32_t k) {
+  // No two alike.
   static constexpr double mean[6] = {0.45, 0.36, 0.55, 0.30, 0.50, 0.40};
+  return k < 6 ? mean[k] : 0.0;
+}
+
+double TumbleRate(uint32_t k, double tick) {
+  // Periods of drift, in ticks of 20 ms, with no common beat.
   static constexpr double period[6] = {9000.0, 11900.0, 14300.0, 7700.0, 13100.0, 10300.0};
-  return mean[k] + 0.15 * std::sin(twoPi * tick / period[k] + k);
+  return k < 6 ? TumbleMeanRate(k) + 0.15 * std::sin(twoPi * tick / period[k] + k) : 0.0;
 }
 
 TMatrix MotionRotation() {

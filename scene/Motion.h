@@ -28,3 +28,5 @@ void ResetTumble();
 // Plane k's rate (a factor of the speed) at tick `tick` of the drifting tumble: each between 0.15
 // and 0.7 of the speed, no two alike, each drifting with a period of its own of some minutes.
 double TumbleRate(uint32_t k, double tick);
+// The mean of plane k's drifting rate.
+double TumbleMeanRate(uint32_t k);

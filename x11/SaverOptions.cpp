@@ -9,6 +9,7 @@
 
 #include "input/Decimal.h"
 #include "input/SettingOptions.h"
+#include "scene/Motion.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr uint32_t maxDelay = 10000000;
 // The program's own options; the settings' follow them, numbered from OptSetting in the order of
 // SettingOptions().
 enum : int { OptRoot = 1, OptWindowId, OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay,
-             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptSetting };
+             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptSpeedXY, OptSetting = OptSpeedXY + 6 };
+constexpr uint32_t maxTumbleRate = 10;
 
 const option ownOptions[] = {
     {"root", no_argument, nullptr, OptRoot},
@@ -35,6 +37,12 @@ const option ownOptions[] = {
     {"mono", no_argument, nullptr, OptMono},
     {"help", no_argument, nullptr, OptHelp},
     {"version", no_argument, nullptr, OptVersion},
+    {"speed-xy", required_argument, nullptr, OptSpeedXY},
+    {"speed-xz", required_argument, nullptr, OptSpeedXY + 1},
+    {"speed-xw", required_argument, nullptr, OptSpeedXY + 2},
+    {"speed-yz", required_argument, nullptr, OptSpeedXY + 3},
+    {"speed-yw", required_argument, nullptr, OptSpeedXY + 4},
+    {"speed-zw", required_argument, nullptr, OptSpeedXY + 5},
 };
 
 // The program's options and the settings', ended by the empty entry that getopt looks for.
@@ -71,6 +79,13 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
   if (value >= OptSetting) {
     return ApplySettingOption(SettingOptions()[static_cast<size_t>(value - OptSetting)], argument, name, options,
                               error);
+  }
+  if (value >= OptSpeedXY) {
+    if (!ParseFraction(argument, maxTumbleRate, options.tumbleRates[value - OptSpeedXY])) {
+      return bad("a rate from minus 10 to 10, such as 0.5");
+    }
+    options.tumbleRatesGiven = true;
+    return true;
   }
   uint32_t number = 0;
   switch (value) {
@@ -116,6 +131,10 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
 }
 
 }  // namespace
+
+TSaverOptions::TSaverOptions() {
+  for (uint32_t k = 0; k < 6; ++k) tumbleRates[k] = TumbleMeanRate(k);
+}
 
 bool ParseWindowId(const char* text, uint32_t& id) {
   std::string_view s(text);
@@ -180,6 +199,9 @@ const char* SaverUsage() {
       SettingUsage() +
       "  --fps | --no-fps            a frame-rate line in the top left corner, or none (default)\n"
       "  --delay N                   microseconds between frames (default 20000)\n"
+      "  --speed-xy R ... --speed-zw R  with --motion tumble, the rate of the plane xy, xz, xw,\n"
+      "                              yz, yw or zw, times the speed (minus 10 to 10; those not\n"
+      "                              given keep their mean), in place of the drifting rates\n"
       "  --root                      draw on the root window (or the virtual root)\n"
       "  --window-id ID              draw into the window ID (decimal or 0x hex); wins over\n"
       "                              --root and --window\n"
