@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "input/SettingChange.h"
 #include "input/SettingTable.h"
 #include "resources/resource.h"
-#include "scene/WindowRecord.h"
 #include "scene/Scene.h"
-#include "scene/SceneSetup.h"
 #include "scene/ShapeTable.h"
 #include "settings/VisualSettings.h"
 
@@ -21,36 +20,34 @@ namespace {
 constexpr int shapeButtons[] = {IDC_HYPERCUBE, IDC_BRICK, IDC_SIMPLEX, IDC_16CELL, IDC_24CELL, IDC_600CELL, IDC_120CELL};
 static_assert(std::size(shapeButtons) == shapeCount, "a radio button on the Visual page for every shape");
 
+constexpr const TSettingRow& shapeRow = SettingRow("shape");
 constexpr const TSettingRow& speedRow = SettingRow("speed");
 
-// The check boxes of the ways of looking, each the on value of its row's field.
-struct TLookBox {
-  int id;
-  bool TVisualSettings::*field;
-};
-constexpr TLookBox lookBoxes[] = {
-    {IDC_TRANSPARENT, &TVisualSettings::seeThrough},    {IDC_DEPTH_COLOURS, &TVisualSettings::depthColours},
-    {IDC_KEEP_PROPORTIONS, &TVisualSettings::keepProportions}, {IDC_PARALLEL4D, &TVisualSettings::parallel4d},
-    {IDC_PARALLEL3D, &TVisualSettings::parallel3d},     {IDC_SCALED_LINES, &TVisualSettings::scaledLines},
-    {IDC_SMOOTH, &TVisualSettings::smooth},
-};
-
-// The menus of the ways of moving and of the eyes: each item a value of its row, from its least.
-struct TChoiceList {
+// The page's check boxes, each showing its row's value (a Choice's: checked for its second word).
+struct TSettingBox {
   int id;
   const TSettingRow& row;
-  const char* const* labels;
 };
-constexpr const char* motionLabels[] = {"One plane at a time", "Two planes at once (double rotation)",
-                                        "All six planes (tumble)"};
-constexpr const char* stereoLabels[] = {"One picture", "Red-cyan glasses", "Side by side", "Side by side, crossed eyes"};
-// A label for every value of each menu.
-constexpr size_t ValueCount(const TSettingRow& row) { return static_cast<size_t>(row.maxValue - row.minValue + 1); }
-static_assert(std::size(motionLabels) == ValueCount(SettingRow("motion")), "a label for every way of moving");
-static_assert(std::size(stereoLabels) == ValueCount(SettingRow("stereo")), "a label for every way of showing the eyes");
-constexpr TChoiceList choiceLists[] = {
-    {IDC_MOTION, SettingRow("motion"), motionLabels},
-    {IDC_STEREO, SettingRow("stereo"), stereoLabels},
+constexpr TSettingBox settingBoxes[] = {
+    {IDC_OPAQUE, SettingRow("opaque")},
+    {IDC_ROTATE3D, SettingRow("3d")},
+    {IDC_TRANSPARENT, SettingRow("transparent")},
+    {IDC_DEPTH_COLOURS, SettingRow("colours")},
+    {IDC_KEEP_PROPORTIONS, SettingRow("proportions")},
+    {IDC_PARALLEL4D, SettingRow("parallel4d")},
+    {IDC_PARALLEL3D, SettingRow("parallel3d")},
+    {IDC_SCALED_LINES, SettingRow("lineweight")},
+    {IDC_SMOOTH, SettingRow("smooth")},
+};
+
+// The page's menus, each item a value of its row, from its least, shown by the value's label.
+struct TSettingList {
+  int id;
+  const TSettingRow& row;
+};
+constexpr TSettingList settingLists[] = {
+    {IDC_MOTION, SettingRow("motion")},
+    {IDC_STEREO, SettingRow("stereo")},
 };
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
@@ -60,16 +57,18 @@ bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_C
 BOOL OnInitDialog(HWND page) {
   // The preview window inside the monitor control has already loaded the settings.
   LoadVisualSettings();
-  CheckDlgButton(page, IDC_OPAQUE, CheckState(scene.opaque));
   for (int shape = 0; shape < shapeCount; ++shape) {
     SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
     CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
   }
-  CheckDlgButton(page, IDC_ROTATE3D, CheckState(scene.rotate3d));
-  for (const TLookBox& box : lookBoxes) CheckDlgButton(page, box.id, CheckState(scene.*box.field));
-  for (const TChoiceList& list : choiceLists) {
+  for (const TSettingBox& box : settingBoxes) CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
+  for (const TSettingList& list : settingLists) {
     for (int32_t v = list.row.minValue; v <= list.row.maxValue; ++v) {
-      SendDlgItemMessageA(page, list.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(list.labels[v - list.row.minValue]));
+      // The label starts a line here: its first letter a capital.
+      char text[64];
+      lstrcpynA(text, list.row.words[v - list.row.minValue].label, sizeof text);
+      if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+      SendDlgItemMessageA(page, list.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     }
     SendDlgItemMessageA(page, list.id, CB_SETCURSEL, SettingValue(list.row, scene) - list.row.minValue, 0);
   }
@@ -80,65 +79,33 @@ BOOL OnInitDialog(HWND page) {
   return TRUE;
 }
 
-// A still preview (speed 0, no 3D rotation) draws no new frame by itself; the next tick must.
-void RedrawPreviews() {
-  for (const auto& window : windowList) {
-    if (window) window->needsRedraw = true;
+// Every change goes through the one change path, which shows it in the preview at once; a click
+// on the shape already chosen builds it again.
+void OnClick(HWND page, int id) {
+  for (const TSettingBox& box : settingBoxes) {
+    if (box.id == id) return ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
   }
+  const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
+  if (button != std::end(shapeButtons)) ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
 }
 
-void ChooseShape(int shape) {
-  scene.shape = shape;
-  SetupScene();
-}
-
-// A new way of looking, the proportions and pens too: the preview's camera is set up again and
-// draws it at once.
-bool OnLookBox(HWND page, int id) {
-  for (const TLookBox& box : lookBoxes) {
-    if (box.id != id) continue;
-    scene.*box.field = IsChecked(page, id);
-    for (const auto& window : windowList) {
-      if (window) SetUpWindowCamera(*window);
-    }
-    return true;
-  }
-  return false;
-}
-
-// A new way of moving or of the eyes, from its menu's selection; the preview draws it at once.
-void OnChoice(HWND page, int id) {
-  for (const TChoiceList& list : choiceLists) {
+// A menu's new selection, through the same change path.
+void OnSelection(HWND page, int id) {
+  for (const TSettingList& list : settingLists) {
     if (list.id != id) continue;
     const auto index = SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0);
-    if (index < 0 || index > list.row.maxValue - list.row.minValue) return;
-    SetSetting(list.row, list.row.minValue + static_cast<int32_t>(index), scene);
-    for (const auto& window : windowList) {
-      if (window) SetUpWindowCamera(*window);
+    if (index >= 0 && index <= list.row.maxValue - list.row.minValue) {
+      ChangeSetting(list.row, list.row.minValue + static_cast<int32_t>(index));
     }
   }
 }
 
-void OnClick(HWND page, int id) {
-  if (OnLookBox(page, id)) return;
-  const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
-  if (button != std::end(shapeButtons)) return ChooseShape(static_cast<int>(button - shapeButtons));
-  switch (id) {
-    case IDC_OPAQUE:
-      scene.opaque = IsChecked(page, IDC_OPAQUE);
-      RedrawPreviews();
-      break;
-    case IDC_ROTATE3D:
-      scene.rotate3d = IsChecked(page, IDC_ROTATE3D);
-      break;
-  }
-}
-
+// The slider sets a forward speed whatever the direction.
 BOOL OnSlider(HWND page, HWND slider) {
   if (slider != GetDlgItem(page, IDC_SPEED)) return FALSE;
   const auto position = static_cast<UINT>(SendMessageA(slider, TBM_GETPOS, 0, 0));
   if (position >= static_cast<UINT>(speedRow.minValue) && position <= static_cast<UINT>(speedRow.maxValue)) {
-    SetSetting(speedRow, static_cast<int32_t>(position), scene);
+    ChangeSetting(speedRow, static_cast<int32_t>(position), TSpeedDirection::Forward);
   }
   return TRUE;
 }
@@ -156,16 +123,10 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG:
       return OnInitDialog(page);
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED) {
-        OnClick(page, LOWORD(wParam));
-        WakeWindows();
-      } else if (HIWORD(wParam) == CBN_SELCHANGE) {
-        OnChoice(page, LOWORD(wParam));
-        WakeWindows();
-      }
+      if (HIWORD(wParam) == BN_CLICKED) OnClick(page, LOWORD(wParam));
+      if (HIWORD(wParam) == CBN_SELCHANGE) OnSelection(page, LOWORD(wParam));
       return TRUE;
     case WM_HSCROLL:
-      WakeWindows();
       return OnSlider(page, reinterpret_cast<HWND>(lParam));
     case WM_NOTIFY:
       if (reinterpret_cast<NMHDR*>(lParam)->code == static_cast<UINT>(PSN_APPLY)) return OnApply(page);

@@ -32,6 +32,7 @@ TIntRect ClipTo(const TIntRect& r, const TRasterImage& image) {
 }  // namespace
 
 void TRasterSurface::SetAsideChannels(const TIntRect& box, TColour channels) {
+  FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
   asideBox = ClipTo(box, image);
@@ -51,6 +52,7 @@ void TRasterSurface::SetAsideChannels(const TIntRect& box, TColour channels) {
 }
 
 void TRasterSurface::TakeBackChannels(const TIntRect& box, TColour channels) {
+  FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
   const TIntRect r = ClipTo(box, image);

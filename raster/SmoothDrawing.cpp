@@ -6,7 +6,8 @@
 
 void TRasterSurface::SmoothLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
   if (style.width <= 0 || style.count <= 0 || !style.ramp) return;
-  // Blending reads what lies under the line, which must be the frame's own black by then.
+  // Blending reads what lies under the line, which must be the frame's own picture by then.
+  FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
   // A square pen as wide as the line's reach on both sides covers every pixel it blends.

@@ -85,13 +85,22 @@ window.VornixPanel = function (api, settings, still, onChange) {
     return label;
   }
 
+  // The panel is used from the keyboard once Tab moved the focus, until the next click or touch.
+  let tabbing = false;
+  document.addEventListener("keydown", function (event) {
+    if (event.key === "Tab") tabbing = true;
+  });
+  document.addEventListener("pointerdown", function () { tabbing = false; });
+
   let restTimer = 0;
   function show() {
     panel.classList.add("shown");
     document.body.classList.remove("resting");
     clearTimeout(restTimer);
     restTimer = setTimeout(function () {
-      if (panel.matches(":hover, :focus-within")) return;
+      if (panel.matches(":hover") || (tabbing && panel.contains(document.activeElement))) return;
+      // A hidden control keeps no focus, so that no key reaches it unseen.
+      if (panel.contains(document.activeElement)) document.activeElement.blur();
       panel.classList.remove("shown");
       document.body.classList.add("resting");
     }, restMs);

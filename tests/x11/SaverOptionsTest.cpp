@@ -100,7 +100,7 @@ TEST(SaverOptions, TumbleRatesAreTakenByPlaneAndTheOthersKeepTheirMean) {
   ASSERT_TRUE(Parse("--motion tumble", none, error)) << error;
   EXPECT_FALSE(none.tumbleRatesGiven);
   TSaverOptions given;
-  ASSERT_TRUE(Parse("--speed-xw 2.5 -speed-zw -0.125 --speed-xy=10 -speed-yz -0", given, error)) << error;
+  ASSERT_TRUE(Parse("--tumble-xw 2.5 -tumble-zw -0.125 --tumble-xy=10 -tumble-yz -0", given, error)) << error;
   EXPECT_TRUE(given.tumbleRatesGiven);
   const double expected[6] = {10.0, TumbleMeanRate(1), 2.5, 0.0, TumbleMeanRate(4), -0.125};
   for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ(given.tumbleRates[k], expected[k]) << k;
@@ -117,7 +117,7 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
       {"-x", "unknown or ambiguous option \"-x\" (see --help)"},
       {"--shape", "--shape needs a value"},
       {"-shape sphere", "-shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
-      {"-shape Cube", "-shape: \"Cube\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
+      {"-shape Cub", "-shape: \"Cub\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"--shape=sphere", "--shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"-3d yes", "-3d: \"yes\" is not on or off"},
       {"--no-3d off", "unexpected argument \"off\" (see --help)"},
@@ -139,14 +139,14 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
       {"-visual Colourful",
        "-visual: \"Colourful\" is not a visual (default, best, a class such as TrueColor, or an id)"},
       {"-visual 0", "-visual: \"0\" is not a visual (default, best, a class such as TrueColor, or an id)"},
-      {"-speed-xy 10.001", "-speed-xy: \"10.001\" is not a rate from minus 10 to 10, such as 0.5"},
-      {"-speed-zw -11", "-speed-zw: \"-11\" is not a rate from minus 10 to 10, such as 0.5"},
-      {"-speed-xw 0.0001", "-speed-xw: \"0.0001\" is not a rate from minus 10 to 10, such as 0.5"},
-      {"-speed-yz +1", "-speed-yz: \"+1\" is not a rate from minus 10 to 10, such as 0.5"},
-      {"-speed-yw 1.", "-speed-yw: \"1.\" is not a rate from minus 10 to 10, such as 0.5"},
-      {"-speed-xz .5", "-speed-xz: \".5\" is not a rate from minus 10 to 10, such as 0.5"},
-      {"-speed-xz 1e1", "-speed-xz: \"1e1\" is not a rate from minus 10 to 10, such as 0.5"},
-      {"-speed-xz --1", "-speed-xz: \"--1\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xy 10.001", "-tumble-xy: \"10.001\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-zw -11", "-tumble-zw: \"-11\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xw 0.0001", "-tumble-xw: \"0.0001\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-yz +1", "-tumble-yz: \"+1\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-yw 1.", "-tumble-yw: \"1.\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xz .5", "-tumble-xz: \".5\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xz 1e1", "-tumble-xz: \"1e1\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xz --1", "-tumble-xz: \"--1\" is not a rate from minus 10 to 10, such as 0.5"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.line);

@@ -50,6 +50,7 @@ int Run(const TRenderOptions& options) {
   static_cast<TVisualSettings&>(scene) = options;
   SetupScene();
   auto window = boost::make_shared<TRasterWindow>(0, options.width, options.height);
+  window->dpiScale = options.dpiScale;
   windowList.push_back(window);
   SetUpWindowCamera(*window);
 

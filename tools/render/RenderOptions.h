@@ -12,13 +12,14 @@ struct TRenderOptions : TVisualSettings {
   int width = 800;
   int height = 600;
   int ticks = 60;
+  int dpiScale = 1;  // the screen's pixels per 96 DPI, as the Windows saver reads it (1 to 8)
   std::vector<int> writeTicks;  // ascending, each from 1 to ticks
   std::string outDir = "out/frames";
   bool help = false;
 };
 
-// Parses the arguments that follow the program name; every option takes one dash or two, and a
-// value after a space or an "=". On a bad argument returns false and sets error to a one-line
+// Parses the arguments that follow the program name by vornix's grammar (input/OptionGrammar.h):
+// every option takes one dash or two, a value after a space or an "=", and may be shortened. On a bad argument returns false and sets error to a one-line
 // message naming it.
 bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& options,
                         std::string& error);
