@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double degreesToRadians = 0.017453292519943295;
 constexpr double twoPi = 6.283185307179586;
 
 TMatrix Axis(uint32_t i) {
