@@ -1,5 +1,8 @@
 """The web page's panel used as people use it, in headless Chromium: after a click on one of its
-controls the steering keys still work and the panel hides again; on a touch screen it lists no keys.
+controls the steering keys still work and the panel hides again; on a touch screen it lists no
+keys; the address's names and words are read in any case, and a value the page cannot use is
+named in a note that goes by itself; where the system asks for less motion the page starts at the
+slowest speed that moves and says so.
 
 Usage: test_panel.py [unittest options]; the environment of test_page.py."""
 
@@ -10,7 +13,7 @@ import urllib.parse
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import chromium  # noqa: E402
-from test_page import SITE, require_builds  # noqa: E402
+from test_page import SITE, differing_pixels, rendered, require_builds  # noqa: E402
 
 PANEL_SHOWN = "document.getElementById('panel').classList.contains('shown')"
 
@@ -65,6 +68,42 @@ class PanelTest(unittest.TestCase):
             self.assertTrue(browser.evaluate(keys_shown))
             browser.page("Emulation.setTouchEmulationEnabled", enabled=True)
             self.assertFalse(browser.evaluate(keys_shown))
+
+
+    def test_the_address_is_read_in_any_case_and_a_value_it_cannot_use_is_named(self):
+        note = "document.getElementById('note')"
+        with chromium.StaticServer(SITE) as server, chromium.Browser(320, 240) as browser:
+            browser.open(server.url + "?Shape=Simplex&OPAQUE=Off&still=10")
+            self.assertEqual({k: address(browser)[k] for k in ("shape", "opaque")}, {"shape": "simplex", "opaque": "off"})
+            width, height, pixels = browser.canvas_pixels()
+            self.assertEqual(differing_pixels(pixels, rendered(width, height, 10, shape="simplex", opaque="off")), 0)
+            self.assertTrue(browser.evaluate(f"{note}.hidden"), "a note on an address the page could use")
+
+            browser.open(server.url + "?shape=tesseract&speed=99&3d=off&still=10")
+            self.assertEqual({k: address(browser)[k] for k in ("shape", "speed", "3d")},
+                             {"shape": "cube", "speed": "6", "3d": "off"})
+            text = browser.evaluate(f"{note}.hidden ? '' : {note}.textContent")
+            for part in ("shape=tesseract", "speed=99"):
+                self.assertIn(part, text)
+            self.assertNotIn("3d", text)
+            browser.wait_for(f"{note}.hidden", timeout=15)
+            self.assertEqual(browser.console, [])
+
+    def test_with_less_motion_asked_for_the_page_starts_at_the_slowest_moving_speed(self):
+        why = "(() => { const p = document.getElementById('less-motion'); return p ? p.textContent : null; })()"
+        with chromium.StaticServer(SITE) as server, chromium.Browser(320, 240) as browser:
+            browser.open(server.url + "?still=1")
+            self.assertEqual((address(browser)["speed"], browser.evaluate(why)), ("6", None))
+            browser.page("Emulation.setEmulatedMedia", features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
+            browser.open(server.url + "?still=1")
+            self.assertEqual(address(browser)["speed"], "1")
+            self.assertIn("less motion", browser.evaluate(why))
+            browser.open(browser.evaluate("location.href"))  # the page's own address, which names the speed
+            self.assertEqual(address(browser)["speed"], "1")
+            self.assertIn("less motion", browser.evaluate(why))
+            # A link's own speed is its look.
+            browser.open(server.url + "?speed=9&still=1")
+            self.assertEqual((address(browser)["speed"], browser.evaluate(why)), ("9", None))
 
 
 if __name__ == "__main__":
