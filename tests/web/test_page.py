@@ -134,6 +134,14 @@ class PageTest(unittest.TestCase):
              ["--wireframe", "--parallel-4d", "--stretch"]),
             (15, {"shape": "120-cell", "opaque": "off", "colours": "depth", "parallel3d": "on", "lineweight": "scaled"},
              ["--wireframe", "--colours", "depth", "--parallel-3d", "--line-weight", "scaled"]),
+            (25, {"shape": "24-cell", "opaque": "off", "motion": "double", "smooth": "on"},
+             ["--wireframe", "--motion", "double", "--smooth"]),
+            (35, {"shape": "cube", "motion": "tumble", "stereo": "red-cyan", "smooth": "on"},
+             ["--motion", "tumble", "--stereo", "red-cyan", "--smooth"]),
+            (20, {"shape": "16-cell", "transparent": "on", "stereo": "side-by-side", "proportions": "on"},
+             ["--transparent", "--stereo", "side-by-side", "--keep-proportions"]),
+            (20, {"shape": "simplex", "opaque": "off", "stereo": "cross-eyed", "colours": "depth"},
+             ["--wireframe", "--stereo", "cross-eyed", "--colours", "depth"]),
         ]
         for tick, query, options in looks:
             with self.subTest(tick=tick, **query):
@@ -202,7 +210,8 @@ class PageTest(unittest.TestCase):
         self.open()
         panel_shown = "document.getElementById('panel').classList.contains('shown')"
         self.assertFalse(self.browser.evaluate(panel_shown))
-        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=100, y=100)
+        # Beside the panel: a pointer that rests over it keeps it.
+        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=10, y=100)
         self.assertTrue(self.browser.wait_for(panel_shown))
         self.browser.wait_for("!" + panel_shown, timeout=10)
         # Built from the module's description: one control per setting.
