@@ -67,6 +67,10 @@ inline constexpr TSettingRow settingTable[] = {
     {"lineweight", TSettingType::Choice, 0, 0, 1, &TVisualSettings::scaledLines, nullptr,
      "line-weight", nullptr, nullptr, "thin|scaled", nullptr, "pens as they are or widened",
      lineWeightWords},
+    {"section", TSettingType::Flag, 0, 0, 1, &TVisualSettings::section, nullptr,
+     nullptr, "section", "no-section", nullptr, nullptr, "the solid a hyperplane sweeping along the 4D view cuts"},
+    {"stereographic", TSettingType::Flag, 0, 0, 1, &TVisualSettings::stereographic, nullptr,
+     nullptr, "stereographic", "no-stereographic", nullptr, nullptr, "the 3-sphere of the corners seen from its far pole"},
 };
 
 inline constexpr size_t settingCount = std::size(settingTable);

@@ -17,4 +17,6 @@ struct TVisualSettings {
   bool parallel4d = false;       // a parallel projection from 4-space to 3-space
   bool parallel3d = false;       // a parallel projection from 3-space to the window
   bool scaledLines = false;      // pens widened to suit the window's rows (TSaverWindow::penScale)
+  bool section = false;          // the solid cut by a hyperplane sweeping along the 4D view axis
+  bool stereographic = false;    // the 3-sphere through the shape's corners seen from its far pole
 };
