@@ -32,6 +32,7 @@ constexpr TLookBox lookBoxes[] = {
     {IDC_TRANSPARENT, &TVisualSettings::seeThrough},    {IDC_DEPTH_COLOURS, &TVisualSettings::depthColours},
     {IDC_KEEP_PROPORTIONS, &TVisualSettings::keepProportions}, {IDC_PARALLEL4D, &TVisualSettings::parallel4d},
     {IDC_PARALLEL3D, &TVisualSettings::parallel3d},     {IDC_SCALED_LINES, &TVisualSettings::scaledLines},
+    {IDC_SECTION, &TVisualSettings::section},           {IDC_STEREOGRAPHIC, &TVisualSettings::stereographic},
 };
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }

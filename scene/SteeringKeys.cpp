@@ -48,6 +48,9 @@ bool ApplySteeringKey(uintptr_t virtualKey) {
     case 'O':
       scene.opaque = !scene.opaque;
       return true;
+    case 'P':
+      scene.stereographic = !scene.stereographic;
+      return true;
     case 'R':
       scene.lightX += 1.0;
       return true;
@@ -56,6 +59,9 @@ bool ApplySteeringKey(uintptr_t virtualKey) {
       return true;
     case 'U':
       scene.lightY += 1.0;
+      return true;
+    case 'X':
+      scene.section = !scene.section;
       return true;
     default:
       return false;

@@ -27,6 +27,8 @@ const TPanelWords panelWords[] = {
     {"parallel4d", "Parallel from 4D", nullptr, nullptr},
     {"parallel3d", "Parallel from 3D", nullptr, nullptr},
     {"lineweight", "Line weight", nullptr, nullptr},
+    {"section", "Cross-section", nullptr, nullptr},
+    {"stereographic", "Stereographic", nullptr, nullptr},
 };
 
 const TPanelWords* WordsOf(const TSettingRow& row) {

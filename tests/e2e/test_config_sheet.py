@@ -23,7 +23,8 @@ def visual_settings():
 # The ways of looking: each check box and its stored value, in the order the test clicks them.
 LOOK_BOXES = (("IDC_TRANSPARENT", "transparent"), ("IDC_DEPTH_COLOURS", "colours"),
               ("IDC_KEEP_PROPORTIONS", "proportions"), ("IDC_PARALLEL4D", "parallel4d"),
-              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"))
+              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"),
+              ("IDC_SECTION", "section"), ("IDC_STEREOGRAPHIC", "stereographic"))
 
 
 class ConfigSheetTest(unittest.TestCase):

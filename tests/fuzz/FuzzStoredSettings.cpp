@@ -107,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(s.parallel3d == (IntOr(at("parallel3d"), 0) != 0));
   Check(s.depthColours == (IntOr(at("colours"), 0) == 1));
   Check(s.scaledLines == (IntOr(at("lineweight"), 0) == 1));
+  Check(s.section == (IntOr(at("section"), 0) != 0));
+  Check(s.stereographic == (IntOr(at("stereographic"), 0) != 0));
 
   const TDismissSettings d = DecodeDismissSettings(dismiss, previousIndex);
   Check(d.passwordDelay == IntOr(dismiss.passwordDelay, 15));

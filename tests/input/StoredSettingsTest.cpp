@@ -143,6 +143,13 @@ TEST(DecodeVisualSettings, TheLooksReadTheirFlagsAndChoicesWithTheSameRules) {
       {"lineweight", Word(1), true},
       {"lineweight", Value(regBinary, {1, 0, 0, 0, 0}), false},
       {"lineweight", Word(0x10001), false},
+      {"section", Word(1), true},
+      {"section", Word(0), false},
+      {"section", Text("long"), false},
+      {"section", Value(regBinary, {0, 0, 0, 1}), true},
+      {"stereographic", Word(-1), true},
+      {"stereographic", Value(regQword, {1, 0, 0, 0, 0, 0, 0, 0}), false},
+      {"stereographic", Value(regBinary, {}), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
