@@ -178,7 +178,7 @@ void DrawSection(TSurface& surface, TSaverWindow& window) {
   CutSection(scene.rotated4d.V, SectionLevel(), section);
   SeePoints(window);
   SeeFaces();
-  DrawFrameAround(surface, window);
+  if (scene.sectionFrame) DrawFrameAround(surface, window);
   if (scene.opaque && scene.seeThrough) {
     DrawSeeThrough(surface, window);
   } else if (scene.opaque) {

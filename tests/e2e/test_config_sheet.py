@@ -24,7 +24,8 @@ def visual_settings():
 LOOK_BOXES = (("IDC_TRANSPARENT", "transparent"), ("IDC_DEPTH_COLOURS", "colours"),
               ("IDC_KEEP_PROPORTIONS", "proportions"), ("IDC_PARALLEL4D", "parallel4d"),
               ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"),
-              ("IDC_SECTION", "section"), ("IDC_STEREOGRAPHIC", "stereographic"))
+              ("IDC_STEREOGRAPHIC", "stereographic"), ("IDC_SECTION", "section"),
+              ("IDC_SECTION_FRAME", "sectionframe"))
 
 
 class ConfigSheetTest(unittest.TestCase):

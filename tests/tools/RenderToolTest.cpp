@@ -175,11 +175,13 @@ TEST_F(RenderTool, SectionsAndTheStereographicViewShowWhatTheyMust) {
     int fewestHues;          // colours that are not greys
   } looks[] = {
       // The cut cells' hues in their shades, inside the faint frame, and no pen.
-      {"--section", {faint}, {}, 4, 2},
-      {"--section --wireframe", {white, faint}, {0, white, blue, faint}, 3, 0},
-      {"--section --transparent", {faint}, {}, 12, 4},
+      {"--section --section-frame", {faint}, {}, 4, 2},
+      {"--section", {}, {}, 3, 2},
+      {"--section --wireframe --section-frame", {white, faint}, {0, white, blue, faint}, 3, 0},
+      {"--section --wireframe", {white}, {0, white, blue}, 2, 0},
+      {"--section --transparent", {}, {}, 6, 4},
       // Every corner of this cube lies as far from the 4D eye: one colour of the ramp.
-      {"--section --wireframe --colours depth", {faint}, {}, 3, 1},
+      {"--section --wireframe --colours depth --section-frame", {faint}, {}, 3, 1},
       // Front and back pens only: no outline in this view.
       {"--stereographic --wireframe --shape 120-cell", {red, pale}, {0, red, pale}, 3, 0},
       {"--stereographic --shape 120-cell", {}, {}, 12, 4},

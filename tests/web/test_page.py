@@ -122,7 +122,8 @@ class PageTest(unittest.TestCase):
             (15, {"shape": "120-cell", "opaque": "off", "colours": "depth", "parallel3d": "on", "lineweight": "scaled"},
              ["--wireframe", "--colours", "depth", "--parallel-3d", "--line-weight", "scaled"]),
             (40, {"shape": "cube", "section": "on", "transparent": "on"}, ["--section", "--transparent"]),
-            (25, {"shape": "24-cell", "opaque": "off", "section": "on"}, ["--wireframe", "--section"]),
+            (25, {"shape": "24-cell", "opaque": "off", "section": "on", "sectionframe": "on"},
+             ["--wireframe", "--section", "--section-frame"]),
             (35, {"shape": "120-cell", "opaque": "off", "stereographic": "on"}, ["--wireframe", "--stereographic"]),
             (20, {"shape": "600-cell", "stereographic": "on", "colours": "depth"}, ["--stereographic", "--colours", "depth"]),
         ]
