@@ -44,11 +44,11 @@ look() {
 }
 look see-through cube 24-cell --transparent
 look depth-colours 120-cell 24-cell --colours depth --wireframe
-look section cube 24-cell --section
-look stereographic 120-cell 24-cell --stereographic --wireframe
+look section cube 24-cell --section --section-frame
+look stereographic 120-cell 24-cell --stereographic --wireframe --colours depth
 
 # The Hypercube's cross-section sweeping through it and back over one full turn.
 rm -f "$frames"/*.png
-"$render" --shape cube --section --size "$size" --ticks "$ticks" --write "1-$ticks:$step" --out "$frames" >/dev/null
+"$render" --shape cube --section --section-frame --size "$size" --ticks "$ticks" --write "1-$ticks:$step" --out "$frames" >/dev/null
 convert -delay $((2 * step)) -loop 0 "$frames"/frame-*.png +dither -colors 64 -layers Optimize docs/section-cube.gif
 ls -l docs/turning-*.gif docs/section-*.gif docs/looks-*.png
