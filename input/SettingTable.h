@@ -128,6 +128,12 @@ constexpr TSettingRow ChoiceRow(const char* storedName, int32_t TVisualSettings:
 
 inline constexpr TChoiceWord colourWords[] = {{"kind", "by kind of edge"}, {"depth", "by 4D depth"}};
 inline constexpr TChoiceWord lineWeightWords[] = {{"thin", "thin"}, {"scaled", "scaled to the screen"}};
+inline constexpr TChoiceWord motionWords[] = {
+    {"plane", "one plane at a time"}, {"double", "two planes at once (double rotation)"}, {"tumble", "all six planes (tumble)"}};
+inline constexpr TChoiceWord stereoWords[] = {{"off", "one picture"},
+                                              {"red-cyan", "red-cyan glasses"},
+                                              {"side-by-side", "side by side"},
+                                              {"cross-eyed", "side by side, crossed eyes"}};
 
 inline constexpr TSettingRow settingTable[] = {
     FlagRow("opaque", &TVisualSettings::opaque, "opaque", "wireframe", "Opaque faces", "shaded faces or the four-pen wireframe")
@@ -153,6 +159,14 @@ inline constexpr TSettingRow settingTable[] = {
         .OnChange(TSettingEffect::newCamera),
     ChoiceRow("lineweight", &TVisualSettings::scaledLines, "line-weight", lineWeightWords, "Line weight", "pens as they are or widened")
         .OnChange(TSettingEffect::newCamera),
+    ChoiceRow("motion", &TVisualSettings::motion, "motion", motionWords, "Motion",
+              "one plane at a time, two orthogonal planes at once or all six")
+        .OnChange(TSettingEffect::redraw),
+    ChoiceRow("stereo", &TVisualSettings::stereo, "stereo", stereoWords, "Stereo",
+              "two eyes' pictures: none, an anaglyph or two halves side by side")
+        .OnChange(TSettingEffect::newCamera),
+    FlagRow("smooth", &TVisualSettings::smooth, "smooth", "jagged", "Smooth lines", "lines and face edges antialiased")
+        .OnChange(TSettingEffect::redraw),
     FlagRow("section", &TVisualSettings::section, "section", "no-section", "Cross-section",
             "the solid a hyperplane sweeping along the 4D view cuts")
         .OnChange(TSettingEffect::redraw),

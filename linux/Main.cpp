@@ -5,17 +5,19 @@
 #include <unistd.h>
 
 #include <boost/make_shared.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
+#include "input/SettingChange.h"
 #include "linux/EventLoop.h"
 #include "linux/StopSignals.h"
 #include "scene/Pens.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
-#include "scene/SceneSetup.h"
 #include "x11/Display.h"
 #include "x11/SaverOptions.h"
 #include "x11/TargetChoice.h"
@@ -89,12 +91,6 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
   return true;
 }
 
-// As the Windows saver starts: the settings into the scene and the scene set up.
-void SetUpScene(const TSaverOptions& options) {
-  static_cast<TVisualSettings&>(scene) = options;
-  SetupScene();
-}
-
 int Run(const TSaverOptions& options, const TTargetChoice& choice) {
   // First: a stop signal that comes while the program starts ends it as cleanly as a later one.
   InstallStopSignals();
@@ -114,7 +110,10 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
 
   TX11Platform platform(Platform(), d);
   SetPlatform(&platform);
-  SetUpScene(options);
+  // The tumble's rates, which only this program's options give.
+  std::copy(std::begin(options.tumbleRates), std::end(options.tumbleRates), scene.tumbleRates);
+  scene.tumbleRatesGiven = options.tumbleRatesGiven;
+  StartScene(options);
 
   int status = 0;
   {

@@ -10,6 +10,7 @@
 // String table.
 #define IDS_SAVER_NAME 1
 #define IDS_HELP_ADDRESS 2
+#define IDS_HOME_ADDRESS 3
 
 // Icon.
 #define IDI_SAVER 1
@@ -45,6 +46,11 @@
 #define IDC_PARALLEL4D 1011
 #define IDC_PARALLEL3D 1012
 #define IDC_SCALED_LINES 1013
+#define IDC_SMOOTH 1014
+#define IDC_MOTION_LABEL 1015
+#define IDC_MOTION 1016
+#define IDC_STEREO_LABEL 1017
+#define IDC_STEREO 1018
 #define IDC_SECTION 1019
 #define IDC_STEREOGRAPHIC 1020
 #define IDC_SECTION_FRAME 1021
@@ -52,3 +58,4 @@
 // About box ("DLG_ABOUT").
 #define IDC_ABOUT_NAME 101
 #define IDC_ABOUT_LINK 102
+#define IDC_ABOUT_VERSION 103

@@ -14,6 +14,7 @@
 #include "scene/SectionDrawing.h"
 #include "scene/SeeThrough.h"
 #include "scene/StereographicDrawing.h"
+#include "scene/Stereo.h"
 #include "scene/Visibility.h"
 
 namespace {
@@ -77,6 +78,31 @@ void DrawShadedFaces(TSurface& surface, TSaverWindow& window) {
   }
 }
 
+void DrawPicture(TSurface& surface, TSaverWindow& window) {
+  if (scene.section) {
+    DrawSection(surface, window);
+  } else if (scene.stereographic) {
+    DrawStereographic(surface, window);
+  } else if (scene.opaque && scene.seeThrough) {
+    DrawSeeThroughFaces(surface, window);
+  } else if (scene.opaque) {
+    DrawShadedFaces(surface, window);
+  } else {
+    DrawWireframe(surface, window);
+  }
+}
+
+// A face's edges drawn by coverage in its own colour over its fill, so that its rim blends into
+// what lies around it.
+void DrawSmoothOutline(TSurface& surface, TColour colour, int32_t opacity, const TDevicePoint* points, uint32_t count) {
+  TLineStyle style;
+  style.ramp = &colour;
+  style.count = 1;
+  style.smooth = true;
+  style.opacity = opacity;
+  for (uint32_t n = 0; n < count; ++n) surface.StyledLine(style, points[n], points[(n + 1) % count]);
+}
+
 }  // namespace
 
 TDevicePoint DevicePoint(const TSaverWindow& window, uint32_t v) {
@@ -122,7 +148,7 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
 }
 
 void DrawPenSegment(TSurface& surface, TSaverWindow& window, TPen pen, const TDevicePoint& a, const TDevicePoint& b) {
-  if (window.penScale > 1) {
+  if (window.penScale > 1 || scene.smooth) {
     DrawStyledSegment(surface, window, ScaledPenStyle(pen, window.penScale), a, b);
     return;
   }
@@ -135,7 +161,9 @@ void DrawPenSegment(TSurface& surface, TSaverWindow& window, TPen pen, const TDe
 void DrawStyledSegment(TSurface& surface, TSaverWindow& window, const TLineStyle& style, const TDevicePoint& a,
                        const TDevicePoint& b) {
   GrowDirtyRect(window.dirtyRect, a);
-  surface.StyledLine(style, a, b);
+  TLineStyle drawn = style;
+  drawn.smooth = scene.smooth;
+  surface.StyledLine(drawn, a, b);
   window.drawnArea.AddSegment(a, b);
   GrowDirtyRect(window.dirtyRect, b);
 }
@@ -196,6 +224,7 @@ void DrawPolygon(TSurface& surface, TSaverWindow& window, TColour colour, int32_
   } else {
     surface.Face(colour, points, count);
   }
+  if (scene.smooth) DrawSmoothOutline(surface, colour, opacity, points, static_cast<uint32_t>(count));
   window.drawnArea.AddPolygon(points, count);
 }
 
@@ -213,7 +242,7 @@ void DrawFrame(TSaverWindow& window) {
 
   TIntRect& dirty = window.dirtyRect;
   // The last frame's pens reach this far; this frame's may be wider or narrower.
-  const int32_t reach = ScaledPenReach(window.penScale);
+  const int32_t reach = window.smoothDrawn ? SmoothPenReach(window.penScale) : ScaledPenReach(window.penScale);
   const TIntRect erase = {Offset(dirty.left, -reach), Offset(dirty.top, -reach), Offset(dirty.right, reach),
                           Offset(dirty.bottom, reach)};
   surface->EraseLastFrame(window.drawnArea, erase);
@@ -223,19 +252,14 @@ void DrawFrame(TSaverWindow& window) {
   window.changedArea = window.drawnArea;
   window.drawnArea.Clear();
   window.penScale = PenScaleFor(window);
-  window.drawnArea.SetPenReach(ScaledPenReach(window.penScale));
+  window.smoothDrawn = scene.smooth;
+  window.drawnArea.SetPenReach(scene.smooth ? SmoothPenReach(window.penScale) : ScaledPenReach(window.penScale));
   if (scene.depthColours) FindDepthPositions();
 
-  if (scene.section) {
-    DrawSection(*surface, window);
-  } else if (scene.stereographic) {
-    DrawStereographic(*surface, window);
-  } else if (scene.opaque && scene.seeThrough) {
-    DrawSeeThroughFaces(*surface, window);
-  } else if (scene.opaque) {
-    DrawShadedFaces(*surface, window);
+  if (scene.stereo != stereoOff) {
+    DrawStereoPictures(*surface, window, DrawPicture);
   } else {
-    DrawWireframe(*surface, window);
+    DrawPicture(*surface, window);
   }
 
   window.changedArea.Unite(window.drawnArea);
