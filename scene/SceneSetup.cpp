@@ -82,7 +82,7 @@ void ResetLightAndColours() {
 
 void SetupScene() {
   const TShapeRow& shape = ChosenShape();
-  shape.build(shape.scale);
+  shape.build(shape);
   ChooseFacetHues();
 
   if (scene.speed < 0.0) scene.speed = 2.0;

@@ -22,6 +22,6 @@ TEST(ShapeWord, EachShapeHasOneWordExactlySoWritten) {
     EXPECT_EQ(shape, 5);
   }
   EXPECT_STREQ(ShapeWord(0), "cube");
-  EXPECT_STREQ(ShapeWord(7), "cube");
+  EXPECT_STREQ(ShapeWord(shapeCount), "cube");
   EXPECT_STREQ(ShapeWord(-1), "cube");
 }
