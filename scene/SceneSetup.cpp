@@ -76,6 +76,7 @@ void ResetLightAndColours() {
     scene.facetGreen[n] = (n >> 1) & 1;
     scene.facetBlue[n] = (n >> 2) & 1;
   }
+  SetFamilyColours();
 }
 
 }  // namespace
