@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "linalg/PlaneRotation.h"
 #include "polytope/Polytope.h"
@@ -10,6 +11,7 @@
 #include "scene/Projection.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
+#include "scene/ShapeTable.h"
 #include "scene/Visibility.h"
 
 int TRecordingPlatform::Random15() {
@@ -161,8 +163,8 @@ void SceneTest::SetUp() {
   platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
   SetPlatform(&platform);
   windowList.clear();
-  scene.seeThrough = scene.depthColours = scene.keepProportions = false;
-  scene.parallel4d = scene.parallel3d = scene.scaledLines = false;
+  scene.seeThrough = scene.keepProportions = scene.parallel4d = scene.parallel3d = false;
+  scene.depthColours = scene.scaledLines = 0;
   scene.dragging = false;  // a drag a test left pressed
   Setup(0);
 }
@@ -204,4 +206,11 @@ void SetSpace(uint32_t v, double x, double y, double z) {
 
 uint32_t HypercubeVertex(int x, int y, int z, int w) {
   return (x > 0 ? 1u : 0u) | (y > 0 ? 2u : 0u) | (z > 0 ? 4u : 0u) | (w > 0 ? 8u : 0u);
+}
+
+int32_t ShapeByWord(const char* word) {
+  for (int32_t shape = 0; shape < shapeCount; ++shape) {
+    if (std::string(shapeTable[shape].word) == word) return shape;
+  }
+  return -1;
 }

@@ -309,7 +309,7 @@ TEST_F(SceneSetup, EachKindOfCellHasAFamilyOfColoursOfItsOwn) {
                 {"grand-antiprism", 2}, {"snub-cubic-prism", 3}, {"5-7-duoprism", 2}};
   for (const auto& shape : shapes) {
     SCOPED_TRACE(shape.word);
-    Setup(ShapeNumber(shape.word));
+    Setup(ShapeByWord(shape.word));
     std::map<std::multiset<uint32_t>, std::set<uint32_t>> familiesOfKind;  // by the cells' face sizes
     std::vector<int> facetsOf(NumFaces(model, 2), -1);
     int clashes = 0;

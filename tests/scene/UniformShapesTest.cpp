@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "SceneFixture.h"
 #include "linalg/Matrix.h"
 #include "polytope/Polytope.h"
 #include "scene/ShapeTable.h"
@@ -89,7 +90,7 @@ const TCounts polyhedra[] = {
 };
 
 void ExpectCounts(const TCounts& expected) {
-  const int32_t shape = ShapeNumber(expected.word);
+  const int32_t shape = ShapeByWord(expected.word);
   ASSERT_GE(shape, 0) << expected.word;
   shapeTable[shape].build(shapeTable[shape]);
   EXPECT_EQ(NumFaces(model, 0), expected.vertices);
@@ -151,7 +152,7 @@ TEST(UniformShapes, ASampleOfEachFamilyHasEqualEdgesRegularFacesAndAnOrientedLat
                            "truncated-600-cell", "snub-24-cell", "grand-antiprism", "snub-cubic-prism",
                            "snub-dodecahedral-prism", "5-7-duoprism", "heptagonal-antiprismatic-prism"}) {
     SCOPED_TRACE(word);
-    const TShapeRow& row = shapeTable[ShapeNumber(word)];
+    const TShapeRow& row = shapeTable[ShapeByWord(word)];
     row.build(row);
     const auto length = [](const TFace& e) {
       return std::sqrt(SquaredNorm(model.V[BoundaryFace(e, 0).anchor] - model.V[BoundaryFace(e, 1).anchor]));
