@@ -33,4 +33,10 @@ void ReverseDirection() {
   ChangeSetting(SettingRow("speed"), scene.speedIndex);
 }
 
+void StartScene(const TVisualSettings& settings) {
+  static_cast<TVisualSettings&>(scene) = settings;
+  SetSetting(SettingRow("speed"), scene.speedIndex, scene);
+  SetupScene();
+}
+
 void SetSceneRebuild(void (*rebuild)()) { sceneRebuild = rebuild ? rebuild : SetupScene; }

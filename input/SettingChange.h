@@ -19,6 +19,10 @@ void ToggleSetting(const TSettingRow& row);
 // The direction of turning reversed, and the speed with it.
 void ReverseDirection();
 
+// As every program starts: all the settings into the scene at once, the speed forward, and the
+// scene set up for them (before any window is made, so there is nothing to wake).
+void StartScene(const TVisualSettings& settings);
+
 // How the host builds the scene again for a new shape; SetupScene (scene/SceneSetup.h) unless a
 // host (the web page, before it starts or with its own window) sets another. nullptr restores it.
 void SetSceneRebuild(void (*rebuild)());

@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "input/SettingChange.h"
 #include "linux/EventLoop.h"
 #include "linux/StopSignals.h"
 #include "scene/Pens.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
-#include "scene/SceneSetup.h"
 #include "x11/Display.h"
 #include "x11/SaverOptions.h"
 #include "x11/TargetChoice.h"
@@ -89,12 +89,6 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
   return true;
 }
 
-// As the Windows saver starts: the settings into the scene and the scene set up.
-void SetUpScene(const TSaverOptions& options) {
-  static_cast<TVisualSettings&>(scene) = options;
-  SetupScene();
-}
-
 int Run(const TSaverOptions& options, const TTargetChoice& choice) {
   // First: a stop signal that comes while the program starts ends it as cleanly as a later one.
   InstallStopSignals();
@@ -114,7 +108,7 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
 
   TX11Platform platform(Platform(), d);
   SetPlatform(&platform);
-  SetUpScene(options);
+  StartScene(options);
 
   int status = 0;
   {

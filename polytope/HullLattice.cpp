@@ -92,6 +92,5 @@ void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name) {
   // A point inside the hull, or on a face but no corner of it, belongs to no edge.
   if (std::find(onEdge.begin(), onEdge.end(), false) != onEdge.end()) Fail(name, "has a point that is no vertex");
 
-  if (!OrientLattice()) Fail(name, "Setup failed");
-  if (!CheckLattice()) Fail(name, "Check failed");
+  FinishLattice(name, false);
 }

@@ -36,15 +36,15 @@ void TBlendQueue::Flush(TRasterImage& image, TChangedBlocks* written) {
     const int32_t to = std::min(bottom, from + rows);
     for (TFace& face : faces) {
       if (face.walk.Next() >= to || face.walk.Next() >= face.bottom) continue;
-      const TRasterPixel pixel = face.pixel;
-      const uint32_t opacity = face.opacity;
+      spans.clear();
       face.walk.Rows(std::min(to, face.bottom), [&](int32_t y, int32_t x0, int32_t x1) {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, width);
         if (x0 >= x1) return;
-        BlendRun(image.Row(y) + x0, x1 - x0, pixel, opacity);
+        spans.push_back({y, x0, x1});
         if (written) written->MarkSpan(y, x0, x1);
       });
+      BlendSpans(image, spans.data(), static_cast<int>(spans.size()), face.pixel, face.opacity);
     }
   }
   faces.clear();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/BlendRun.h"
 #include "raster/ChangedBlocks.h"
 #include "raster/EdgeWalk.h"
 #include "raster/RasterImage.h"
@@ -29,5 +30,6 @@ class TBlendQueue {
     uint32_t opacity;
   };
   std::vector<TFace> faces;
+  std::vector<TBlendSpan> spans;  // of one face in one band
   int32_t top = 0, bottom = 0;  // of all faces held
 };

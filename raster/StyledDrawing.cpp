@@ -109,6 +109,7 @@ void TRasterSurface::FlushBlends() {
 }
 
 void TRasterSurface::BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
-  BlendRun(image.Row(y) + x0, x1 - x0, pixel, static_cast<uint32_t>(blendOpacity));
+  const TBlendSpan span{y, x0, x1};
+  BlendSpans(image, &span, 1, pixel, static_cast<uint32_t>(blendOpacity));
   if (written) written->MarkSpan(y, x0, x1);
 }

@@ -10,6 +10,7 @@
 // String table.
 #define IDS_SAVER_NAME 1
 #define IDS_HELP_ADDRESS 2
+#define IDS_HOME_ADDRESS 3
 
 // Icon.
 #define IDI_SAVER 1
@@ -49,3 +50,4 @@
 // About box ("DLG_ABOUT").
 #define IDC_ABOUT_NAME 101
 #define IDC_ABOUT_LINK 102
+#define IDC_ABOUT_VERSION 103

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double degreesToRadians = 0.017453292519943295;
-
 // Only the first full-screen window or the preview advances the shared angles, and none while
 // the shape is turned by hand.
 bool AdvancesAnimation(const TSaverWindow& window) { return window.monitorIndex <= 0 && !scene.dragging; }

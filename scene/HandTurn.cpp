@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double degreesToRadians = 0.017453292519943295;
-
 TMatrix Axis(uint32_t i) {
   TMatrix v(4, 1);
   v.At(i) = 1.0;

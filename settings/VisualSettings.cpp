@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "input/SettingChange.h"
 #include "input/SettingTable.h"
 #include "input/StoredSettings.h"
 #include "scene/Scene.h"
-#include "scene/SceneSetup.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -14,14 +14,16 @@ uint32_t loadCount = 0;
 
 }  // namespace
 
-void ReadVisualSettings() {
+TVisualSettings StoredVisualSettings() {
   TStoredVisual stored;
   for (size_t i = 0; i < settingCount; ++i) {
     stored.values[i] = StoreReadValue(settingTable[i].storedName, StoredSizeLimit(*settingTable[i].kind));
   }
   stored.cube = StoreReadValue(legacyCubeName, storedWordSize);
-  static_cast<TVisualSettings&>(scene) = DecodeVisualSettings(stored);
+  return DecodeVisualSettings(stored);
 }
+
+void ReadVisualSettings() { static_cast<TVisualSettings&>(scene) = StoredVisualSettings(); }
 
 void WriteVisualSettings() {
   for (const TSettingRow& row : settingTable) {
@@ -43,6 +45,5 @@ void WriteVisualSettings() {
 void LoadVisualSettings() {
   ++loadCount;
   if (loadCount > 1) return;
-  ReadVisualSettings();
-  SetupScene();
+  StartScene(StoredVisualSettings());
 }

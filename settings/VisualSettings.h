@@ -3,7 +3,10 @@
 // the scene, and written from it when the Visual page applies.
 #include "input/StoredSettings.h"
 
-// Only the first call in the process reads the settings and sets up the scene.
+// The stored settings as the saver's key holds them, each row's value by its kind.
+TVisualSettings StoredVisualSettings();
+// Only the first call in the process reads the settings and starts the scene with them
+// (StartScene, input/SettingChange.h).
 void LoadVisualSettings();
 // The reading alone: every row's value into the scene's fields, every time it is called, without
 // setting up the scene.

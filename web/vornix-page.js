@@ -54,6 +54,7 @@
       get: module.cwrap("vornix_get", "string", ["string"]),
       start: module.cwrap("vornix_start", null, ["number", "number"]),
       resize: module.cwrap("vornix_resize", null, ["number", "number"]),
+      pixelRatio: module.cwrap("vornix_pixel_ratio", null, ["number"]),
       advance: module.cwrap("vornix_advance", null, ["number"]),
       runDrawn: module.cwrap("vornix_run_drawn", null, ["number"]),
       ticks: module.cwrap("vornix_ticks", "number", []),
@@ -86,6 +87,7 @@
     function fit(width, height) {
       width = Math.max(1, Math.round(width));
       height = Math.max(1, Math.round(height));
+      api.pixelRatio(window.devicePixelRatio || 1);
       if (width === canvas.width && height === canvas.height && image) return;
       canvas.width = width;
       canvas.height = height;
@@ -160,9 +162,16 @@
       return m ? (m[1] || m[2]).charCodeAt(0) : -1;
     }
 
+    // The keys steer wherever the focus is, but in a field that takes text.
+    function takesText(element) {
+      return element instanceof HTMLTextAreaElement || element.isContentEditable ||
+             (element instanceof HTMLInputElement &&
+              !["checkbox", "radio", "range", "button", "submit", "reset", "color"].includes(element.type));
+    }
+
     document.addEventListener("keydown", function (event) {
       if (event.ctrlKey || event.metaKey || event.altKey) return;
-      if (event.target instanceof HTMLElement && event.target.closest("select, input")) return;
+      if (event.target instanceof HTMLElement && takesText(event.target)) return;
       if (api.key(virtualKey(event))) {
         event.preventDefault();
         changed();
@@ -198,6 +207,7 @@
 
     panel = VornixPanel(api, settings, still, changed);
     const dpr = window.devicePixelRatio || 1;
+    api.pixelRatio(dpr);
     canvas.width = Math.max(1, Math.round(canvas.clientWidth * dpr));
     canvas.height = Math.max(1, Math.round(canvas.clientHeight * dpr));
     api.start(canvas.width, canvas.height);

@@ -61,6 +61,9 @@ EMSCRIPTEN_KEEPALIVE void vornix_start(int32_t width, int32_t height) {
 
 EMSCRIPTEN_KEEPALIVE void vornix_resize(int32_t width, int32_t height) { Saver().Resize(width, height); }
 
+// window.devicePixelRatio, which scaled lines follow (TWebSaver::SetPixelRatio).
+EMSCRIPTEN_KEEPALIVE void vornix_pixel_ratio(double ratio) { Saver().SetPixelRatio(ratio); }
+
 EMSCRIPTEN_KEEPALIVE void vornix_advance(double ticks) { Saver().Advance(static_cast<int64_t>(ticks)); }
 
 EMSCRIPTEN_KEEPALIVE void vornix_run_drawn(double ticks) { Saver().RunDrawn(static_cast<int64_t>(ticks)); }

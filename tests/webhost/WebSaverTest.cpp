@@ -3,6 +3,7 @@
 // window ticked and drawn every 20 ms would show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -111,4 +112,21 @@ TEST(WebSaver, AStoppedSceneMovesNoMoreUntilAnotherShapeIsChosen) {
   EXPECT_FALSE(saver.Stopped());
   saver.Advance(2);
   EXPECT_EQ(saver.Ticks(), 2);
+}
+
+TEST(WebSaver, ThePixelRatioRoundedIsTheWindowsDpiScaleAndOutlivesANewSize) {
+  Choose(0, true);
+  const struct {
+    double ratio;
+    int32_t dpiScale;
+  } cases[] = {{1.0, 1}, {1.25, 1}, {1.5, 2}, {2.0, 2}, {2.625, 3}, {0.5, 1}, {0.0, 1}, {-3.0, 1},
+               {8.4, 8}, {1e300, 8}, {std::nan(""), 1}, {HUGE_VAL, 8}};
+  for (const auto& c : cases) {
+    TWebSaver saver;
+    saver.Start(40, 30);
+    saver.SetPixelRatio(c.ratio);
+    EXPECT_EQ(saver.Window().dpiScale, c.dpiScale) << c.ratio;
+    saver.Resize(60, 40);
+    EXPECT_EQ(saver.Window().dpiScale, c.dpiScale) << c.ratio;
+  }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "input/SettingChange.h"
 #include "platform/HostPlatform.h"
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
@@ -13,7 +14,6 @@
 #include "raster/RasterWindow.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
-#include "scene/SceneSetup.h"
 #include "tools/render/PngFile.h"
 #include "tools/render/RenderOptions.h"
 
@@ -47,9 +47,9 @@ int Run(const TRenderOptions& options) {
   SetPlatform(&platform);
 
   // As the saver starts: settings into the scene, the scene set up, then the window.
-  static_cast<TVisualSettings&>(scene) = options;
-  SetupScene();
+  StartScene(options);
   auto window = boost::make_shared<TRasterWindow>(0, options.width, options.height);
+  window->dpiScale = options.dpiScale;
   windowList.push_back(window);
   SetUpWindowCamera(*window);
 

@@ -7,6 +7,7 @@
 #include "input/Decimal.h"
 #include "input/OptionGrammar.h"
 #include "input/SettingOptions.h"
+#include "scene/Surface.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ const char* RenderUsage() {
       SettingUsage() +
       "  --size WxH                  window size in pixels (default 800x600)\n"
       "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
+      "  --dpi-scale N               the screen's DPI / 96, 1 to 8, which scaled lines follow\n"
+      "                              (default 1)\n"
       "  --write LIST                ticks to write, e.g. 1,5,10-20 or 1-600:10\n"
       "                              (default 1-TICKS:5 and the last tick)\n"
       "  --out DIR                   output folder (default out/frames)\n"
@@ -89,10 +92,11 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
                         std::string& error) {
   std::string writeList;
   bool writeGiven = false;
-  enum : int { OptHelp, OptSize, OptTicks, OptWrite, OptOut };
+  enum : int { OptHelp, OptSize, OptTicks, OptDpiScale, OptWrite, OptOut };
   const std::vector<TOwnOption> own = {
-      {"help", false, OptHelp}, {"h", false, OptHelp},    {"size", true, OptSize},
-      {"ticks", true, OptTicks}, {"write", true, OptWrite}, {"out", true, OptOut},
+      {"help", false, OptHelp},  {"h", false, OptHelp},    {"size", true, OptSize},
+      {"ticks", true, OptTicks}, {"dpi-scale", true, OptDpiScale}, {"write", true, OptWrite},
+      {"out", true, OptOut},
   };
   const auto apply = [&](int id, const std::string& written, const char* given, std::string& message) {
     const std::string value = given ? given : "";
@@ -108,6 +112,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
         return ParseSize(value, options.width, options.height) || bad("a size WxH with both sides from 1 to 16384");
       case OptTicks:
         return ParseInt(value, 1, maxTicks, options.ticks) || bad("a tick count from 1 to 1000000");
+      case OptDpiScale:
+        return ParseInt(value, 1, largestPenScale, options.dpiScale) || bad("a DPI scale from 1 to 8");
       case OptWrite:
         writeList = value;
         writeGiven = true;
