@@ -141,3 +141,13 @@ const char* ShapeFamilyLabel(TShapeFamily family) {
 const TShapeRow& ShapeRow(int32_t shape) {
   return shape >= 0 && shape < shapeCount ? shapeTable[shape] : shapeTable[0];
 }
+
+std::vector<int32_t> ShapesByFamily() {
+  std::vector<int32_t> shapes;
+  for (int32_t family = 0; family < shapeFamilyCount; ++family) {
+    for (int32_t shape = 0; shape < shapeCount; ++shape) {
+      if (static_cast<int32_t>(shapeTable[shape].family) == family) shapes.push_back(shape);
+    }
+  }
+  return shapes;
+}

@@ -3,6 +3,7 @@
 // its word, never the number, and the seed's seven keep their numbers (0 the Hypercube ... 6 the
 // 120-cell) wherever one is logged or passed on.
 #include <cstdint>
+#include <vector>
 
 // The families the shapes are listed under, in the order of the lists.
 enum class TShapeFamily : uint8_t { cell5, tesseract, cell24, cell120, other, prism, duoprism, antiprismPrism };
@@ -29,6 +30,7 @@ struct TShapeRow {
 };
 
 inline constexpr int32_t shapeCount = 128;
+inline constexpr int32_t seedShapeCount = 7;  // rows 0 to 6, the Hypercube to the 120-cell
 extern const TShapeRow shapeTable[shapeCount];
 
 // The rows the scene and the stored values name by number (ShapeTableTest checks their words).
@@ -37,3 +39,6 @@ inline constexpr int32_t simplexShape = 2;
 
 // The row of a shape number; the first row (the Hypercube) for a number outside the table.
 const TShapeRow& ShapeRow(int32_t shape);
+// The shape numbers in the order the shape lists show them: family by family, each in the table's
+// order.
+std::vector<int32_t> ShapesByFamily();
