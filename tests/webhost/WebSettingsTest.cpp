@@ -63,7 +63,7 @@ TEST(WebSettings, TheDescriptionNamesEveryRowAUserChoosesWithItsDefault) {
     EXPECT_NE(WebSettingValue(row.storedName), "") << row.storedName;
   }
   EXPECT_EQ(json.find("\"name\":\"cube\""), std::string::npos);  // the old cube switch is only read
-  for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\"}",
+  for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\",\"group\":\"120-cell family\"}",
                            "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed\"", "\"min\":0,\"max\":20",
                            "{\"word\":\"depth\",\"label\":\"depth\"}",
                            // The slider's ends: slow at the low end, fast at the high.
