@@ -40,9 +40,32 @@ constexpr TSettingBox settingBoxes[] = {
     {IDC_PARALLEL4D, SettingRow("parallel4d")},
     {IDC_PARALLEL3D, SettingRow("parallel3d")},
     {IDC_SCALED_LINES, SettingRow("lineweight")},
+    {IDC_SMOOTH, SettingRow("smooth")},
+};
+
+// The page's menus, each item a value of its row, from its least, shown by the value's label.
+struct TSettingList {
+  int id;
+  const TSettingRow& row;
+};
+constexpr TSettingList settingLists[] = {
+    {IDC_MOTION, SettingRow("motion")},
+    {IDC_STEREO, SettingRow("stereo")},
 };
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
+
+// A box's text, its row's label: a Choice's with the label of its second word, the box's on.
+std::string BoxText(const TSettingRow& row) {
+  return row.words ? std::string(row.label) + " " + row.words[1].label : std::string(row.label);
+}
+
+// A box whose setting has no effect as things are (see-through in wireframe) is greyed.
+void ShowWhatHasEffect(HWND page) {
+  for (const TSettingBox& box : settingBoxes) {
+    EnableWindow(GetDlgItem(page, box.id), SettingHasEffect(box.row, scene) ? TRUE : FALSE);
+  }
+}
 
 bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 
@@ -99,7 +122,21 @@ BOOL OnInitDialog(HWND page) {
   for (int shape = 0; shape < seedShapeCount; ++shape) SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
   FillShapeList(GetDlgItem(page, IDC_SHAPE_LIST));
   ShowShape(page);
-  for (const TSettingBox& box : settingBoxes) CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
+  for (const TSettingBox& box : settingBoxes) {
+    SetDlgItemTextA(page, box.id, BoxText(box.row).c_str());
+    CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
+  }
+  ShowWhatHasEffect(page);
+  for (const TSettingList& list : settingLists) {
+    for (int32_t v = list.row.minValue; v <= list.row.maxValue; ++v) {
+      // The label starts a line here: its first letter a capital.
+      char text[64];
+      lstrcpynA(text, list.row.words[v - list.row.minValue].label, sizeof text);
+      if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+      SendDlgItemMessageA(page, list.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    }
+    SendDlgItemMessageA(page, list.id, CB_SETCURSEL, SettingValue(list.row, scene) - list.row.minValue, 0);
+  }
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMIN, FALSE, speedRow.minValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedRow.maxValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETTICFREQ, 5, 0);
@@ -111,12 +148,25 @@ BOOL OnInitDialog(HWND page) {
 // on the shape already chosen builds it again.
 void OnClick(HWND page, int id) {
   for (const TSettingBox& box : settingBoxes) {
-    if (box.id == id) return ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
+    if (box.id != id) continue;
+    ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
+    return ShowWhatHasEffect(page);
   }
   const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
   if (button == std::end(shapeButtons)) return;
   ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
   ShowShape(page);
+}
+
+// A menu's new selection, through the same change path.
+void OnSelection(HWND page, int id) {
+  for (const TSettingList& list : settingLists) {
+    if (list.id != id) continue;
+    const auto index = SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0);
+    if (index >= 0 && index <= list.row.maxValue - list.row.minValue) {
+      ChangeSetting(list.row, list.row.minValue + static_cast<int32_t>(index));
+    }
+  }
 }
 
 // The slider sets a forward speed whatever the direction.
@@ -144,6 +194,7 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(page, LOWORD(wParam));
       if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == IDC_SHAPE_LIST) OnShapeList(page);
+      if (HIWORD(wParam) == CBN_SELCHANGE) OnSelection(page, LOWORD(wParam));
       return TRUE;
     case WM_HSCROLL:
       return OnSlider(page, reinterpret_cast<HWND>(lParam));

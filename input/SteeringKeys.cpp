@@ -17,9 +17,8 @@ struct TSettingKey {
   const TSettingRow& row;
 };
 constexpr TSettingKey settingKeys[] = {
-    {'3', SettingRow("3d")},
-    {'G', SettingRow("colours")},
-    {'O', SettingRow("opaque")},
+    {'3', SettingRow("3d")},     {'A', SettingRow("smooth")},      {'E', SettingRow("stereo")},
+    {'G', SettingRow("colours")}, {'M', SettingRow("motion")},     {'O', SettingRow("opaque")},
     {'T', SettingRow("transparent")},
 };
 
@@ -69,7 +68,13 @@ const TSettingRow* SteeringKeyRow(uintptr_t virtualKey) {
 
 bool ApplySteeringKey(uintptr_t virtualKey) {
   if (const TSettingRow* row = SteeringKeyRow(virtualKey)) {
-    ToggleSetting(*row);
+    // A key whose setting has no effect as things are turns on what it needs, and the setting.
+    if (!SettingHasEffect(*row, scene)) {
+      ChangeSetting(*FindSettingRow(row->needs), 1);
+      ChangeSetting(*row, 1);
+    } else {
+      ToggleSetting(*row);
+    }
     return true;
   }
   if (!ApplyMotionKey(virtualKey)) return false;

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <boost/make_shared.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "input/SettingChange.h"
@@ -108,6 +110,9 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
 
   TX11Platform platform(Platform(), d);
   SetPlatform(&platform);
+  // The tumble's rates, which only this program's options give.
+  std::copy(std::begin(options.tumbleRates), std::end(options.tumbleRates), scene.tumbleRates);
+  scene.tumbleRatesGiven = options.tumbleRatesGiven;
   StartScene(options);
 
   int status = 0;

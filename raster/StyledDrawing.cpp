@@ -19,6 +19,7 @@ static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square St
 // the way along the longer axis.
 void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
   if (style.width <= 0 || style.count <= 0 || !style.ramp) return;
+  if (style.smooth) return SmoothLine(style, a, b);
   FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
 #include "scene/FacetHues.h"
+#include "scene/Motion.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/ShapeTable.h"
@@ -56,6 +57,7 @@ void ResetMotion() {
   scene.rotation4d.SetScaledIdentity(1.0);
   scene.handTurn.SetScaledIdentity(1.0);
   scene.handTurned = false;
+  ResetTumble();
   scene.rotation3d.SetScaledIdentity(1.0);
   scene.axis3d[0] = Vector3(1, 0, 0);
   scene.axis3d[1] = Vector3(0, 0, -1);
