@@ -11,8 +11,6 @@ import vornix_dialogs as dlg
 # Wine's menu channel: "InsertMenuW hMenu 00010058, pos -1, flags 00000c00, id 0001, str ..."
 INSERTED_ITEM = re.compile(r"InsertMenuW hMenu (\w+), pos -1, flags (\w+), id (\w+), str (.*)$")
 MF_SEPARATOR = 0x800
-CB_SETCURSEL = 0x014E
-CBN_SELCHANGE = 1
 SHAPE_BUTTONS = (rid.IDC_HYPERCUBE, rid.IDC_BRICK, rid.IDC_SIMPLEX, rid.IDC_16CELL, rid.IDC_24CELL,
                  rid.IDC_600CELL, rid.IDC_120CELL)
 
