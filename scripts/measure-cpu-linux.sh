@@ -21,9 +21,10 @@
 #   building one; VORNIX_SAVER is passed on to scripts/measure-cpu.sh. VORNIX_LOOKS=1 adds rows
 #   of each shape with faces seen through, in depth colours opaque and in wireframe, and in
 #   wireframe with scaled lines, each beside its classic row; VORNIX_LOOKS_ONLY=1 measures just
-#   those rows and their classic ones, without the Windows saver. VORNIX_VIEWS=N measures, without
-#   the Windows saver, each shape N times over in turn opaque and as a cross-section, then in
-#   wireframe and in the stereographic view's wireframe, alternating so that the load cancels.
+#   those rows and their classic ones, without the Windows saver; VORNIX_NATIVE_ONLY=1 measures
+#   the classic rows of vornix alone. VORNIX_VIEWS=N measures, without the Windows saver, each
+#   shape N times over in turn opaque and as a cross-section, then in wireframe and in the
+#   stereographic view's wireframe, alternating so that the load cancels.
 set -euo pipefail
 case ${1:-} in -h | --help) sed -n '2,/^set -e/s/^# \{0,1\}//p' "$0"; echo "About 2 minutes at the defaults, with the Windows rows; writes only below the build folder."; exit 0 ;; esac
 # shellcheck source=scripts/common.sh
@@ -106,7 +107,7 @@ fi
   done
   [ -n "${VORNIX_LOOKS_ONLY:-}" ] || measure "cube, opaque, still" --speed-index 0 --3d off
 } 3>"$state/native"
-[ -z "${VORNIX_LOOKS_ONLY:-}" ] || exit 0
+[ -z "${VORNIX_LOOKS_ONLY:-}${VORNIX_NATIVE_ONLY:-}" ] || exit 0
 kill "$xvfb_pid" 2>/dev/null || true
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""

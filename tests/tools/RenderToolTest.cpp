@@ -209,7 +209,7 @@ TEST_F(RenderTool, SectionsAndTheStereographicViewShowWhatTheyMust) {
 TEST_F(RenderTool, BadOptionsExitWithStatusTwoAndWriteNothing) {
   const fs::path frames = folder / "never";
   EXPECT_EQ(Run("--shape sphere --out " + frames.string()), 2);
-  EXPECT_NE(errors.find("vornix-render: --shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"),
+  EXPECT_NE(errors.find("vornix-render: --shape: \"sphere\" is not a shape word (--help lists them)"),
             std::string::npos)
       << errors;
   EXPECT_NE(errors.find("usage: vornix-render"), std::string::npos);
