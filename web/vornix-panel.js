@@ -71,7 +71,16 @@ window.VornixPanel = function (api, settings, still, onChange) {
     let input;
     if (s.type === "choice") {
       input = document.createElement("select");
-      for (const c of s.choices) input.add(new Option(c.label, c.word));
+      // Choices with a group (the shapes, by family) go under its heading.
+      let group = null;
+      for (const c of s.choices) {
+        if (c.group && (!group || group.label !== c.group)) {
+          group = document.createElement("optgroup");
+          group.label = c.group;
+          input.append(group);
+        }
+        (c.group ? group : input).append(new Option(c.label, c.word));
+      }
     } else if (s.type === "switch") {
       input = document.createElement("input");
       input.type = "checkbox";

@@ -36,7 +36,8 @@ import vornix_e2e as vx  # noqa: E402
 STEERING_KEYS = tables.steering_keys()
 SHAPE_BUTTONS = [getattr(rid, name) for name in tables.shape_buttons()]
 SETTING_BOXES = [getattr(rid, name) for name in tables.setting_boxes()]
-SETTING_LISTS = [getattr(rid, name) for name in tables.setting_lists()]
+SETTING_LISTS = [getattr(rid, name) for name in tables.setting_lists()] + (
+    [rid.IDC_SHAPE_LIST] if hasattr(rid, "IDC_SHAPE_LIST") else [])
 WM_COMMAND, CB_GETCOUNT, CB_SETCURSEL, CBN_SELCHANGE = 0x0111, 0x0146, 0x014E, 1
 # Growth allowed over the first minute's figures. A sample may land inside a frame, which holds
 # a memory DC and a brush for a moment; the heap may round up to a new block now and then.
@@ -96,10 +97,27 @@ class Recorder:
             "%s %d -> %d" % (name, self.baseline[name], self.last[name]) for name in ("gdi", "user", "private"))
 
 
-def saver_phase(seconds, writer):
+def shape_labels():
+    """Every shape of the table as the Visual page lists it (the list's headings among them, which
+    the store reads as a name that names no shape: the Hypercube)."""
     vx.clean_saver_settings()
-    shape = random.choice(tables.shape_words())
-    print("saver: the %s" % shape, flush=True)
+    saver = vx.Saver("/c", trace=False)
+    with saver:
+        sheet = dlg.Sheet(saver)
+        page = sheet.visual()
+        controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+        if hasattr(rid, "IDC_SHAPE_LIST") and rid.IDC_SHAPE_LIST in controls:
+            labels = dlg.combo(controls[rid.IDC_SHAPE_LIST]["hwnd"])[1]
+        else:
+            labels = [controls[button]["text"] for button in SHAPE_BUTTONS]
+        sheet.finish(dlg.IDCANCEL)
+    return labels
+
+
+def saver_phase(seconds, writer):
+    shape = random.choice(shape_labels())
+    vx.clean_saver_settings()
+    print("saver: the shape named %r" % shape, flush=True)
     vx.reg_add(vx.SAVER_KEY, "shape", "REG_SZ", shape)
     s.store_dismissal(threshold=999999)
     s.park_mouse(400, 300)

@@ -1,6 +1,6 @@
 """The program's own tables, read from its sources, so that the soak covers whatever they hold:
-the steering keys (input/SteeringKeys.cpp), the shapes' words (scene/ShapeTable.cpp) and the
-Visual page's boxes, menus and shape buttons (config/VisualPage.cpp)."""
+the steering keys (input/SteeringKeys.cpp) and the Visual page's boxes, menus and shape buttons
+(config/VisualPage.cpp). The shapes the soak takes from the running program's shape list."""
 
 import os
 import re
@@ -32,11 +32,6 @@ def steering_keys():
     return sorted({k.lower() for k in keys})
 
 
-def shape_words():
-    """The stored word of every shape, in the table's order."""
-    return re.findall(r'^\s*\{"([^"]+)", ', _block(_source("scene/ShapeTable.cpp"), "shapeTable"), re.M)
-
-
 def _ids(table):
     return re.findall(r"\b(IDC_\w+)", _block(_source("config/VisualPage.cpp"), table))
 
@@ -58,7 +53,6 @@ def shape_buttons():
 
 if __name__ == "__main__":
     print("keys", steering_keys())
-    print("shapes", shape_words())
     print("boxes", setting_boxes())
     print("lists", setting_lists())
     print("buttons", shape_buttons())

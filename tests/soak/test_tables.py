@@ -1,9 +1,8 @@
 """The soak's reading of the program's tables (tables.py) against what else shows them: the
-README's table of steering keys, the shape words of vornix-render's --help and the resource IDs."""
+README's table of steering keys and the resource IDs."""
 
 import os
 import re
-import subprocess
 import sys
 import unittest
 
@@ -21,12 +20,6 @@ class TablesTest(unittest.TestCase):
             rows = [line for line in f if re.match(r"\| `[0-9A-Z]`", line)]
         listed = {key.lower() for row in rows for key in re.findall(r"`([0-9A-Z])`", row)}
         self.assertEqual(set(tables.steering_keys()), listed)
-
-    @unittest.skipUnless(os.environ.get("VORNIX_RENDER"), "VORNIX_RENDER names no vornix-render")
-    def test_the_shapes_are_those_vornix_render_takes(self):
-        usage = subprocess.run([os.environ["VORNIX_RENDER"], "--help"], capture_output=True, text=True).stdout
-        words = re.search(r"polytope \(default cube\):\s+(.*?)\n  --", usage, re.S).group(1)
-        self.assertEqual(tables.shape_words(), re.split(r",\s+|\s+or\s+", words.strip()))
 
     def test_the_pages_controls_are_resources(self):
         for name in tables.setting_boxes() + tables.setting_lists() + tables.shape_buttons():
