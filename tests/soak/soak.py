@@ -107,7 +107,7 @@ def shape_labels():
         page = sheet.visual()
         controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
         if hasattr(rid, "IDC_SHAPE_LIST") and rid.IDC_SHAPE_LIST in controls:
-            labels = dlg.combo(controls[rid.IDC_SHAPE_LIST]["hwnd"])[1]
+            labels = [item.strip() for item in dlg.combo(controls[rid.IDC_SHAPE_LIST]["hwnd"])[1]]
         else:
             labels = [controls[button]["text"] for button in SHAPE_BUTTONS]
         sheet.finish(dlg.IDCANCEL)
