@@ -25,7 +25,9 @@ def visual_settings():
 # The ways of looking: each check box and its stored value, in the order the test clicks them.
 LOOK_BOXES = (("IDC_TRANSPARENT", "transparent"), ("IDC_DEPTH_COLOURS", "colours"),
               ("IDC_KEEP_PROPORTIONS", "proportions"), ("IDC_PARALLEL4D", "parallel4d"),
-              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"), ("IDC_SMOOTH", "smooth"))
+              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"), ("IDC_SMOOTH", "smooth"),
+              ("IDC_STEREOGRAPHIC", "stereographic"), ("IDC_SECTION", "section"),
+              ("IDC_SECTION_FRAME", "sectionframe"))
 
 WM_COMMAND, CB_SETCURSEL, CBN_SELCHANGE = 0x0111, 0x014E, 1
 
