@@ -43,7 +43,7 @@ class TRasterSurface final : public TSurface {
   // In raster/SmoothDrawing.cpp: a style's line drawn by coverage.
   void SmoothLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b);
   // In raster/ChannelComposition.cpp.
-  void SetAsideChannels(const TIntRect& box, TColour channels) override;
+  void SetAsideBrightness(const TIntRect& box) override;
   void TakeBackChannels(const TIntRect& box, TColour channels) override;
 
   // The ways of an erase. Black fills made at once, or owed (made when the frame is done, where

@@ -56,7 +56,7 @@ void DrawStereoPictures(TSurface& surface, TSaverWindow& window, void (*drawPict
   ProjectFor(right);
   drawPictures(surface, window);
   const TIntRect rightBox = DrawnBox(window);
-  if (scene.stereo == stereoRedCyan) surface.SetAsideChannels(rightBox, cyanChannels);
+  if (scene.stereo == stereoRedCyan) surface.SetAsideBrightness(rightBox);
   TCamera left = EyeCamera(window, -1);
   ProjectFor(left);
   drawPictures(surface, window);

@@ -44,4 +44,6 @@ look() {
 }
 look see-through cube 24-cell --transparent
 look depth-colours 120-cell 24-cell --colours depth --wireframe
+look smooth-lines 24-cell 120-cell --wireframe --smooth
+look red-cyan cube 24-cell --stereo red-cyan --smooth
 ls -l docs/turning-*.gif docs/looks-*.png
