@@ -13,8 +13,9 @@
 
 namespace {
 
-// The brightness set aside, a byte a pixel, row by row over the box it came from. One frame of
-// one window uses it at a time; it is kept so that a frame does not allocate it again.
+// The brightness set aside, a byte a pixel of the image, row by row, read only where it was
+// written. One frame of one window uses it at a time; it is kept so that a frame does not
+// allocate it again.
 std::vector<uint8_t>& AsideBrightness() {
   static std::vector<uint8_t> values;
   return values;
@@ -86,41 +87,42 @@ TIntRect ClipTo(const TIntRect& r, const TRasterImage& image) {
 
 }  // namespace
 
-void TRasterSurface::SetAsideBrightness(const TIntRect& box) {
+void TRasterSurface::SetAsideBrightness(const TTileMask& area) {
   FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
-  asideBox = ClipTo(box, image);
-  const int32_t width = asideBox.right - asideBox.left;
+  asideArea = area;
+  const size_t width = static_cast<size_t>(image.Width());
   std::vector<uint8_t>& aside = AsideBrightness();
-  aside.resize(static_cast<size_t>(width) * static_cast<size_t>(asideBox.bottom - asideBox.top));
-  uint8_t* to = aside.data();
-  for (int32_t y = asideBox.top; y < asideBox.bottom; ++y, to += width) {
-    SetAside(image.Row(y) + asideBox.left, to, width);
-    if (written) written->MarkSpan(y, asideBox.left, asideBox.right);
+  aside.resize(width * static_cast<size_t>(image.Height()));
+  for (const TIntRect& rect : area.Rects()) {
+    const TIntRect r = ClipTo(rect, image);
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      SetAside(image.Row(y) + r.left, aside.data() + y * width + r.left, r.right - r.left);
+      if (written) written->MarkSpan(y, r.left, r.right);
+    }
   }
 }
 
-void TRasterSurface::TakeBackChannels(const TIntRect& box, TColour channels) {
+void TRasterSurface::TakeBackChannels(const TTileMask& area, TColour channels) {
   FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
-  const TIntRect r = ClipTo(box, image);
   const TRasterPixel own = ~RasterPixel(channels) & 0xFFFFFFu;
-  const int32_t asideWidth = asideBox.right - asideBox.left;
-  const std::vector<uint8_t>& aside = AsideBrightness();
-  for (int32_t y = r.top; y < r.bottom; ++y) {
-    TRasterPixel* row = image.Row(y);
-    const bool asideRow = y >= asideBox.top && y < asideBox.bottom;
-    // Outside the box set aside the channels are black; inside it they are what was kept.
-    const int32_t left = asideRow ? std::clamp(asideBox.left, r.left, r.right) : r.right;
-    const int32_t right = asideRow ? std::clamp(asideBox.right, r.left, r.right) : r.right;
-    TakeBack(row + r.left, nullptr, left - r.left, own);
-    if (left < right) {
-      const uint8_t* from = aside.data() + static_cast<size_t>(y - asideBox.top) * asideWidth;
-      TakeBack(row + left, from + (left - asideBox.left), right - left, own);
+  const size_t width = static_cast<size_t>(image.Width());
+  const uint8_t* aside = AsideBrightness().data();
+  const int32_t size = asideArea.TileSize(), origin = asideArea.Client().left;
+  for (const TIntRect& rect : area.Rects()) {
+    const TIntRect r = ClipTo(rect, image);
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      TRasterPixel* row = image.Row(y);
+      // Tile by tile: where nothing was set aside, the channels are black.
+      for (int32_t x = r.left; x < r.right;) {
+        const int32_t next = std::min(r.right, x + size - ((x - origin) % size + size) % size);
+        TakeBack(row + x, asideArea.Covers(x, y) ? aside + y * width + x : nullptr, next - x, own);
+        x = next;
+      }
+      if (written) written->MarkSpan(y, r.left, r.right);
     }
-    TakeBack(row + right, nullptr, r.right - right, own);
-    if (written) written->MarkSpan(y, r.left, r.right);
   }
 }

@@ -73,10 +73,10 @@ class TSurface {
   // The same face laid over what is drawn already, opacity (1 to 256) of 256 parts its colour.
   virtual void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) = 0;
   // Two pictures made one by channels (an anaglyph): SetAsideBrightness keeps the brightness of
-  // box's pixels aside and turns box black for the second picture; TakeBackChannels then shows
-  // every pixel of box by its own brightness in the channels other than channels, and by the one
-  // set aside in channels (black outside the box it came from). A surface without them leaves
-  // the pictures drawn over one another.
-  virtual void SetAsideBrightness(const TIntRect& box) { (void)box; }
-  virtual void TakeBackChannels(const TIntRect& box, TColour channels) { (void)box, (void)channels; }
+  // the pixels in area's tiles (the first picture, black outside them) aside and turns them black
+  // for the second picture; TakeBackChannels then shows every pixel of area's tiles (the second
+  // picture's and the first's) by its own brightness in the channels other than channels, and by
+  // the one set aside in channels. A surface without them leaves the pictures over one another.
+  virtual void SetAsideBrightness(const TTileMask& area) { (void)area; }
+  virtual void TakeBackChannels(const TTileMask& area, TColour channels) { (void)area, (void)channels; }
 };
