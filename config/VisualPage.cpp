@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "input/SettingChange.h"
 #include "input/SettingTable.h"
@@ -52,6 +53,18 @@ constexpr TSettingList settingLists[] = {
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
+// A box's text, its row's label: a Choice's with the label of its second word, the box's on.
+std::string BoxText(const TSettingRow& row) {
+  return row.words ? std::string(row.label) + " " + row.words[1].label : std::string(row.label);
+}
+
+// A box whose setting has no effect as things are (see-through in wireframe) is greyed.
+void ShowWhatHasEffect(HWND page) {
+  for (const TSettingBox& box : settingBoxes) {
+    EnableWindow(GetDlgItem(page, box.id), SettingHasEffect(box.row, scene) ? TRUE : FALSE);
+  }
+}
+
 bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 
 BOOL OnInitDialog(HWND page) {
@@ -61,7 +74,11 @@ BOOL OnInitDialog(HWND page) {
     SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
     CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
   }
-  for (const TSettingBox& box : settingBoxes) CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
+  for (const TSettingBox& box : settingBoxes) {
+    SetDlgItemTextA(page, box.id, BoxText(box.row).c_str());
+    CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
+  }
+  ShowWhatHasEffect(page);
   for (const TSettingList& list : settingLists) {
     for (int32_t v = list.row.minValue; v <= list.row.maxValue; ++v) {
       // The label starts a line here: its first letter a capital.
@@ -83,7 +100,9 @@ BOOL OnInitDialog(HWND page) {
 // on the shape already chosen builds it again.
 void OnClick(HWND page, int id) {
   for (const TSettingBox& box : settingBoxes) {
-    if (box.id == id) return ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
+    if (box.id != id) continue;
+    ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
+    return ShowWhatHasEffect(page);
   }
   const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
   if (button != std::end(shapeButtons)) ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));

@@ -68,7 +68,13 @@ const TSettingRow* SteeringKeyRow(uintptr_t virtualKey) {
 
 bool ApplySteeringKey(uintptr_t virtualKey) {
   if (const TSettingRow* row = SteeringKeyRow(virtualKey)) {
-    ToggleSetting(*row);
+    // A key whose setting has no effect as things are turns on what it needs, and the setting.
+    if (!SettingHasEffect(*row, scene)) {
+      ChangeSetting(*FindSettingRow(row->needs), 1);
+      ChangeSetting(*row, 1);
+    } else {
+      ToggleSetting(*row);
+    }
     return true;
   }
   if (!ApplyMotionKey(virtualKey)) return false;

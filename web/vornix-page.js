@@ -66,7 +66,7 @@
       picture: module.cwrap("vornix_picture", "number", []),
       width: module.cwrap("vornix_width", "number", []),
       height: module.cwrap("vornix_height", "number", []),
-      takeBox: module.cwrap("vornix_take_changed_box", "number", []),
+      takeBands: module.cwrap("vornix_take_changed_bands", "number", []),
     };
     const settings = JSON.parse(api.settings()).settings;
     page.settings = settings.map(function (s) { return s.name; });
@@ -97,18 +97,23 @@
       else draw(true);
     }
 
-    // What changed in the picture since the last call onto the canvas (all of it when asked).
+    // What changed in the picture since the last call onto the canvas (all of it when asked), a
+    // band of rows at a time: the canvas converts only the pixels of each band's rectangle.
     function draw(all) {
       const width = api.width(), height = api.height();
-      const box = new Int32Array(module.HEAP32.buffer, api.takeBox(), 4);
+      const at = api.takeBands();
+      const bands = new Int32Array(module.HEAP32.buffer, at + 4, 4 * module.HEAP32[at >> 2]);
       if (!image || image.data.buffer !== module.HEAPU8.buffer) {
         const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, api.picture(), width * height * 4);
         image = new ImageData(bytes, width, height);
         all = true;
       }
-      if (all) context.putImageData(image, 0, 0);
-      else if (box[2] > box[0] && box[3] > box[1])
-        context.putImageData(image, 0, 0, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+      if (all) {
+        context.putImageData(image, 0, 0);
+        return;
+      }
+      for (let k = 0; k < bands.length; k += 4)
+        context.putImageData(image, 0, 0, bands[k], bands[k + 1], bands[k + 2] - bands[k], bands[k + 3] - bands[k + 1]);
     }
 
     function showStill() {

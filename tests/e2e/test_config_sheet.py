@@ -171,6 +171,19 @@ class ConfigSheetTest(unittest.TestCase):
                 if stored != "lineweight":
                     self.assertTrue(shown.region_differs(before, *rect), "%s did not change the preview" % name)
 
+        # Each box says its setting's name; see-through, which needs faces, is greyed in wireframe.
+        self.assertEqual([dlg.text_of(controls[getattr(rid, name)]["hwnd"]) for name, stored in LOOK_BOXES],
+                         ["See-through faces", "Colours by 4D depth", "Keep proportions", "Parallel from 4D",
+                          "Parallel from 3D", "Lines scaled to the screen"])
+        see_through = controls[rid.IDC_TRANSPARENT]["hwnd"]
+        x, y = dlg.centre(controls[rid.IDC_OPAQUE])
+        for step, opaque in enumerate((False, True)):
+            dlg.click_at(x + 2 * step, y)  # a pointer already there would not move for the click
+            self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[rid.IDC_OPAQUE]) == opaque, 5))
+            enabled = [w["enabled"] for w in dlg.children(page["hwnd"]) if w["hwnd"] == see_through]
+            self.assertEqual(enabled, [opaque])
+        shown = dlg.settle(rect)
+
         # A drag with the left button turns the still shape, which stays where it was left.
         x, y = (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
         vx.mouse_move(x, y)

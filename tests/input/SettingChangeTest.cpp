@@ -86,4 +86,19 @@ TEST_F(SettingChange, AKeysSettingTakesThePathToo) {
   EXPECT_EQ(SteeringKeyRow('H'), nullptr);  // the hold is motion, not a setting
 }
 
+// See-through does nothing in wireframe: T there turns the faces on with it, whatever it held.
+TEST_F(SettingChange, AKeyWhoseSettingHasNoEffectTurnsOnWhatItNeeds) {
+  for (bool held : {false, true}) {
+    scene.opaque = false;
+    scene.seeThrough = held;
+    EXPECT_FALSE(SettingHasEffect(SettingRow("transparent"), scene));
+    EXPECT_TRUE(ApplySteeringKey('T'));
+    EXPECT_TRUE(scene.opaque);
+    EXPECT_TRUE(scene.seeThrough);
+    EXPECT_TRUE(ApplySteeringKey('T'));
+    EXPECT_TRUE(scene.opaque);
+    EXPECT_FALSE(scene.seeThrough);
+  }
+}
+
 }  // namespace

@@ -32,14 +32,14 @@ TEST(SteeringKeys, EachKeyChangesItsOwnSceneField) {
   ResetSteering(6, 1.0);
   EXPECT_TRUE(ApplySteeringKey('3'));
   EXPECT_TRUE(scene.rotate3d);
+  EXPECT_TRUE(ApplySteeringKey('T'));
+  EXPECT_TRUE(scene.seeThrough);
   EXPECT_TRUE(ApplySteeringKey('O'));
   EXPECT_FALSE(scene.opaque);
   EXPECT_TRUE(ApplySteeringKey('H'));
   EXPECT_TRUE(scene.holdRotation);
   EXPECT_TRUE(ApplySteeringKey('C'));
   EXPECT_TRUE(scene.changeRotation);
-  EXPECT_TRUE(ApplySteeringKey('T'));
-  EXPECT_TRUE(scene.seeThrough);
   EXPECT_TRUE(ApplySteeringKey('G'));
   EXPECT_TRUE(scene.depthColours);
   EXPECT_TRUE(ApplySteeringKey('L'));

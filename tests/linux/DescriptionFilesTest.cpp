@@ -131,18 +131,24 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       if (rows.empty()) continue;  // not a visual setting (the frame rate)
       ASSERT_EQ(rows.size(), 1u);
       EXPECT_EQ(rows[0]->kind, &flagKind);
+      EXPECT_EQ(a["_label"], rows[0]->label);  // one name a setting everywhere
       ++reached[rows[0]];
     } else if (control.tag == "option" && control.select != "shape") {
       const auto& rows = a.count("arg-set") ? ChangedRows(a["arg-set"]) : std::vector<const TSettingRow*>{};
       if (rows.empty()) {
         EXPECT_EQ(a.count("arg-set"), 0u) << "an option that changes nothing";
-        continue;  // the default's, left off the command line
+        // The default's, left off the command line; its menu is named as its row.
+        const TSettingRow* row = FindSettingRow(control.select);
+        ASSERT_NE(row, nullptr) << control.select;
+        EXPECT_EQ(a["_label"], std::string(row->label) + " " + row->words[row->defaultValue].label);
+        continue;
       }
       ASSERT_EQ(rows.size(), 1u);
       const TSettingRow& row = *rows[0];
       EXPECT_EQ(row.kind, &choiceKind);
       const int32_t value = SettingValue(row, Parse(a["arg-set"]));
       EXPECT_EQ(a["id"], row.words[value - row.minValue].word);
+      EXPECT_EQ(a["_label"], std::string(row.label) + " " + row.words[value - row.minValue].label);
       EXPECT_EQ(a["arg-set"], std::string("--") + row.option + " " + a["id"]);
       if (menus.insert(control.select).second) ++reached[&row];  // a menu reaches its row once
     } else if (control.tag == "number") {
@@ -155,6 +161,9 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       EXPECT_EQ(std::stoi(a["low"]), row.minValue);
       EXPECT_EQ(std::stoi(a["high"]), row.maxValue);
       EXPECT_EQ(std::stoi(a["default"]), row.defaultValue);
+      EXPECT_EQ(a["_label"], row.label);
+      EXPECT_EQ(a["_low-label"], row.lowLabel);
+      EXPECT_EQ(a["_high-label"], row.highLabel);
       EXPECT_EQ(SettingValue(row, Parse(words(row.maxValue))), row.maxValue);
       ++reached[&row];
     }

@@ -92,14 +92,14 @@ class SettingsDescriptionTest(unittest.TestCase):
                     self.assertEqual(run.errors(), "")
 
     def test_each_choice_with_the_previews_window_id_draws_into_that_window_only(self):
-        # Each shape, wireframe on and off, 3D rotation on and off, at one speed; then " --window-id"
+        # Each shape, opaque on and off, 3D rotation on and off, at one speed; then " --window-id"
         # as the settings program appends it to the line that holds -root.
         speed = slider_arguments(self.slider, 13)
         width, height = 200, 150
         with xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
-            choices = (self.controls[name] for name in ("shape", "wireframe", "rotate3d"))
-            for shape, wireframe, still3d in itertools.product(*choices):
-                arguments = self.base + shape + wireframe + still3d + speed
+            choices = (self.controls[name] for name in ("shape", "opaque", "rotate3d"))
+            for shape, opaque, still3d in itertools.product(*choices):
+                arguments = self.base + shape + opaque + still3d + speed
                 with self.subTest(arguments=arguments):
                     host = server.host_window(width, height, x=SIZE[0] - width, y=SIZE[1] - height)
                     with xs.Vornix(server, arguments + ["--window-id", hex(host.id)]) as run:

@@ -10,6 +10,7 @@ Usage: scripts/with-wine.sh [--arch win64] STATE_DIR python3 tests/release/test_
   VORNIX_BUILD  the build folder (default build/ in the source tree)
 The prefix is left as it was found: every test uninstalls what it installed."""
 
+import hashlib
 import os
 import pathlib
 import re
@@ -66,7 +67,7 @@ class InstallerTest(unittest.TestCase):
         win64 = os.environ.get("WINEARCH") == "win64"
         with zipfile.ZipFile(DIST / f"Vornix-{version()}-windows.zip") as z:
             cls.saver = z.read("Vornix64.scr" if win64 else "Vornix.scr")
-            other = z.read("Vornix.scr" if win64 else "Vornix64.scr")
+            other = cls.other = z.read("Vornix.scr" if win64 else "Vornix64.scr")
         # An older version whose saver is the other build, so that an upgrade shows in the file.
         (cls.work / "other.scr").write_bytes(other)
         (cls.work / "saver.scr").write_bytes(cls.saver)
@@ -96,13 +97,17 @@ class InstallerTest(unittest.TestCase):
         for code in installed_entries():
             msiexec("/x", code)
 
+    def assert_installed(self, saver):
+        digest = lambda data: hashlib.sha256(data).hexdigest()  # noqa: E731
+        self.assertEqual(digest(self.target.read_bytes()), digest(saver), "not the saver expected")
+
     def assert_nothing_left(self):
         self.assertFalse(self.target.exists(), "the saver is still in the Windows folder")
         self.assertEqual(installed_entries(), {})
 
     def test_a_silent_install_puts_a_drawing_saver_where_the_settings_look_and_the_entry_removes_it(self):
         self.install(self.msi)
-        self.assertEqual(self.target.read_bytes(), self.saver)
+        self.assert_installed(self.saver)
         [(code, entry)] = installed_entries().items()
         self.assertEqual((entry["DisplayVersion"], entry["Publisher"]), (version(), "the Vornix authors"))
         self.assertRegex(entry["UninstallString"], r"(?i)^msiexec\.exe /x\{[0-9A-F-]+\}$")
@@ -139,17 +144,17 @@ class InstallerTest(unittest.TestCase):
 
     def test_an_older_version_is_replaced_in_place_keeping_the_choice_and_the_settings(self):
         self.install(self.older, "SETSAVER=1")
-        self.assertNotEqual(self.target.read_bytes(), self.saver)
+        self.assert_installed(self.other)
         self.assertEqual([e["DisplayVersion"] for e in installed_entries().values()], [OLDER])
         self.install(self.msi)
-        self.assertEqual(self.target.read_bytes(), self.saver)
+        self.assert_installed(self.saver)
         self.assertEqual([e["DisplayVersion"] for e in installed_entries().values()], [version()])
         self.assertEqual(vx.reg_query(DESKTOP, "SCRNSAVE.EXE"), ("REG_SZ", r"C:\windows\Vornix.scr"))
         self.assertEqual(vx.reg_query(vx.SAVER_KEY, "shape"), ("REG_DWORD", "0x2"))
         # A newer one installed is not replaced by an older one.
         older = vx.run_windows_program(["msiexec", "/i", str(self.older), "/qn"], timeout=120)
         self.assertNotEqual(older.returncode, 0)
-        self.assertEqual(self.target.read_bytes(), self.saver)
+        self.assert_installed(self.saver)
 
     def test_removesettings_takes_the_settings_too(self):
         self.install(self.msi)

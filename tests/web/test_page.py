@@ -28,6 +28,9 @@ RENDER = pathlib.Path(os.environ.get("VORNIX_RENDER", SOURCE / "build" / "native
 
 # The page's defaults that are not the programs': true proportions, and lines that follow the
 # pixel ratio (as the DPI scale of dpi_scale) where they are scaled.
+# The settings' names in older addresses, which the page still reads, and the names it writes now.
+NEW_NAMES = {"speed": "speed-index", "proportions": "keep-proportions", "parallel4d": "parallel-4d",
+             "parallel3d": "parallel-3d", "lineweight": "line-weight"}
 PAGE_DEFAULTS = ["--keep-proportions", "--line-weight", "scaled"]
 
 
@@ -82,8 +85,11 @@ class PageTest(unittest.TestCase):
         return dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(self.browser.evaluate("location.href")).query))
 
     def assert_address_holds(self, values):
-        """The page's address gives these values (and every other setting's too)."""
+        """The page's address gives these values (and every other setting's too), each under the
+        command line's name of its setting whatever name the values use: older addresses' names
+        are still read, and the page writes the new ones."""
         address = self.address()
+        values = {NEW_NAMES.get(name, name): value for name, value in values.items()}
         self.assertEqual({name: address.get(name) for name in values}, values, address)
 
     def assert_drawn(self, tick, **look):
@@ -168,10 +174,12 @@ class PageTest(unittest.TestCase):
         self.open("?still=20")
         self.browser.key("KeyO", "o")
         self.assertFalse(self.browser.evaluate("document.querySelector('input[name=opaque]').checked"))
+        # See-through does nothing in wireframe: its box is greyed there.
+        self.assertTrue(self.browser.evaluate("document.querySelector('input[name=transparent]').disabled"))
         self.assertEqual(self.address()["opaque"], "off")
         self.assert_drawn(20, opaque="off")
         self.browser.key("KeyF", "f")
-        self.assertEqual(self.browser.evaluate("document.querySelector('input[name=speed]').value"), "7")
+        self.assertEqual(self.browser.evaluate("document.querySelector('input[name=speed-index]').value"), "7")
         # A key that does not steer changes nothing.
         self.browser.key("KeyQ", "q")
         self.assert_address_holds({"shape": "cube", "opaque": "off", "3d": "on", "speed": "7", "still": "20"})
@@ -202,12 +210,13 @@ class PageTest(unittest.TestCase):
         self.open()
         panel_shown = "document.getElementById('panel').classList.contains('shown')"
         self.assertFalse(self.browser.evaluate(panel_shown))
-        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=100, y=100)
+        # Beside the panel: a pointer that rests over it keeps it.
+        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=10, y=100)
         self.assertTrue(self.browser.wait_for(panel_shown))
         self.browser.wait_for("!" + panel_shown, timeout=10)
         # Built from the module's description: one control per setting.
         described = self.browser.evaluate("vornixPage.settings")
-        self.assertTrue({"shape", "opaque", "3d", "speed"} <= set(described), described)
+        self.assertTrue({"shape", "opaque", "3d", "speed-index"} <= set(described), described)
         self.assertEqual(self.browser.evaluate("[...document.getElementById('settings').elements].map(e => e.name)"),
                          described)
 
