@@ -17,9 +17,11 @@
 
 namespace {
 
-// Each shape's radio button, by shape number; each shows its row's label.
+// The radio buttons of the seed's shapes, by shape number, each showing its row's label; every
+// shape, these too, is in the drop-down list below them, under its family's heading.
 constexpr int shapeButtons[] = {IDC_HYPERCUBE, IDC_BRICK, IDC_SIMPLEX, IDC_16CELL, IDC_24CELL, IDC_600CELL, IDC_120CELL};
-static_assert(std::size(shapeButtons) == shapeCount, "a radio button on the Visual page for every shape");
+static_assert(std::size(shapeButtons) == seedShapeCount, "a radio button on the Visual page for each seed shape");
+constexpr LPARAM headingItem = shapeCount;  // the item data of a family's heading in the list
 
 constexpr const TSettingRow& shapeRow = SettingRow("shape");
 constexpr const TSettingRow& speedRow = SettingRow("speed");
@@ -39,6 +41,9 @@ constexpr TSettingBox settingBoxes[] = {
     {IDC_PARALLEL3D, SettingRow("parallel3d")},
     {IDC_SCALED_LINES, SettingRow("lineweight")},
     {IDC_SMOOTH, SettingRow("smooth")},
+    {IDC_SECTION, SettingRow("section")},
+    {IDC_STEREOGRAPHIC, SettingRow("stereographic")},
+    {IDC_SECTION_FRAME, SettingRow("sectionframe")},
 };
 
 // The page's menus, each item a value of its row, from its least, shown by the value's label.
@@ -67,13 +72,59 @@ void ShowWhatHasEffect(HWND page) {
 
 bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 
+void AddListItem(HWND list, const std::string& text, LPARAM data) {
+  const LRESULT item = SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(list, CB_SETITEMDATA, static_cast<WPARAM>(item), data);
+}
+
+void FillShapeList(HWND list) {
+  int family = -1;
+  for (const int32_t shape : ShapesByFamily()) {
+    const TShapeRow& row = shapeTable[shape];
+    if (static_cast<int>(row.family) != family) {
+      family = static_cast<int>(row.family);
+      AddListItem(list, ShapeFamilyLabel(row.family), headingItem);
+    }
+    AddListItem(list, std::string("    ") + row.label, shape);
+  }
+}
+
+// The list's item of shape; CB_ERR for none.
+LRESULT ShapeItem(HWND list, int32_t shape) {
+  const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    if (SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(i), 0) == shape) return i;
+  }
+  return CB_ERR;
+}
+
+// The scene's shape on its radio button (none for the shapes that have none) and in the list.
+void ShowShape(HWND page) {
+  for (int shape = 0; shape < seedShapeCount; ++shape) CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
+  HWND list = GetDlgItem(page, IDC_SHAPE_LIST);
+  SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(ShapeItem(list, scene.shape)), 0);
+}
+
+// A heading chosen passes the choice on to the shape beside it, the way the keys moved from the
+// shape shown (down onto a heading: the heading's first shape; up: the shape above it).
+void OnShapeList(HWND page) {
+  HWND list = GetDlgItem(page, IDC_SHAPE_LIST);
+  LRESULT item = SendMessageA(list, CB_GETCURSEL, 0, 0);
+  if (item == CB_ERR) return;
+  if (SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(item), 0) == headingItem) {
+    item += item > 0 && item < ShapeItem(list, scene.shape) ? -1 : 1;
+  }
+  const LRESULT shape = SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(item), 0);
+  if (shape >= 0 && shape < shapeCount) ChangeSetting(shapeRow, static_cast<int32_t>(shape));
+  ShowShape(page);
+}
+
 BOOL OnInitDialog(HWND page) {
   // The preview window inside the monitor control has already loaded the settings.
   LoadVisualSettings();
-  for (int shape = 0; shape < shapeCount; ++shape) {
-    SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
-    CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
-  }
+  for (int shape = 0; shape < seedShapeCount; ++shape) SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
+  FillShapeList(GetDlgItem(page, IDC_SHAPE_LIST));
+  ShowShape(page);
   for (const TSettingBox& box : settingBoxes) {
     SetDlgItemTextA(page, box.id, BoxText(box.row).c_str());
     CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
@@ -105,7 +156,9 @@ void OnClick(HWND page, int id) {
     return ShowWhatHasEffect(page);
   }
   const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
-  if (button != std::end(shapeButtons)) ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
+  if (button == std::end(shapeButtons)) return;
+  ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
+  ShowShape(page);
 }
 
 // A menu's new selection, through the same change path.
@@ -143,6 +196,7 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
       return OnInitDialog(page);
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(page, LOWORD(wParam));
+      if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == IDC_SHAPE_LIST) OnShapeList(page);
       if (HIWORD(wParam) == CBN_SELCHANGE) OnSelection(page, LOWORD(wParam));
       return TRUE;
     case WM_HSCROLL:

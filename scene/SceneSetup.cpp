@@ -78,13 +78,14 @@ void ResetLightAndColours() {
     scene.facetGreen[n] = (n >> 1) & 1;
     scene.facetBlue[n] = (n >> 2) & 1;
   }
+  SetFamilyColours();
 }
 
 }  // namespace
 
 void SetupScene() {
   const TShapeRow& shape = ChosenShape();
-  shape.build(shape.scale);
+  shape.build(shape);
   ChooseFacetHues();
 
   if (scene.speed < 0.0) scene.speed = 2.0;

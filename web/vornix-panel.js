@@ -71,7 +71,16 @@ window.VornixPanel = function (api, settings, still, onChange) {
     let input;
     if (s.type === "choice") {
       input = document.createElement("select");
-      for (const c of s.choices) input.add(new Option(c.label, c.word));
+      // Choices with a group (the shapes, by family) go under its heading.
+      let group = null;
+      for (const c of s.choices) {
+        if (c.group && (!group || group.label !== c.group)) {
+          group = document.createElement("optgroup");
+          group.label = c.group;
+          input.append(group);
+        }
+        (c.group ? group : input).append(new Option(c.label, c.word));
+      }
     } else if (s.type === "switch") {
       input = document.createElement("input");
       input.type = "checkbox";
@@ -125,7 +134,10 @@ window.VornixPanel = function (api, settings, still, onChange) {
   for (const s of settings) {
     if (api.set(s.name, values[s.name])) continue;
     api.set(s.name, s.default);
-    if (fromAddress && given(address, s) !== undefined) refused.push(s.name + "=" + given(address, s));
+    // Named as the address wrote it.
+    if (fromAddress && given(address, s) !== undefined) {
+      refused.push((address.has(s.name) ? s.name : s.stored) + "=" + given(address, s));
+    }
   }
   if (refused.length > 0) {
     const note = document.getElementById("note");

@@ -71,9 +71,12 @@ std::string Description(const TSettingRow& row) {
   }
   if (row.kind == &shapeKind) {
     json += ",\"choices\":[";
-    for (int32_t shape = 0; shape < shapeCount; ++shape) {
-      if (shape > 0) json += ',';
-      json += "{\"word\":" + Quoted(shapeTable[shape].word) + ",\"label\":" + Quoted(shapeTable[shape].label) + "}";
+    // In the lists' order, each with its family, which the panel groups them under.
+    for (const int32_t shape : ShapesByFamily()) {
+      if (json.back() != '[') json += ',';
+      const TShapeRow& row = shapeTable[shape];
+      json += "{\"word\":" + Quoted(row.word) + ",\"label\":" + Quoted(row.label) +
+              ",\"group\":" + Quoted(ShapeFamilyLabel(row.family)) + "}";
     }
     json += "]";
   }

@@ -57,7 +57,17 @@ def read_description(path):
             continue
         controls[element.get("id")] = choices
     assert slider is not None, "no speed slider"
+    controls["shape"] = sampled_shapes(controls["shape"])
     return base, controls, slider
+
+
+def sampled_shapes(choices):
+    """The seed's seven shapes and a sample of the rest, the largest (the omnitruncated 120-cell)
+    among them: every choice runs here through the real programs, and the description test
+    (DescriptionFilesTest.cpp) reads every one of them against the shape table."""
+    sample = choices[:7] + choices[7::24]
+    largest = ["--shape", "omnitruncated-120-cell"]
+    return sample + ([largest] if largest in choices and largest not in sample else [])
 
 
 def slider_arguments(slider, value):

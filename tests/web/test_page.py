@@ -9,6 +9,7 @@ Usage: test_page.py [unittest options]
   VORNIX_RENDER    vornix-render of the native build (default build/native/tools/render/vornix-render)
   CHROMIUM         the browser (default chromium on PATH)"""
 
+import json
 import os
 import pathlib
 import subprocess
@@ -142,6 +143,11 @@ class PageTest(unittest.TestCase):
              ["--transparent", "--stereo", "side-by-side", "--keep-proportions"]),
             (20, {"shape": "simplex", "opaque": "off", "stereo": "cross-eyed", "colours": "depth"},
              ["--wireframe", "--stereo", "cross-eyed", "--colours", "depth"]),
+            (40, {"shape": "cube", "section": "on", "transparent": "on"}, ["--section", "--transparent"]),
+            (25, {"shape": "24-cell", "opaque": "off", "section": "on", "sectionframe": "on"},
+             ["--wireframe", "--section", "--section-frame"]),
+            (35, {"shape": "120-cell", "opaque": "off", "stereographic": "on"}, ["--wireframe", "--stereographic"]),
+            (20, {"shape": "600-cell", "stereographic": "on", "colours": "depth"}, ["--stereographic", "--colours", "depth"]),
         ]
         for tick, query, options in looks:
             with self.subTest(tick=tick, **query):
@@ -151,6 +157,24 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(differing_pixels(pixels, rendered(width, height, tick, shape=query["shape"],
                                                                    options=options)), 0,
                                  f"tick {tick} of {query} at {width}x{height} differs from vornix-render's")
+
+    def test_the_panels_shape_list_holds_every_shape_under_its_familys_heading(self):
+        self.open("?still=20")
+        groups = self.browser.evaluate("""JSON.stringify([...document.querySelectorAll(
+            'select[name=shape] optgroup')].map(g => [g.label, [...g.children].map(o => o.value)]))""")
+        groups = json.loads(groups)
+        self.assertEqual([label for label, _ in groups],
+                         ["5-cell family", "tesseract family", "24-cell family", "120-cell family",
+                          "snub 24-cell and grand antiprism", "polyhedral prisms", "duoprisms", "antiprismatic prisms"])
+        self.assertEqual(sum(len(words) for _, words in groups), 128)
+        self.assertEqual(groups[1][1][:3], ["cube", "16-cell", "rectified-tesseract"])
+        self.browser.evaluate("""(() => {
+            const select = document.querySelector('select[name=shape]');
+            select.value = 'truncated-tesseract';
+            select.dispatchEvent(new Event('change'));
+        })()""")
+        self.assert_drawn(20, shape="truncated-tesseract")
+        self.assertEqual(self.address()["shape"], "truncated-tesseract")
 
     def test_the_shape_chosen_in_the_panel_is_drawn_and_kept_in_the_address_and_storage(self):
         self.open("?still=30")

@@ -69,7 +69,7 @@ TEST(WebSettings, TheDescriptionNamesEveryRowAUserChoosesWithItsDefault) {
     EXPECT_NE(json.find("\"name\":\"" + std::string(name) + "\""), std::string::npos) << name;
   }
   EXPECT_EQ(json.find("\"name\":\"cube\""), std::string::npos);  // the old cube switch is only read
-  for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\"}",
+  for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\",\"group\":\"120-cell family\"}",
                            "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed-index\"", "\"min\":0,\"max\":20",
                            "{\"word\":\"depth\",\"label\":\"by 4D depth\"}",
                            "\"name\":\"transparent\",\"stored\":\"transparent\",\"label\":\"See-through faces\"",
