@@ -41,6 +41,9 @@ constexpr TSettingBox settingBoxes[] = {
     {IDC_PARALLEL3D, SettingRow("parallel3d")},
     {IDC_SCALED_LINES, SettingRow("lineweight")},
     {IDC_SMOOTH, SettingRow("smooth")},
+    {IDC_SECTION, SettingRow("section")},
+    {IDC_STEREOGRAPHIC, SettingRow("stereographic")},
+    {IDC_SECTION_FRAME, SettingRow("sectionframe")},
 };
 
 // The page's menus, each item a value of its row, from its least, shown by the value's label.

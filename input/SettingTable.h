@@ -167,6 +167,16 @@ inline constexpr TSettingRow settingTable[] = {
         .OnChange(TSettingEffect::newCamera),
     FlagRow("smooth", &TVisualSettings::smooth, "smooth", "jagged", "Smooth lines", "lines and face edges antialiased")
         .OnChange(TSettingEffect::redraw),
+    FlagRow("section", &TVisualSettings::section, "section", "no-section", "Cross-section",
+            "the solid a hyperplane sweeping along the 4D view cuts")
+        .OnChange(TSettingEffect::redraw),
+    FlagRow("sectionframe", &TVisualSettings::sectionFrame, "section-frame", "no-section-frame", "Shape around the section",
+            "the shape's edges faint around the cross-section")
+        .Needs("section")
+        .OnChange(TSettingEffect::redraw),
+    FlagRow("stereographic", &TVisualSettings::stereographic, "stereographic", "no-stereographic", "Stereographic",
+            "the 3-sphere of the corners seen from its far pole")
+        .OnChange(TSettingEffect::redraw),
 };
 
 inline constexpr size_t settingCount = std::size(settingTable);

@@ -19,7 +19,9 @@ struct TSettingKey {
 constexpr TSettingKey settingKeys[] = {
     {'3', SettingRow("3d")},     {'A', SettingRow("smooth")},      {'E', SettingRow("stereo")},
     {'G', SettingRow("colours")}, {'M', SettingRow("motion")},     {'O', SettingRow("opaque")},
+    {'P', SettingRow("stereographic")},
     {'T', SettingRow("transparent")},
+    {'X', SettingRow("section")},
 };
 
 // The keys that steer the motion and the light, which are not settings.

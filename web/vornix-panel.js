@@ -134,7 +134,10 @@ window.VornixPanel = function (api, settings, still, onChange) {
   for (const s of settings) {
     if (api.set(s.name, values[s.name])) continue;
     api.set(s.name, s.default);
-    if (fromAddress && given(address, s) !== undefined) refused.push(s.name + "=" + given(address, s));
+    // Named as the address wrote it.
+    if (fromAddress && given(address, s) !== undefined) {
+      refused.push((address.has(s.name) ? s.name : s.stored) + "=" + given(address, s));
+    }
   }
   if (refused.length > 0) {
     const note = document.getElementById("note");

@@ -25,7 +25,9 @@ def visual_settings():
 # The ways of looking: each check box and its stored value, in the order the test clicks them.
 LOOK_BOXES = (("IDC_TRANSPARENT", "transparent"), ("IDC_DEPTH_COLOURS", "colours"),
               ("IDC_KEEP_PROPORTIONS", "proportions"), ("IDC_PARALLEL4D", "parallel4d"),
-              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"), ("IDC_SMOOTH", "smooth"))
+              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"), ("IDC_SMOOTH", "smooth"),
+              ("IDC_STEREOGRAPHIC", "stereographic"), ("IDC_SECTION", "section"),
+              ("IDC_SECTION_FRAME", "sectionframe"))
 
 WM_COMMAND, CB_SETCURSEL, CBN_SELCHANGE = 0x0111, 0x014E, 1
 
@@ -230,7 +232,8 @@ class ConfigSheetTest(unittest.TestCase):
         # Each box says its setting's name; see-through, which needs faces, is greyed in wireframe.
         self.assertEqual([dlg.text_of(controls[getattr(rid, name)]["hwnd"]) for name, stored in LOOK_BOXES],
                          ["See-through faces", "Colours by 4D depth", "Keep proportions", "Parallel from 4D",
-                          "Parallel from 3D", "Lines scaled to the screen"])
+                          "Parallel from 3D", "Lines scaled to the screen", "Smooth lines", "Stereographic",
+                          "Cross-section", "Shape around the section"])
         see_through = controls[rid.IDC_TRANSPARENT]["hwnd"]
         x, y = dlg.centre(controls[rid.IDC_OPAQUE])
         for step, opaque in enumerate((False, True)):

@@ -143,6 +143,11 @@ class PageTest(unittest.TestCase):
              ["--transparent", "--stereo", "side-by-side", "--keep-proportions"]),
             (20, {"shape": "simplex", "opaque": "off", "stereo": "cross-eyed", "colours": "depth"},
              ["--wireframe", "--stereo", "cross-eyed", "--colours", "depth"]),
+            (40, {"shape": "cube", "section": "on", "transparent": "on"}, ["--section", "--transparent"]),
+            (25, {"shape": "24-cell", "opaque": "off", "section": "on", "sectionframe": "on"},
+             ["--wireframe", "--section", "--section-frame"]),
+            (35, {"shape": "120-cell", "opaque": "off", "stereographic": "on"}, ["--wireframe", "--stereographic"]),
+            (20, {"shape": "600-cell", "stereographic": "on", "colours": "depth"}, ["--stereographic", "--colours", "depth"]),
         ]
         for tick, query, options in looks:
             with self.subTest(tick=tick, **query):
