@@ -17,4 +17,5 @@ struct TVisualSettings {
   bool parallel4d = false;       // a parallel projection from 4-space to 3-space
   bool parallel3d = false;       // a parallel projection from 3-space to the window
   bool scaledLines = false;      // pens widened to suit the window's rows (TSaverWindow::penScale)
+  int32_t tourMinutes = 0;       // 1 to 60: a new shape every so many minutes (scene/ShapeTour.h); 0 none
 };
