@@ -1,11 +1,20 @@
 // The shape file reader on a table of good and bad files: the points it gives or the message.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <cstdio>
 #include <string>
 
 #include "input/ShapeFile.h"
+#include "input/ShapeFileLoad.h"
+#include "linalg/PlaneRotation.h"
+#include "scene/FileShape.h"
 
 namespace {
 
@@ -149,5 +158,44 @@ TEST(ShapeFile, KeepsPrecisionAtTheEndsOfTheDoubles) {
     for (const TMatrix& p : file.points) EXPECT_LE(SquaredNorm(p), 1.0 + 1e-12) << unit;
   }
 }
+
+#ifndef _WIN32
+// From a path: what cannot be read says so and leaves no file shape; a good file becomes it.
+// (Windows has no pipe by an ordinary name; its open dialog gives only files.)
+TEST(ShapeFile, LoadsFromAPathOrSaysWhyNot) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "vornix-shape-file-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const auto write = [&](const char* name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+    return (folder / name).string();
+  };
+  const std::string good = write("cube.txt", CubeLines());
+  const std::string bad = write("bad.txt", "1 2 3\n");
+  const std::string pipe = (folder / "pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* error;
+  } cases[] = {
+      {good, ""},
+      {bad, "line 1: a point has four coordinates, this line has 3 numbers"},
+      {(folder / "missing.txt").string(), "there is no such file"},
+      {folder.string(), "it is not a file"},
+      {pipe, "it is not a file"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SetFileShape({Vector4(1, 2, 3, 4)}, "before");
+    EXPECT_EQ(LoadShapeFile(c.path), c.error) << c.path;
+    const bool shape = c.path == good;
+    EXPECT_EQ(HasFileShape(), shape) << c.path;
+    EXPECT_EQ(FileShapeName(), shape ? "cube.txt" : "") << c.path;
+  }
+  SetFileShape({}, "");
+  fs::remove_all(folder);
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "input/ShapeFileLoad.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "input/ShapeFile.h"
+#include "scene/FileShape.h"
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string UseShapeFileBytes(std::string_view bytes, const std::string& name) {
+  TShapeFile file = ReadShapeFile(bytes);
+  SetFileShape(std::move(file.points), file.error.empty() ? name : std::string());
+  return file.error;
+}
+
+std::string LoadShapeFile(const std::string& path) {
+  SetFileShape({}, "");
+  if (path.empty()) return "";
+#ifndef _WIN32
+  // A pipe or a device would block the open or never end; Windows names no such thing by an
+  // ordinary path (and std::filesystem there reads narrow names in another code page).
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return "there is no such file";
+  if (!std::filesystem::is_regular_file(path, error)) return "it is not a file";
+#endif
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "the file cannot be opened";
+  // One byte past the largest size, so that a larger file is known as such.
+  std::string bytes(maxShapeFileBytes + 1, '\0');
+  in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return "the file cannot be read";
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return UseShapeFileBytes(bytes, FileNameOf(path));
+}
