@@ -5,11 +5,18 @@
 // call that returns one.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "input/ShapeFile.h"
+#include "input/ShapeFileLoad.h"
+#include "scene/FileShape.h"
 #include "scene/HandTurn.h"
 #include "scene/Scene.h"
+#include "scene/ShapeTour.h"
 #include "scene/SteeringKeys.h"
 #include "webhost/WebSaver.h"
 #include "webhost/WebSettings.h"
@@ -24,6 +31,7 @@ TWebSaver& Saver() {
 bool started = false;
 THandDrag drag;     // of the canvas
 std::string text;  // the last text returned
+std::vector<uint8_t> fileBytes;  // a shape file on its way in
 int32_t box[4];    // the last changed box: left, top, right, bottom
 
 }  // namespace
@@ -43,6 +51,32 @@ EMSCRIPTEN_KEEPALIVE int vornix_set(const char* name, const char* value) {
   if (started && change == TSettingChange::Shape) Saver().ShapeChanged();
   WakeWindows();
   return 1;
+}
+
+// Room in the module's memory for a shape file of size bytes, which the page copies there before
+// vornix_shape_file; nullptr for a size above the reader's limit (the page says so itself).
+EMSCRIPTEN_KEEPALIVE uint8_t* vornix_shape_file_buffer(int32_t size) {
+  if (size < 0 || static_cast<size_t>(size) > maxShapeFileBytes) return nullptr;
+  fileBytes.assign(static_cast<size_t>(size), 0);
+  return fileBytes.data();
+}
+
+// The file in the buffer, named name, as the shape on show (size 0: none, the chosen shape
+// again). "" when it shows, else what is wrong with it, and then the chosen shape shows.
+EMSCRIPTEN_KEEPALIVE const char* vornix_shape_file(int32_t size, const char* name) {
+  const size_t length = size > 0 ? std::min(static_cast<size_t>(size), fileBytes.size()) : 0;
+  text.clear();
+  if (length == 0) {
+    SetFileShape({}, "");
+  } else {
+    text = UseShapeFileBytes(std::string_view(reinterpret_cast<const char*>(fileBytes.data()), length), name);
+  }
+  fileBytes.clear();
+  EndShapeTour();
+  if (started) Saver().ShapeChanged();
+  if (text.empty()) text = FileShapeFailure();
+  WakeWindows();
+  return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vornix_get(const char* name) {

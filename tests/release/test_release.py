@@ -119,7 +119,7 @@ class ReleaseTest(unittest.TestCase):
         folder_name = f"Vornix-{version()}-web"
         with zipfile.ZipFile(self.web) as z:
             self.assertEqual(sorted(z.namelist()), sorted(f"{folder_name}/{name}" for name in (
-                "", "index.html", "vornix-page.js", "vornix-panel.js", "vornix.css", "vornix.js", "vornix.wasm", "LICENSE.txt")))
+                "", "index.html", "vornix-page.js", "vornix-panel.js", "vornix-shape-file.js", "vornix.css", "vornix.js", "vornix.wasm", "LICENSE.txt")))
             with tempfile.TemporaryDirectory() as folder:
                 z.extractall(folder)
                 sys.path.insert(0, str(SOURCE / "tests" / "web"))
