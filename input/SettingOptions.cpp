@@ -13,7 +13,7 @@ constexpr size_t usageWidth = 80;
 
 constexpr bool IndexRangesStartAtZeroOrAbove() {
   for (const TSettingRow& row : settingTable) {
-    if (row.type == TSettingType::Index && row.minValue < 0) return false;
+    if (row.kind == &indexKind && row.minValue < 0) return false;
   }
   return true;
 }
@@ -29,32 +29,9 @@ std::vector<TSettingOption> MakeOptions() {
   return options;
 }
 
-// What a bad value of the row's option is not.
-std::string Expected(const TSettingRow& row) {
-  switch (row.type) {
-    case TSettingType::Flag:
-      return std::string(flagWords[1]) + " or " + flagWords[0];
-    case TSettingType::Index:
-      return std::string(row.noun) + " from " + std::to_string(row.minValue) + " to " + std::to_string(row.maxValue);
-    case TSettingType::Shape:
-      return ShapeWordList();
-    case TSettingType::Choice: {
-      std::string list;
-      for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
-        list += v == row.minValue ? "" : v == row.maxValue ? " or " : ", ";
-        list += row.words[v - row.minValue];
-      }
-      return list;
-    }
-    case TSettingType::ShapeSwitch:
-      break;
-  }
-  return "";
-}
-
 // The default as the command line writes it: a word, a number or the option that gives it.
 std::string DefaultWord(const TSettingRow& row) {
-  if (row.type == TSettingType::Flag && !row.option) return row.defaultValue ? row.setOption : row.clearOption;
+  if (row.flag && !row.option) return row.defaultValue ? row.setOption : row.clearOption;
   return SettingWord(row, row.defaultValue);
 }
 
@@ -67,8 +44,7 @@ std::string Synopsis(const TSettingRow& row) {
     text += std::string("--") + name;
     if (value) text += std::string(" ") + value;
   };
-  const std::string onOff = std::string(flagWords[1]) + "|" + flagWords[0];
-  add(row.option, row.type == TSettingType::Flag ? onOff.c_str() : row.valueName);
+  add(row.option, row.kind->valueName(row).c_str());
   add(row.setOption, nullptr);
   add(row.clearOption, nullptr);
   return text;
@@ -116,7 +92,7 @@ bool ApplySettingOption(const TSettingOption& option, const char* value, const s
                         TVisualSettings& settings, std::string& error) {
   int32_t number = option.fixedValue;
   if (option.takesValue && !ParseSettingWord(*option.row, value ? value : "", number)) {
-    error = written + ": \"" + (value ? value : "") + "\" is not " + Expected(*option.row);
+    error = written + ": \"" + (value ? value : "") + "\" is not " + option.row->kind->expected(*option.row);
     return false;
   }
   SetSetting(*option.row, number, settings);
@@ -136,9 +112,9 @@ std::string SettingUsage() {
     left.resize(usageIndent, ' ');
     usage += left;
     std::string range;
-    if (row.type == TSettingType::Index) range = std::to_string(row.minValue) + " to " + std::to_string(row.maxValue) + ", ";
+    if (row.kind == &indexKind) range = std::to_string(row.minValue) + " to " + std::to_string(row.maxValue) + ", ";
     const std::string head = range + row.help + " (default " + DefaultWord(row) + ")";
-    if (row.type == TSettingType::Shape) {
+    if (row.kind == &shapeKind) {
       AppendWrapped(usage, head + ":", ShapeWordList());
     } else {
       usage += head + "\n";

@@ -1,16 +1,17 @@
 #include "input/ShapeWord.h"
 
+#include "input/TextCompare.h"
+
 const char* ShapeWord(int32_t shape) { return ShapeRow(shape).word; }
 
-bool ParseShapeWord(std::string_view text, int32_t& shape) {
+int32_t FindShape(std::string_view text) {
   for (int32_t s = 0; s < shapeCount; ++s) {
     const TShapeRow& row = shapeTable[s];
-    if (text == row.word || (row.alias && text == row.alias)) {
-      shape = s;
-      return true;
+    for (const char* name : {row.word, row.alias, row.label}) {
+      if (name && EqualsIgnoringAsciiCase(text, name)) return s;
     }
   }
-  return false;
+  return -1;
 }
 
 std::string ShapeWordList() {

@@ -9,7 +9,8 @@
 
 // The word for shape 0 to shapeCount - 1; the first row's ("cube") for any other number.
 const char* ShapeWord(int32_t shape);
-// Sets shape from its word or alias exactly so written; false, shape untouched, for any other text.
-bool ParseShapeWord(std::string_view text, int32_t& shape);
+// The one lookup of a shape from a text, wherever one comes from (a command line, a stored value,
+// the web address): its word, its alias or its label, ignoring ASCII case; -1 for any other text.
+int32_t FindShape(std::string_view text);
 // Every word in the table's order, as a list for a message: "cube, brick, ... or 120-cell".
 std::string ShapeWordList();

@@ -9,21 +9,19 @@
 #include "input/StoredValue.h"
 #include "scene/SceneSettings.h"
 
-// The saver's own values, one per row of the setting table and in its order: "opaque", "shape",
-// "cube" (read only), "3d", "speed".
+// The saver's own values, one per row of the setting table and in its order ("opaque", "shape",
+// "3d", "speed", ...), and the "cube" switch that older versions kept in place of a shape's name,
+// only ever read.
+inline constexpr const char* legacyCubeName = "cube";
 struct TStoredVisual {
   TStoredValue values[settingCount];
+  TStoredValue cube;
 };
 
-// The largest size read for a row's stored value: a text's bound or a word's.
-uint32_t StoredSizeLimit(const TSettingRow& row);
+// Each row's value by its kind, the default for one that does not decode; a shape's name that
+// names no shape but the Hypercube (its "cube" too) defers to the old switch: the Hypercube, or
+// the Simplex when the switch is off.
 TVisualSettings DecodeVisualSettings(const TStoredVisual& stored);
-// The shape for a stored name: the word of a shape table row ignoring case, "simplex", "brick",
-// "16-cell" ...; any other name, the Hypercube's "cube" too, gives the Hypercube, or the Simplex
-// when the old cube switch is off.
-int32_t ShapeFromName(const std::string& name, bool cube);
-// The stored text for a shape number ("cube" for any number not a shape's).
-const char* ShapeSettingName(int shape);
 
 // "Password Delay", "Password Delay Index", "Mouse Threshold", "Mouse Threshold Index".
 struct TStoredDismiss {

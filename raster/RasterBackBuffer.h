@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "raster/BlendQueue.h"
 #include "raster/ChangedBlocks.h"
 #include "raster/PendingBlack.h"
 #include "raster/RasterImage.h"
@@ -24,6 +25,8 @@ class TRasterBackBuffer {
   TRasterImage* Image() { return image; }
   // What is known of the image's lines: whether the next erase strokes them again.
   const TStrokeRecord& Strokes() const { return strokes; }
+  // Where its frames hold back the faces seen through (raster/BlendQueue.h).
+  TBlendQueue& Blends() { return blends; }
 
   // The surface of a new frame on the bound image, null when no image is bound. followTiles off
   // draws as a plain surface does, every fill written and the erase made at once; markWrites on
@@ -52,6 +55,7 @@ class TRasterBackBuffer {
   TPendingBlack owed;     // of the frame being drawn
   TChangedBlocks written;  // of image, since the last TakeWrittenRects
   std::vector<TIntRect> fills;  // of the erase
+  TBlendQueue blends;
   bool followTiles = false;     // in the frame being drawn
   bool marking = false;         // of its writes, in the frame being drawn
   std::optional<TRasterSurface> surface;

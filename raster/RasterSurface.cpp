@@ -75,8 +75,11 @@ TRasterSurface::TRasterSurface(TRasterImage& image, TRasterBackBuffer& buffer, T
     : image(image), buffer(&buffer), tiles(tiles), strokes(&strokes), owed(&owed), written(written) {}
 
 void TRasterSurface::Finish() {
+  FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
 }
+
+TBlendQueue& TRasterSurface::Blends() { return buffer ? buffer->Blends() : ownBlends; }
 
 // The black comes in pieces around what was painted, several to a row: its tiles become unknown.
 void TRasterSurface::MakeOwedBlack() {
@@ -141,6 +144,7 @@ void TRasterSurface::FillRect(const TIntRect& r, TRasterPixel pixel) {
 void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b) {
   const TRasterPen& style = rasterPens[pen <= penFront ? pen : penNone];
   if (style.width == 0) return;
+  FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   // Single pixels, too many to follow one by one for what they would save.
   if (tiles) tiles->Forget();
@@ -156,6 +160,7 @@ void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel c
 
 void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count) {
   if (count < 2) return;
+  FlushBlends();
   if (strokes) strokes->Forget();
   FillPolygon(points, count, RasterPixel(colour));
 }
@@ -166,18 +171,10 @@ void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count)
 // which gives the same pixels wherever both apply.
 void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel) {
   if (tiles) tiles->BeginFill();
-  int32_t top = points[0].y, bottom = points[0].y;
-  bool near = true;
-  for (int i = 0; i < count; ++i) {
-    top = std::min(top, points[i].y);
-    bottom = std::max(bottom, points[i].y);
-    near = near && std::abs(int64_t{points[i].x}) <= TEdgeWalk::limit &&
-           std::abs(int64_t{points[i].y}) <= TEdgeWalk::limit;
-  }
-  top = std::max(top, 0);
-  bottom = std::min(bottom, image.Height());
+  const TPolygonRows rows = PolygonRows(points, count, image.Height());
+  const int32_t top = rows.top, bottom = rows.bottom;
   if (top >= bottom) return;
-  if (near && count <= walkedCorners) return FillWalked(points, count, top, bottom, pixel);
+  if (rows.walkable) return FillWalked(points, count, top, bottom, pixel);
   std::vector<double> crossings;
   crossings.reserve(count);
   for (int32_t y = top; y < bottom; ++y) {
@@ -199,39 +196,9 @@ void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TRasterP
   }
 }
 
-// Rows top to bottom - 1 of the polygon; a convex one meets each row twice, so its crossings need
-// no sorting.
 void TRasterSurface::FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom,
                                 TRasterPixel pixel) {
-  TEdgeWalk edges[walkedCorners];
-  int live = 0;
-  for (int i = 0; i < count; ++i) {
-    const TDevicePoint& a = points[i];
-    const TDevicePoint& b = points[i + 1 == count ? 0 : i + 1];
-    if (a.y == b.y || std::max(a.y, b.y) <= top || std::min(a.y, b.y) >= bottom) continue;
-    edges[live].Start(a, b, std::max(std::min(a.y, b.y), top));
-    ++live;
-  }
-  int32_t crossings[walkedCorners];
-  for (int32_t y = top; y < bottom; ++y) {
-    int found = 0;
-    for (int e = 0; e < live; ++e) {
-      TEdgeWalk& edge = edges[e];
-      if (y < edge.top || y >= edge.bottom) continue;
-      crossings[found++] = edge.x;
-      edge.Step();
-    }
-    if (found == 2) {
-      FillSpan(y, std::min(crossings[0], crossings[1]), std::max(crossings[0], crossings[1]), pixel);
-      continue;
-    }
-    for (int k = 1; k < found; ++k) {  // a handful: sorted by insertion
-      const int32_t value = crossings[k];
-      int j = k;
-      for (; j > 0 && crossings[j - 1] > value; --j) crossings[j] = crossings[j - 1];
-      crossings[j] = value;
-    }
-    for (int k = 0; k + 1 < found; k += 2) FillSpan(y, crossings[k], crossings[k + 1], pixel);
-  }
+  TPolygonWalk walk;
+  walk.Start(points, count, top, bottom);
+  walk.Rows(bottom, [&](int32_t y, int32_t x0, int32_t x1) { FillSpan(y, x0, x1, pixel); });
 }
-

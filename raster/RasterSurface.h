@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/BlendQueue.h"
 #include "raster/ChangedBlocks.h"
 #include "raster/PendingBlack.h"
 #include "raster/RasterImage.h"
@@ -52,9 +53,11 @@ class TRasterSurface final : public TSurface {
   void FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
   void DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour);
   void FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel);
-  static constexpr int walkedCorners = 8;  // at most, for FillWalked
   void FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom, TRasterPixel pixel);
   void MakeOwedBlack();
+  // The faces seen through held back so far, blended: before anything else is drawn over them.
+  void FlushBlends();
+  TBlendQueue& Blends();
   // The pixels of line, each as colourAt(x, y) of its walk point gives it.
   template <typename ColourAt>
   void Stroke(const TStrokeRecord::TStroke& line, ColourAt colourAt);
@@ -70,5 +73,6 @@ class TRasterSurface final : public TSurface {
   TPendingBlack* owed = nullptr;
   TChangedBlocks* written = nullptr;
   std::vector<TIntRect> fills;  // of the erase, without a buffer
+  TBlendQueue ownBlends;        // without a buffer
   int32_t blendOpacity = 0;     // while a translucent face is filled, 1 to 256; else 0
 };

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "raster/BlendRun.h"
+#include "raster/EdgeWalk.h"
 #include "raster/LineWalk.h"
 #include "raster/PenSquare.h"
 #include "raster/RasterSurface.h"
@@ -15,44 +13,13 @@
 
 static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square StyledLine writes for width 2");
 
-namespace {
-
-// a blended towards b by opacity (of 256), channel by channel: two channels at once in the red
-// and blue lanes, whose products keep below the green lane between them.
-inline TRasterPixel Blend(TRasterPixel a, TRasterPixel b, uint32_t opacity) {
-  const uint32_t keep = 256 - opacity;
-  const uint32_t redBlue = ((b & 0xFF00FFu) * opacity + (a & 0xFF00FFu) * keep) >> 8 & 0xFF00FFu;
-  const uint32_t green = ((b & 0x00FF00u) * opacity + (a & 0x00FF00u) * keep) >> 8 & 0x00FF00u;
-  return redBlue | green;
-}
-
-// Pixels row[0] to row[count - 1] blended towards pixel, as Blend does, four at a time where the
-// processor has SSE2 (every build of the saver asks for it).
-void BlendRun(TRasterPixel* row, int32_t count, TRasterPixel pixel, uint32_t opacity) {
-  int32_t x = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - opacity));
-  const __m128i source = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), zero),
-                                         _mm_set1_epi16(static_cast<short>(opacity)));
-  for (; x + 4 <= count; x += 4) {
-    __m128i* at = reinterpret_cast<__m128i*>(row + x);
-    const __m128i four = _mm_loadu_si128(at);
-    const __m128i lowHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), keep), source), 8);
-    const __m128i highHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), keep), source), 8);
-    _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
-  }
-#endif
-  for (; x < count; ++x) row[x] = Blend(row[x], pixel, opacity);
-}
-
-}  // namespace
 
 // Drawn as Line draws its pens: a thin one a point of the walk each, its last left out, a wide
 // one the square of its width on every point; each point takes the ramp's colour at its share of
 // the way along the longer axis.
 void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
   if (style.width <= 0 || style.count <= 0 || !style.ramp) return;
+  FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
@@ -116,6 +83,8 @@ void TRasterSurface::Stroke(const TStrokeRecord::TStroke& line, ColourAt colourA
 // Blending reads what lies under the face, so the black owed is made first. Faces seen through lie
 // over one another across the whole picture, and hardly a tile under them keeps one colour: the
 // tiles are not followed for the rest of the frame, which costs less than following each span.
+// The faces of a few corners near the image (all the scene's) are held back and blended a band of
+// rows at a time; the rest, rare, are blended at once after those held.
 void TRasterSurface::TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) {
   if (count < 2) return;
   if (opacity >= 256) return Face(colour, points, count);
@@ -123,9 +92,20 @@ void TRasterSurface::TranslucentFace(TColour colour, int32_t opacity, const TDev
   if (owed && owed->Any()) MakeOwedBlack();
   if (strokes) strokes->Forget();
   if (tiles) tiles->Forget();
+  const TPolygonRows rows = PolygonRows(points, count, image.Height());
+  if (rows.top >= rows.bottom) return;
+  if (rows.walkable) {
+    return Blends().Add(points, count, rows.top, rows.bottom, RasterPixel(colour), static_cast<uint32_t>(opacity));
+  }
+  FlushBlends();
   blendOpacity = opacity;
   FillPolygon(points, count, RasterPixel(colour));
   blendOpacity = 0;
+}
+
+void TRasterSurface::FlushBlends() {
+  TBlendQueue& queue = Blends();
+  if (!queue.Empty()) queue.Flush(image, written);
 }
 
 void TRasterSurface::BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {

@@ -11,12 +11,13 @@
 #include "scene/Surface.h"
 #include "view/Camera.h"
 
-// The settings are the base's fields (shape, opaque, rotate3d, speedIndex, speed); speed, in
-// degrees per tick, may be 0 or negative.
+// The settings are the base's fields, one per row of the setting table, changed while the program
+// runs through input/SettingChange.h; speed, in degrees per tick, is the speed index's entry in
+// direction, so it may be 0 or negative.
 struct TScene : TVisualSettings {
   TScene();
 
-  double direction = 1.0;
+  double direction = 1.0;  // +1, or -1 once the B key reversed the turning
 
   // Motion.
   double speed3d = 0.0;

@@ -20,7 +20,7 @@ namespace {
 // has for a number it did not know, with facet 0 in the other shapes' grey.
 const TShapeRow& ChosenShape() {
   static const TShapeRow outside = [] {
-    TShapeRow row = shapeTable[ShapeNumber("simplex")];
+    TShapeRow row = shapeTable[simplexShape];
     row.firstGrey = shapeTable[0].firstGrey;
     return row;
   }();

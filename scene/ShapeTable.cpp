@@ -1,8 +1,5 @@
 #include "scene/ShapeTable.h"
 
-#include <cstring>
-#include <iterator>
-
 #include "polytope/Polytope.h"
 
 namespace {
@@ -29,11 +26,4 @@ const TShapeRow shapeTable[shapeCount] = {
 
 const TShapeRow& ShapeRow(int32_t shape) {
   return shape >= 0 && shape < shapeCount ? shapeTable[shape] : shapeTable[0];
-}
-
-int32_t ShapeNumber(const char* word) {
-  for (int32_t shape = 0; shape < shapeCount; ++shape) {
-    if (std::strcmp(word, shapeTable[shape].word) == 0) return shape;
-  }
-  return -1;
 }

@@ -16,7 +16,9 @@ struct TShapeRow {
 inline constexpr int32_t shapeCount = 7;
 extern const TShapeRow shapeTable[shapeCount];
 
+// The rows the scene and the stored values name by number (ShapeTableTest checks their words).
+inline constexpr int32_t hypercubeShape = 0;
+inline constexpr int32_t simplexShape = 2;
+
 // The row of a shape number; the first row (the Hypercube) for a number outside the table.
 const TShapeRow& ShapeRow(int32_t shape);
-// The number of the shape whose word is word, exactly so written; -1 when there is none.
-int32_t ShapeNumber(const char* word);

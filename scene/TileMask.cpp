@@ -33,6 +33,20 @@ bool ClipToBand(const TDevicePoint& a, const TDevicePoint& b, double low, double
   return true;
 }
 
+// Calls run(first, end) for each run of set tiles, columns first to end - 1, left to right.
+template <typename Run>
+void ForEachRun(const uint8_t* line, int32_t columns, Run run) {
+  for (int32_t c = 0; c < columns;) {
+    if (!line[c]) {
+      ++c;
+      continue;
+    }
+    const int32_t first = c;
+    while (c < columns && line[c]) ++c;
+    run(first, c);
+  }
+}
+
 }  // namespace
 
 int32_t TileSizeFor(const TIntRect&) { return 32; }
@@ -156,25 +170,18 @@ const std::vector<TIntRect>& TTileMask::Rects() const {
   for (int32_t row = 0; row <= rows; ++row) {
     next.clear();
     if (row < rows) {
-      const uint8_t* line = &tiles[static_cast<size_t>(row) * columns];
-      for (int32_t c = 0; c < columns;) {
-        if (!line[c]) {
-          ++c;
-          continue;
-        }
-        const int32_t first = c;
-        while (c < columns && line[c]) ++c;
-        TRun run{first, c, row};
+      ForEachRun(&tiles[static_cast<size_t>(row) * columns], columns, [&](int32_t first, int32_t end) {
+        TRun run{first, end, row};
         // A run that the row above also has continues that row's rectangle.
         for (TRun& o : open) {
-          if (o.first == first && o.end == c && o.topRow >= 0) {
+          if (o.first == first && o.end == end && o.topRow >= 0) {
             run.topRow = o.topRow;
             o.topRow = -1;
             break;
           }
         }
         next.push_back(run);
-      }
+      });
     }
     for (const TRun& o : open) {
       if (o.topRow >= 0) emit(o, row);
@@ -184,5 +191,30 @@ const std::vector<TIntRect>& TTileMask::Rects() const {
   std::sort(rects.begin(), rects.end(), [](const TIntRect& a, const TIntRect& b) {
     return a.top != b.top ? a.top < b.top : a.left < b.left;
   });
+  return rects;
+}
+
+const std::vector<TIntRect>& TTileMask::Bands() const {
+  rects.clear();
+  size_t band = 0;  // the first rectangle of the band open above
+  for (int32_t row = 0; row < rows; ++row) {
+    const size_t start = rects.size();
+    const int32_t top = client.top + row * tileSize, bottom = std::min(top + tileSize, client.bottom);
+    ForEachRun(&tiles[static_cast<size_t>(row) * columns], columns, [&](int32_t first, int32_t end) {
+      rects.push_back({client.left + first * tileSize, top, std::min(client.left + end * tileSize, client.right), bottom});
+    });
+    // The same runs as the band above (ending where this row begins) lengthen it.
+    const size_t count = rects.size() - start;
+    bool same = count > 0 && start - band == count && rects[band].bottom == top;
+    for (size_t k = 0; same && k < count; ++k) {
+      same = rects[band + k].left == rects[start + k].left && rects[band + k].right == rects[start + k].right;
+    }
+    if (same) {
+      for (size_t k = 0; k < count; ++k) rects[band + k].bottom = bottom;
+      rects.resize(start);
+    } else {
+      band = start;
+    }
+  }
   return rects;
 }

@@ -37,6 +37,10 @@ class TTileMask {
   // tiles in a row, merged with the same run of the rows below; top to bottom, then left to right.
   // Valid until the mask changes or is asked again.
   const std::vector<TIntRect>& Rects() const;
+  // The same tiles as bands, as X's YXBanded clip lists and GDI's regions hold them: rows of tiles
+  // with the same runs make one band, and a band's rectangles share its top and bottom and run
+  // left to right without touching. Valid until the mask changes or is asked again.
+  const std::vector<TIntRect>& Bands() const;
 
   const TIntRect& Client() const { return client; }
   int32_t TileSize() const { return tileSize; }

@@ -146,20 +146,68 @@ void ClassifyFaces() {
   ChoosePens();
 }
 
+namespace {
+
+// FaceAreaVector of face f of the projected shape, in plain numbers without a matrix made per
+// edge, by the same operations in the same order and so to the same bits: every face of a frame
+// of faces seen through asks for it. False (and nothing written) where the vertices are not of 3.
+bool ProjectedAreaVector(const TFace& f, double out[3]) {
+  const std::vector<TMatrix>& V = scene.projected3d.V;
+  if (V[f.anchor].Size() != 3 || scene.lightDir.Size() != 3) return false;
+  const double* base = V[f.anchor].Data();
+  out[0] = out[1] = out[2] = 0.0;
+  for (const TIncidence& entry : f.boundary) {
+    const TFace& e = *entry.face;
+    const double* tail = V[BoundaryFace(e, 0).anchor].Data();
+    const double* head = V[BoundaryFace(e, 1).anchor].Data();
+    const double t[3] = {tail[0] - base[0], tail[1] - base[1], tail[2] - base[2]};
+    const double h[3] = {head[0] - base[0], head[1] - base[1], head[2] - base[2]};
+    const double cross[3] = {h[1] * t[2] - h[2] * t[1], h[2] * t[0] - h[0] * t[2], h[0] * t[1] - h[1] * t[0]};
+    const auto sign = static_cast<double>(entry.sign);
+    for (int i = 0; i < 3; ++i) out[i] = out[i] + cross[i] * sign;
+  }
+  return true;
+}
+
+double Dot3(const double* a, const double* b) {
+  double sum = 0.0;
+  for (int i = 0; i < 3; ++i) sum += a[i] * b[i];
+  return sum;
+}
+
+}  // namespace
+
 bool IsFaceVisible(uint32_t c, uint32_t j) {
   const TIncidence& entry = model.FL_[3][c].boundary[j];
-  const TMatrix N = FaceAreaVector(scene.projected3d, *entry.face);
-  if (scene.parallel3d) return -N.At(2) * entry.sign <= 0.0;  // looking along -z from everywhere
-  const TMatrix& P = scene.projected3d.V[entry.face->anchor];
-  return Dot(N, P) * entry.sign <= 0.0;
+  double N[3];
+  if (!ProjectedAreaVector(*entry.face, N)) {
+    const TMatrix area = FaceAreaVector(scene.projected3d, *entry.face);
+    if (scene.parallel3d) return -area.At(2) * entry.sign <= 0.0;
+    return Dot(area, scene.projected3d.V[entry.face->anchor]) * entry.sign <= 0.0;
+  }
+  if (scene.parallel3d) return -N[2] * entry.sign <= 0.0;  // looking along -z from everywhere
+  return Dot3(N, scene.projected3d.V[entry.face->anchor].Data()) * entry.sign <= 0.0;
 }
 
 double FaceShade(uint32_t c, uint32_t j) {
   const TIncidence& entry = model.FL_[3][c].boundary[j];
-  TMatrix N = FaceAreaVector(scene.projected3d, *entry.face) * static_cast<double>(entry.sign);
-  const double L = std::sqrt(SquaredNorm(N));
-  if (L != 0.0) N *= 1.0 / L;
-  double d = Dot(N, scene.lightDir);
+  double N[3];
+  double d = 0.0;
+  if (ProjectedAreaVector(*entry.face, N)) {
+    const auto sign = static_cast<double>(entry.sign);
+    for (double& n : N) n *= sign;
+    const double L = std::sqrt(Dot3(N, N));
+    if (L != 0.0) {
+      const double inverse = 1.0 / L;
+      for (double& n : N) n *= inverse;
+    }
+    d = Dot3(N, scene.lightDir.Data());
+  } else {
+    TMatrix area = FaceAreaVector(scene.projected3d, *entry.face) * static_cast<double>(entry.sign);
+    const double L = std::sqrt(SquaredNorm(area));
+    if (L != 0.0) area *= 1.0 / L;
+    d = Dot(area, scene.lightDir);
+  }
   if (d < -1.0) d = -1.0;
   if (d > 1.0) d = 1.0;
   return d;

@@ -10,11 +10,13 @@
 # With VORNIX_DISPLAY=tcp the display is reached over TCP and offers no MIT-SHM, as a display on
 # another machine is: every frame's pixels travel through the socket. The share of the screen
 # that one frame sends is then read from the server's image requests (scripts/count-x-frames.py)
-# after each row, in a window of its own.
+# after each row, in a window of its own. With VORNIX_FPS=1 the frames per second that reach the
+# server are read the same way on any display, and printed beside the totals.
 #
 # Usage: scripts/measure-cpu-pair.sh OLD_VORNIX NEW_VORNIX [WIDTHxHEIGHT] [SECONDS] [SHAPES] [RUNS] [MODES]
 #   defaults 1024x768, 10, cube,600-cell,120-cell, 3 and wireframe,opaque; SHAPES are shape
-#   words separated by commas (the Hypercube is measured whether named or not).
+#   words separated by commas (the Hypercube is measured whether named or not); MODES are
+#   wireframe, opaque and transparent (faces seen through).
 set -euo pipefail
 case ${1:-} in -h | --help) sed -n '2,/^set -e/s/^# \{0,1\}//p' "$0"; echo "About RUNS x 2 x shapes x modes x (SECONDS + 4) seconds; writes only a temporary folder."; exit 0 ;; esac
 # shellcheck source=scripts/common.sh
@@ -66,15 +68,17 @@ measure() {
     echo "$label: ${programs[$which]} ended during the measurement: $(cat "$state/stderr")" >&2
     return 1
   fi
-  local share=""
-  if [ "${VORNIX_DISPLAY:-}" = tcp ]; then
-    share=$(/usr/bin/python3 scripts/count-x-frames.py "$display" 3 "$size" | awk '{ print $2 }')
+  local share="" fps=""
+  if [ "${VORNIX_DISPLAY:-}" = tcp ] || [ "${VORNIX_FPS:-}" = 1 ]; then
+    read -r fps share < <(/usr/bin/python3 scripts/count-x-frames.py "$display" 3 "$size")
   fi
+  [ "${VORNIX_DISPLAY:-}" = tcp ] || share=""
+  [ "${VORNIX_FPS:-}" = 1 ] || fps=
   kill -TERM "$program_pid"
   wait_gone "$program_pid"
   program_pid=""
   local p=$sampled_own x=$sampled_server
-  echo "$which ${label// /_} $(ms_per_second $p) $(ms_per_second $x) $(ms_per_second $((p + x))) $share" | tr -s ' ' >>"$state/rows"
+  echo "$which ${label// /_} $(ms_per_second $p) $(ms_per_second $x) $(ms_per_second $((p + x))) ${share:--} ${fps:--}" | tr -s ' ' >>"$state/rows"
 }
 
 : >"$state/rows"
@@ -83,11 +87,11 @@ for run in $(seq "$runs"); do
     for mode in ${modes//,/ }; do
       for turn in 0 1; do
         which=$(((run + turn) % 2))
-        if [ "$mode" = wireframe ]; then
-          measure "$which" "$shape $mode" --shape "$shape" --wireframe
-        else
-          measure "$which" "$shape $mode" --shape "$shape"
-        fi
+        case $mode in
+          wireframe) measure "$which" "$shape $mode" --shape "$shape" --wireframe ;;
+          transparent) measure "$which" "$shape $mode" --shape "$shape" --transparent ;;
+          *) measure "$which" "$shape $mode" --shape "$shape" ;;
+        esac
       done
     done
   done
@@ -97,16 +101,17 @@ done
 echo "vornix at $size, CPU ms per second over $seconds s, medians of $runs runs (program / X server / total):"
 echo "old: ${programs[0]}"
 echo "new: ${programs[1]}"
-awk -v tcp="${VORNIX_DISPLAY:-}" '
+awk -v tcp="${VORNIX_DISPLAY:-}" -v fps="${VORNIX_FPS:-}" '
   function median(list,    n, a, i, j, t) {
     n = split(list, a, " ")
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
   }
   { key = $1 " " $2; if (!(key in p)) order[++rows] = $2
-    p[key] = p[key] " " $3; x[key] = x[key] " " $4; t[key] = t[key] " " $5; s[key] = s[key] " " $6 }
+    p[key] = p[key] " " $3; x[key] = x[key] " " $4; t[key] = t[key] " " $5; s[key] = s[key] " " $6; f[key] = f[key] " " $7 }
   END {
-    printf "%-22s %17s %17s %7s%s\n", "shape, mode", "old", "new", "new/old", tcp == "tcp" ? "   sent % old / new" : ""
+    printf "%-22s %17s %17s %7s%s%s\n", "shape, mode", "old", "new", "new/old", tcp == "tcp" ? "   sent % old / new" : "",
+      fps == "1" ? "   fps old / new" : ""
     for (r = 1; r <= rows; r++) {
       if (seen[order[r]]++) continue
       o = "0 " order[r]; n = "1 " order[r]
@@ -115,6 +120,7 @@ awk -v tcp="${VORNIX_DISPLAY:-}" '
       printf "%-22s %5d %5d %5d %5d %5d %5d %6.2fx", label, median(p[o]), median(x[o]), total[o],
         median(p[n]), median(x[n]), total[n], (total[o] > 0 ? total[n] / total[o] : 0)
       if (tcp == "tcp") printf "   %5.1f / %5.1f", median(s[o]), median(s[n])
+      if (fps == "1") printf "   %5.1f / %5.1f", median(f[o]), median(f[n])
       printf "\n"
     }
     printf "\nEach shape against the Hypercube of the same program and mode (old, new):\n"

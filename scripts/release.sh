@@ -10,7 +10,8 @@ Builds the shipped files from scratch (scripts/build.sh in $ship) and writes int
   Vornix-VERSION-windows.zip   Vornix.scr, Vornix64.scr (stripped), README.txt, LICENSE.txt
   vornix_VERSION_amd64.deb     the X11 program for xscreensaver (cpack -G DEB), checked by lintian
   Vornix-VERSION-source.tar.gz git archive of the committed tree (HEAD)
-  Vornix-VERSION-web.zip       the web page in a folder Vornix-VERSION-web/, for any static host
+  Vornix-VERSION-web.zip       the web page in a folder Vornix-VERSION-web/: opened as a file, on any
+                               static host, or in the programs that show a page (README.txt)
   SHA256SUMS                   the checksums of the four
 VERSION is the CMake project version. The build folder keeps the savers unstripped, for debugging. Installs what it needs first (scripts/setup.sh --release).
 About 30 s on 15 cores. Stops when the working tree has changes that are not committed,
@@ -70,12 +71,13 @@ lintian --allow-root --fail-on error "$dist/$deb_name" >/dev/null
 source_name=Vornix-$version-source.tar.gz
 git archive --format=tar --prefix="vornix-$version/" HEAD | gzip -9n >"$dist/$source_name"
 
-# The web page: its files in one folder, served as they are by any static host.
+# The web page: its files in one folder, opened as they are or served by any static host.
 web_name=Vornix-$version-web
 build_web_site >/dev/null
 mkdir -p "$stage/$web_name"
 cp "$web_site"/* "$stage/$web_name/"
-cp LICENSE "$stage/$web_name/LICENSE.txt"
+sed 's/$/\r/' docs/README-web.txt >"$stage/$web_name/README.txt"
+sed 's/$/\r/' LICENSE >"$stage/$web_name/LICENSE.txt"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage/$web_name" "$stage/$web_name"/*
 (cd "$stage" && zip -q -X -9 -r "$dist/$web_name.zip" "$web_name")
 

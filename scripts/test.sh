@@ -48,7 +48,7 @@ step "fuzz smoke" scripts/fuzz.sh --runs 10000
 # The web page, built with emscripten and loaded in headless Chromium beside vornix-render.
 step "web build" build_preset web -j "$jobs"
 step "web tests" env VORNIX_WEB_SITE="$build/web/site" VORNIX_RENDER="$build/native/tools/render/vornix-render" \
-  python3 tests/web/test_page.py
+  python3 -m unittest discover -s tests/web -p "test_*.py"
 
 # The shipped saver comes from a sub-build of the win32 tree (shell/CMakeLists.txt), which takes
 # its job count from the configure step.

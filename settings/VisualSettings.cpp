@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "input/SettingTable.h"
-#include "input/ShapeWord.h"
 #include "input/StoredSettings.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
@@ -18,26 +17,24 @@ uint32_t loadCount = 0;
 void ReadVisualSettings() {
   TStoredVisual stored;
   for (size_t i = 0; i < settingCount; ++i) {
-    stored.values[i] = StoreReadValue(settingTable[i].storedName, StoredSizeLimit(settingTable[i]));
+    stored.values[i] = StoreReadValue(settingTable[i].storedName, StoredSizeLimit(*settingTable[i].kind));
   }
+  stored.cube = StoreReadValue(legacyCubeName, storedWordSize);
   static_cast<TVisualSettings&>(scene) = DecodeVisualSettings(stored);
 }
 
 void WriteVisualSettings() {
   for (const TSettingRow& row : settingTable) {
     const int32_t value = SettingValue(row, scene);
-    switch (row.type) {
-      case TSettingType::Flag:
-        if (row.flag) StoreWriteBool(row.storedName, value != 0);
+    switch (row.kind->storedForm) {
+      case TStoredForm::OnOff:
+        StoreWriteBool(row.storedName, value != 0);
         break;
-      case TSettingType::Index:
-      case TSettingType::Choice:
+      case TStoredForm::Number:
         StoreWriteInt(row.storedName, value);
         break;
-      case TSettingType::Shape:
-        StoreWriteString(row.storedName, ShapeWord(value));
-        break;
-      case TSettingType::ShapeSwitch:
+      case TStoredForm::Word:
+        StoreWriteString(row.storedName, SettingWord(row, value));
         break;
     }
   }

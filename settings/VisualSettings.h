@@ -8,6 +8,6 @@ void LoadVisualSettings();
 // The reading alone: every row's value into the scene's fields, every time it is called, without
 // setting up the scene.
 void ReadVisualSettings();
-// The scene's settings into their stored values, each as its row's type writes it; the values
-// that are only read are left as they are.
+// The scene's settings into their stored values, each in its row's kind's stored form; the old
+// cube switch, only ever read, is left as it is.
 void WriteVisualSettings();

@@ -4,7 +4,7 @@
 
 #include "resources/resource.h"
 #include "scene/WindowRecord.h"
-#include "scene/SteeringKeys.h"
+#include "input/SteeringKeys.h"
 #include "settings/DismissSettings.h"
 #include "shell/Password.h"
 #include "shell/Win32WindowRecord.h"
@@ -46,10 +46,7 @@ LRESULT OnMouseMove(HWND window, int32_t monitorIndex) {
 }
 
 bool OnKeyDown(HWND window, int32_t monitorIndex, WPARAM key, LRESULT* result) {
-  if (ApplySteeringKey(key)) {
-    WakeWindows();
-    return false;
-  }
+  if (ApplySteeringKey(key)) return false;
   *result = RequestClose(window, monitorIndex, "WM_KEYDOWN: sending close");
   return true;
 }

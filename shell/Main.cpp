@@ -5,9 +5,9 @@
 
 #include "config/ConfigSheet.h"
 #include "config/MonitorControl.h"
+#include "input/SettingChange.h"
 #include "install/Install.h"
 #include "scene/Scene.h"
-#include "scene/SpeedTable.h"
 #include "settings/DismissSettings.h"
 #include "shell/CommandLine.h"
 #include "shell/Password.h"
@@ -59,7 +59,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const TCommandLine command =
       ParseCommandLine(GetCommandLineA(), ModuleIsExecutable(modulePath), FindPreviewHost, ForegroundWindow);
   saverMode = command.mode;
-  scene.speed = SpeedTable[scene.speedIndex];
+  // Until the stored settings are read, the scene turns at its default speed.
+  ChangeSetting(SettingRow("speed"), scene.speedIndex);
 
   switch (saverMode) {
     case ModeInstall:

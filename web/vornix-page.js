@@ -1,7 +1,9 @@
-// The page around the saver's module (vornix.js and vornix.wasm): the canvas at the device's
-// pixels, the 20 ms ticks paced by the browser's animation frames, the keys, the pointer and the
-// full screen; the panel and the settings' keeping are vornix-panel.js's. Page options beside the
-// settings: still=N shows the frame of tick N and holds it.
+// The page around the saver's module (vornix.js, its WebAssembly inside): the canvas at the
+// device's pixels, the 20 ms ticks paced by the browser's animation frames and none while the
+// page is hidden, the keys, the pointer and the full screen; the panel and the settings' keeping
+// are vornix-panel.js's, the screen's wake lock vornix-wake.js's. Served from a web address, the
+// page is kept for use offline by its service worker (vornix-offline.js). Page options beside
+// the settings: still=N shows the frame of tick N and holds it.
 "use strict";
 
 (function () {
@@ -34,9 +36,17 @@
   }
 
   VornixModule().then(run, function (reason) {
-    say("The saver's module vornix.wasm did not load (" + reason + "). Serve this folder from a web " +
-        "server: browsers do not load WebAssembly from a page opened as a file.");
+    say("The saver's module in vornix.js did not start (" + reason + ").");
   });
+  // Served from a web address the page can be installed and kept for use offline; opened as a
+  // file it has no manifest (browsers refuse to read it there) and no service worker.
+  if (/^https?:$/.test(location.protocol)) {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("vornix-offline.js").catch(function () {});
+  }
 
   function run(module) {
     const api = {
@@ -65,6 +75,7 @@
     const still = /^[0-9]{1,7}$/.test(address.get("still") || "") ? Math.max(1, Number(address.get("still"))) : 0;
     let image = null;  // the module's picture as the canvas's image data, made again when it moves
     let nextTick = 0;
+    let wasHidden = false;
     let panel = null;
 
     function changed() {
@@ -109,6 +120,15 @@
 
     function frame(now) {
       requestAnimationFrame(frame);
+      // A hidden page rests, and owes no ticks for that time when it is shown again.
+      if (document.hidden) {
+        wasHidden = true;
+        return;
+      }
+      if (wasHidden) {
+        wasHidden = false;
+        nextTick = now;
+      }
       if (now < nextTick) return;
       const due = Math.floor((now - nextTick) / tickMs) + 1;
       nextTick += due * tickMs;
@@ -128,6 +148,12 @@
         else message.hidden = true;
       }
     }
+
+    // Browsers give a hidden page no animation frames, so the first one after it is shown again
+    // would otherwise bring every tick of the time between.
+    document.addEventListener("visibilitychange", function () {
+      if (document.hidden) wasHidden = true;
+    });
 
     // Letter keys by their capital and the main row's digits, as the Windows saver knows them.
     function virtualKey(event) {

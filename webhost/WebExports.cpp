@@ -11,13 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "input/SettingChange.h"
 #include "input/ShapeFile.h"
 #include "input/ShapeFileLoad.h"
+#include "input/SteeringKeys.h"
 #include "scene/FileShape.h"
 #include "scene/HandTurn.h"
 #include "scene/Scene.h"
 #include "scene/ShapeTour.h"
-#include "scene/SteeringKeys.h"
 #include "webhost/WebSaver.h"
 #include "webhost/WebSettings.h"
 
@@ -34,6 +35,11 @@ std::string text;  // the last text returned
 std::vector<uint8_t> fileBytes;  // a shape file on its way in
 int32_t box[4];    // the last changed box: left, top, right, bottom
 
+// A new shape before the saver starts waits for the start, which sets the scene up.
+void RebuildScene() {
+  if (started) Saver().ShapeChanged();
+}
+
 }  // namespace
 
 extern "C" {
@@ -46,11 +52,8 @@ EMSCRIPTEN_KEEPALIVE const char* vornix_settings() {
 
 // 0 when refused, 1 when taken.
 EMSCRIPTEN_KEEPALIVE int vornix_set(const char* name, const char* value) {
-  const TSettingChange change = SetWebSetting(name, value);
-  if (change == TSettingChange::Refused) return 0;
-  if (started && change == TSettingChange::Shape) Saver().ShapeChanged();
-  WakeWindows();
-  return 1;
+  SetSceneRebuild(RebuildScene);
+  return SetWebSetting(name, value) ? 1 : 0;
 }
 
 // Room in the module's memory for a shape file of size bytes, which the page copies there before
@@ -102,9 +105,7 @@ EMSCRIPTEN_KEEPALIVE int vornix_stopped() { return Saver().Stopped() ? 1 : 0; }
 
 // A key by its Windows virtual-key code; 1 when it steered the animation.
 EMSCRIPTEN_KEEPALIVE int vornix_key(int32_t virtualKey) {
-  if (virtualKey < 0 || !ApplySteeringKey(static_cast<uintptr_t>(virtualKey))) return 0;
-  WakeWindows();
-  return 1;
+  return virtualKey >= 0 && ApplySteeringKey(static_cast<uintptr_t>(virtualKey)) ? 1 : 0;
 }
 
 // A drag on the canvas, in CSS pixels: a button went down at (x, y) (turn3d 1 for a turn of the

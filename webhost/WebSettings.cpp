@@ -2,53 +2,17 @@
 
 #include <cstdint>
 
+#include "input/SettingChange.h"
 #include "input/SettingTable.h"
 #include "input/ShapeWord.h"
 #include "scene/Scene.h"
 #include "scene/ShapeTable.h"
-#include "scene/SpeedTable.h"
 
 namespace {
 
-// The panel's words for a setting; a row the table gains without one here shows its help line.
-struct TPanelWords {
-  const char* storedName;
-  const char* label;
-  const char *low, *high;  // at the two ends of a number's slider
-};
-const TPanelWords panelWords[] = {
-    {"shape", "Shape", nullptr, nullptr},
-    {"opaque", "Opaque faces", nullptr, nullptr},
-    {"3d", "3D rotation", nullptr, nullptr},
-    {"speed", "Speed", "Slow", "Fast"},
-    {"transparent", "See-through faces", nullptr, nullptr},
-    {"colours", "Colours", nullptr, nullptr},
-    {"proportions", "Keep proportions", nullptr, nullptr},
-    {"parallel4d", "Parallel from 4D", nullptr, nullptr},
-    {"parallel3d", "Parallel from 3D", nullptr, nullptr},
-    {"lineweight", "Line weight", nullptr, nullptr},
-};
-
-const TPanelWords* WordsOf(const TSettingRow& row) {
-  for (const TPanelWords& w : panelWords) {
-    if (std::string_view(w.storedName) == row.storedName) return &w;
-  }
-  return nullptr;
-}
-
-// The settings a user chooses: every row but those only read from older versions' values.
-bool Offered(const TSettingRow& row) { return row.type != TSettingType::ShapeSwitch; }
-
-const TSettingRow* Find(std::string_view name) {
-  for (const TSettingRow& row : settingTable) {
-    if (Offered(row) && name == row.storedName) return &row;
-  }
-  return nullptr;
-}
-
 // A value in the address's words: the command line's, and a flag's 1 or 0 too.
 bool ParseValue(const TSettingRow& row, std::string_view text, int32_t& value) {
-  if (row.type == TSettingType::Flag && (text == "1" || text == "0")) {
+  if (row.kind == &flagKind && (text == "1" || text == "0")) {
     value = text == "1";
     return true;
   }
@@ -65,43 +29,31 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
-// The panel's word for the row, or its help line begun with a capital.
-std::string Label(const TSettingRow& row) {
-  if (const TPanelWords* words = WordsOf(row)) return words->label;
-  std::string label = row.help ? row.help : row.storedName;
-  if (!label.empty() && label[0] >= 'a' && label[0] <= 'z') label[0] = static_cast<char>(label[0] - 'a' + 'A');
-  return label;
-}
-
 std::string Description(const TSettingRow& row) {
-  const TPanelWords* words = WordsOf(row);
-  std::string json = "{\"name\":" + Quoted(row.storedName) + ",\"label\":" + Quoted(Label(row)) +
-                     ",\"help\":" + Quoted(row.help ? row.help : "") +
-                     ",\"default\":" + Quoted(SettingWord(row, row.defaultValue));
-  switch (row.type) {
-    case TSettingType::Flag:
-      return json + ",\"type\":\"switch\"}";
-    case TSettingType::Shape:
-      json += ",\"type\":\"choice\",\"choices\":[";
-      for (int32_t shape = 0; shape < shapeCount; ++shape) {
-        if (shape > 0) json += ',';
-        json += "{\"word\":" + Quoted(shapeTable[shape].word) + ",\"label\":" + Quoted(shapeTable[shape].label) + "}";
-      }
-      return json + "]}";
-    case TSettingType::Choice:
-      json += ",\"type\":\"choice\",\"choices\":[";
-      for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
-        if (v > row.minValue) json += ',';
-        json += "{\"word\":" + Quoted(row.words[v - row.minValue]) + ",\"label\":" +
-                Quoted(row.words[v - row.minValue]) + "}";
-      }
-      return json + "]}";
-    case TSettingType::Index:
-    case TSettingType::ShapeSwitch:
-      break;
+  std::string json = "{\"name\":" + Quoted(row.storedName) + ",\"label\":" + Quoted(row.label) +
+                     ",\"help\":" + Quoted(row.help) + ",\"default\":" + Quoted(SettingWord(row, row.defaultValue)) +
+                     ",\"type\":" + Quoted(row.kind->panelType);
+  if (row.kind == &indexKind) {
+    json += ",\"min\":" + std::to_string(row.minValue) + ",\"max\":" + std::to_string(row.maxValue);
+    if (row.lowLabel) json += ",\"low\":" + Quoted(row.lowLabel) + ",\"high\":" + Quoted(row.highLabel);
   }
-  json += ",\"type\":\"number\",\"min\":" + std::to_string(row.minValue) + ",\"max\":" + std::to_string(row.maxValue);
-  if (words && words->low) json += ",\"low\":" + Quoted(words->low) + ",\"high\":" + Quoted(words->high);
+  if (row.kind == &shapeKind) {
+    json += ",\"choices\":[";
+    for (int32_t shape = 0; shape < shapeCount; ++shape) {
+      if (shape > 0) json += ',';
+      json += "{\"word\":" + Quoted(shapeTable[shape].word) + ",\"label\":" + Quoted(shapeTable[shape].label) + "}";
+    }
+    json += "]";
+  }
+  if (row.kind == &choiceKind) {
+    json += ",\"choices\":[";
+    for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
+      if (v > row.minValue) json += ',';
+      const TChoiceWord& word = row.words[v - row.minValue];
+      json += "{\"word\":" + Quoted(word.word) + ",\"label\":" + Quoted(word.word) + "}";
+    }
+    json += "]";
+  }
   return json + "}";
 }
 
@@ -111,7 +63,6 @@ std::string WebSettingsJson() {
   std::string json = "{\"settings\":[";
   bool first = true;
   for (const TSettingRow& row : settingTable) {
-    if (!Offered(row)) continue;
     if (!first) json += ',';
     first = false;
     json += Description(row);
@@ -119,17 +70,15 @@ std::string WebSettingsJson() {
   return json + "]}";
 }
 
-TSettingChange SetWebSetting(std::string_view name, std::string_view text) {
-  const TSettingRow* row = Find(name);
+bool SetWebSetting(std::string_view name, std::string_view text) {
+  const TSettingRow* row = FindSettingRow(name);
   int32_t value = 0;
-  if (!row || !ParseValue(*row, text, value)) return TSettingChange::Refused;
-  SetSetting(*row, value, scene);
-  // The direction the B key reversed stays reversed.
-  scene.speed = SpeedTable[scene.speedIndex] * scene.direction;
-  return row->type == TSettingType::Shape ? TSettingChange::Shape : TSettingChange::Look;
+  if (!row || !ParseValue(*row, text, value)) return false;
+  ChangeSetting(*row, value);
+  return true;
 }
 
 std::string WebSettingValue(std::string_view name) {
-  const TSettingRow* row = Find(name);
+  const TSettingRow* row = FindSettingRow(name);
   return row ? SettingWord(*row, SettingValue(*row, scene)) : std::string();
 }

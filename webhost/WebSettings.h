@@ -6,17 +6,12 @@
 #include <string>
 #include <string_view>
 
-// What a new value changed in the scene.
-enum class TSettingChange {
-  Refused,  // an unknown name, or a value the setting does not take: the scene is untouched
-  Look,     // a field every frame reads
-  Shape,    // the shape: the scene must be set up again for it
-};
-
 // {"settings":[{"name":..., "label":..., "type":"choice"|"switch"|"number", "default":...,
 // "help":..., and "choices":[{"word":..., "label":...}] for a choice, "min", "max", "low" and
 // "high" for a number}, ...]}, in the order the panel shows them.
 std::string WebSettingsJson();
-TSettingChange SetWebSetting(std::string_view name, std::string_view value);
+// Changes the setting through the one change path (input/SettingChange.h); false, the scene
+// untouched, for an unknown name or a value the setting does not take.
+bool SetWebSetting(std::string_view name, std::string_view value);
 // The setting's value as the address writes it; empty for an unknown name.
 std::string WebSettingValue(std::string_view name);

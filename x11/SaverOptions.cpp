@@ -1,13 +1,11 @@
 #include "x11/SaverOptions.h"
 
-#include <getopt.h>
-
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "input/Decimal.h"
+#include "input/OptionGrammar.h"
 #include "input/SettingOptions.h"
 
 namespace {
@@ -16,38 +14,25 @@ constexpr uint32_t maxResourceId = 0x1FFFFFFF;
 constexpr int32_t maxSide = 16384;
 constexpr uint32_t maxDelay = 10000000;
 
-// The program's own options; the settings' follow them, numbered from OptSetting in the order of
-// SettingOptions().
+// The program's own options; the settings' are the grammar's (input/OptionGrammar.h).
 enum : int { OptRoot = 1, OptWindowId, OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay,
-             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptSetting };
+             OptVisual, OptInstall, OptMono, OptHelp, OptVersion };
 
-const option ownOptions[] = {
-    {"root", no_argument, nullptr, OptRoot},
-    {"window-id", required_argument, nullptr, OptWindowId},
-    {"window", no_argument, nullptr, OptWindow},
-    {"geometry", required_argument, nullptr, OptGeometry},
-    {"fps", no_argument, nullptr, OptFps},
-    {"no-fps", no_argument, nullptr, OptNoFps},
-    {"delay", required_argument, nullptr, OptDelay},
-    {"display", required_argument, nullptr, OptDisplay},
-    {"visual", required_argument, nullptr, OptVisual},
-    {"install", no_argument, nullptr, OptInstall},
-    {"mono", no_argument, nullptr, OptMono},
-    {"help", no_argument, nullptr, OptHelp},
-    {"version", no_argument, nullptr, OptVersion},
+const std::vector<TOwnOption> ownOptions = {
+    {"root", false, OptRoot},
+    {"window-id", true, OptWindowId},
+    {"window", false, OptWindow},
+    {"geometry", true, OptGeometry},
+    {"fps", false, OptFps},
+    {"no-fps", false, OptNoFps},
+    {"delay", true, OptDelay},
+    {"display", true, OptDisplay},
+    {"visual", true, OptVisual},
+    {"install", false, OptInstall},
+    {"mono", false, OptMono},
+    {"help", false, OptHelp},
+    {"version", false, OptVersion},
 };
-
-// The program's options and the settings', ended by the empty entry that getopt looks for.
-std::vector<option> LongOptions() {
-  std::vector<option> options(std::begin(ownOptions), std::end(ownOptions));
-  const std::vector<TSettingOption>& settings = SettingOptions();
-  for (size_t i = 0; i < settings.size(); ++i) {
-    options.push_back({settings[i].name, settings[i].takesValue ? required_argument : no_argument, nullptr,
-                       OptSetting + static_cast<int>(i)});
-  }
-  options.push_back({nullptr, 0, nullptr, 0});
-  return options;
-}
 
 bool ParseGeometry(std::string_view text, int32_t& width, int32_t& height) {
   const size_t x = text.find('x');
@@ -68,10 +53,6 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
     error = name + ": \"" + argument + "\" is not " + what;
     return false;
   };
-  if (value >= OptSetting) {
-    return ApplySettingOption(SettingOptions()[static_cast<size_t>(value - OptSetting)], argument, name, options,
-                              error);
-  }
   uint32_t number = 0;
   switch (value) {
     case OptRoot:
@@ -144,33 +125,13 @@ bool ParseWindowId(const char* text, uint32_t& id) {
 }
 
 bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::string& error) {
-  // getopt keeps its place in globals: start afresh, and let it print nothing. "+" stops at the
-  // first word that is not an option instead of moving it, so argv[optind] before a call is the
-  // word of the option it reads, and messages name the option as it was written.
-  const std::vector<option> longOptions = LongOptions();
-  optind = 0;
-  opterr = 0;
-  for (;;) {
-    const int at = optind == 0 ? 1 : optind;
-    const int value = getopt_long_only(argc, argv, "+:", longOptions.data(), nullptr);
-    if (value == -1) break;
-    const std::string word = argv[at];
-    if (value == '?') {
-      error = "unknown or ambiguous option \"" + word + "\" (see --help)";
-      return false;
-    }
-    const std::string name = word.substr(0, word.find('='));
-    if (value == ':') {
-      error = name + " needs a value";
-      return false;
-    }
-    if (!Apply(value, name, optarg, options, error)) return false;
-  }
-  if (optind < argc) {
-    error = std::string("unexpected argument \"") + argv[optind] + "\" (see --help)";
-    return false;
-  }
-  return true;
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 1));
+  return ReadOptions(
+      args, ownOptions, options,
+      [&](int id, const std::string& written, const char* value, std::string& message) {
+        return Apply(id, written, value, options, message);
+      },
+      error);
 }
 
 const char* SaverUsage() {

@@ -28,8 +28,8 @@ struct TSaverOptions : TVisualSettings {
   bool version = false;
 };
 
-// Parses argv[1] to argv[argc - 1] with getopt_long_only, so that "-shape" and "--shape" are the
-// same option. -install and -mono, which the screen-saver daemon may pass to any program, are
+// Parses argv[1] to argv[argc - 1] by the grammar of vornix-render's too (input/OptionGrammar.h):
+// "-shape" and "--shape" are the same option, and so is "-sha". -install and -mono, which the screen-saver daemon may pass to any program, are
 // taken and change nothing: the picture needs a TrueColor visual, which has no colormap to
 // install. On a bad argument returns false and sets error to one line naming it.
 bool ParseSaverOptions(int argc, char** argv, TSaverOptions& options, std::string& error);

@@ -74,13 +74,15 @@ int32_t NamedShape(const std::string& lowerName) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The values in their order under the saver's key: "opaque", "shape", "cube", "3d", "speed",
-  // then the looks.
+  // The values of the table's rows, "opaque", "shape", "3d", "speed" and the looks, and the old
+  // cube switch.
   TStoredVisual stored;
   TStoredValue* const values = stored.values;
-  const TStoredValue &opaque = values[0], &shapeName = values[1], &cube = values[2], &rotate3d = values[3],
-                     &speedValue = values[4];
+  const auto at = [&](const char* name) -> const TStoredValue& { return values[&SettingRow(name) - settingTable]; };
+  const TStoredValue &opaque = at("opaque"), &shapeName = at("shape"), &cube = stored.cube, &rotate3d = at("3d"),
+                     &speedValue = at("speed");
   for (size_t i = 0; i < settingCount; ++i) values[i] = NextValue(data, size, &values[i] == &shapeName);
+  stored.cube = NextValue(data, size);
   TStoredDismiss dismiss;
   for (TStoredValue* v : {&dismiss.passwordDelay, &dismiss.passwordDelayIndex, &dismiss.mouseThreshold,
                           &dismiss.mouseThresholdIndex}) {
@@ -100,7 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(s.speedIndex == (speed >= 0 && speed < speedCount ? speed : 6));
   Check(s.speedIndex >= 0 && s.speedIndex < speedCount && s.speed == SpeedTable[s.speedIndex]);
   // The looks: flags not zero, choices 0 or 1 and any other the default.
-  const auto at = [&](const char* name) { return values[&SettingRow(name) - settingTable]; };
   Check(s.seeThrough == (IntOr(at("transparent"), 0) != 0));
   Check(s.keepProportions == (IntOr(at("proportions"), 0) != 0));
   Check(s.parallel4d == (IntOr(at("parallel4d"), 0) != 0));

@@ -41,7 +41,6 @@ TEST(SettingTable, TheDefaultsAreTheRowsAndLieInTheirRanges) {
     EXPECT_TRUE(stored.insert(row.storedName).second);
     EXPECT_LE(row.minValue, row.defaultValue);
     EXPECT_LE(row.defaultValue, row.maxValue);
-    if (!row.flag && !row.number) continue;
     EXPECT_EQ(SettingValue(row, initial), row.defaultValue);
     EXPECT_EQ(SettingValue(row, decoded), row.defaultValue);
   }
@@ -52,24 +51,16 @@ TEST(SettingTable, TheDefaultsAreTheRowsAndLieInTheirRanges) {
 TEST(SettingTable, EveryRowReadsItsRangeAndNothingBeyond) {
   for (size_t i = 0; i < settingCount; ++i) {
     const TSettingRow& row = settingTable[i];
-    if (!row.flag && !row.number) continue;
     SCOPED_TRACE(row.storedName);
-    switch (row.type) {
-      case TSettingType::Flag:
-        EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(0))), 0);
-        EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(-2))), 1);
-        break;
-      case TSettingType::Index:
-      case TSettingType::Choice:
-        for (int32_t v : {row.minValue, row.maxValue}) EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(v))), v);
-        for (int32_t v : {row.minValue - 1, row.maxValue + 1}) {
-          EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(v))), row.defaultValue) << v;
-        }
-        break;
-      case TSettingType::Shape:
-      case TSettingType::ShapeSwitch:
-        break;  // by their words and the old switch, in StoredSettingsTest
-    }
+    if (row.kind == &flagKind) {
+      EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(0))), 0);
+      EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(-2))), 1);
+    } else if (row.kind->storedForm == TStoredForm::Number) {
+      for (int32_t v : {row.minValue, row.maxValue}) EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(v))), v);
+      for (int32_t v : {row.minValue - 1, row.maxValue + 1}) {
+        EXPECT_EQ(SettingValue(row, DecodeOnly(i, Word(v))), row.defaultValue) << v;
+      }
+    }  // a shape by its words and the old switch, in StoredSettingsTest
   }
 }
 
@@ -83,12 +74,12 @@ TEST(SettingOptions, EveryOptionNameIsOnceAndEveryValueWordSetsItsValue) {
     std::vector<std::pair<std::string, int32_t>> values;  // each value word and what it sets
     if (!option.takesValue) {
       values.push_back({"", option.fixedValue});
-    } else if (row.type == TSettingType::Flag) {
+    } else if (row.kind == &flagKind) {
       values = {{"on", 1}, {"off", 0}};
-    } else if (row.type == TSettingType::Index) {
+    } else if (row.kind == &indexKind) {
       values = {{std::to_string(row.minValue), row.minValue}, {std::to_string(row.maxValue), row.maxValue}};
-    } else if (row.type == TSettingType::Choice) {
-      for (int32_t v = row.minValue; v <= row.maxValue; ++v) values.push_back({row.words[v - row.minValue], v});
+    } else if (row.kind == &choiceKind) {
+      for (int32_t v = row.minValue; v <= row.maxValue; ++v) values.push_back({row.words[v - row.minValue].word, v});
     } else {
       for (int32_t s = 0; s < shapeCount; ++s) values.push_back({shapeTable[s].word, s});
       values.push_back({"hypercube", 0});
@@ -113,7 +104,7 @@ TEST(SettingOptions, BadValuesLeaveTheSettingAndNameTheOptionAndTheValue) {
     const char* message;
   } cases[] = {
       {"shape", "sphere", "--shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
-      {"shape", "Cube", "--shape: \"Cube\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
+      {"shape", "cub", "--shape: \"cub\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"shape", "", "--shape: \"\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"3d", "yes", "--3d: \"yes\" is not on or off"},
       {"3d", "ON", "--3d: \"ON\" is not on or off"},

@@ -26,6 +26,18 @@ TStoredValue Text(const std::string& text) {
 
 const TStoredValue absent{};
 
+// The values in the order older versions wrote them: "opaque", "shape", "cube", "3d", "speed".
+TStoredVisual Old(TStoredValue opaque, TStoredValue shape, TStoredValue cube, TStoredValue rotate3d,
+                  TStoredValue speed) {
+  TStoredVisual stored;
+  stored.values[&SettingRow("opaque") - settingTable] = opaque;
+  stored.values[&SettingRow("shape") - settingTable] = shape;
+  stored.cube = cube;
+  stored.values[&SettingRow("3d") - settingTable] = rotate3d;
+  stored.values[&SettingRow("speed") - settingTable] = speed;
+  return stored;
+}
+
 }  // namespace
 
 TEST(StoredValue, WordsAreAtMostFourBytesLittleEndianWhateverTheType) {
@@ -79,34 +91,35 @@ TEST(DecodeVisualSettings, EachSettingHasItsDefaultAndItsChecks) {
     TStoredVisual stored;
     TVisualSettings expected;
   } cases[] = {
-      {"nothing stored", {}, {true, 0, true, 6, 1.0}},
-      {"wireframe, no 3D", {Word(0), absent, absent, Word(0), absent}, {false, 0, false, 6, 1.0}},
-      {"speed 20", {absent, absent, absent, absent, Word(20)}, {true, 0, true, 20, 30.0}},
-      {"speed 21", {absent, absent, absent, absent, Word(21)}, {true, 0, true, 6, 1.0}},
-      {"speed -1", {absent, absent, absent, absent, Word(-1)}, {true, 0, true, 6, 1.0}},
-      {"speed 0", {absent, absent, absent, absent, Word(0)}, {true, 0, true, 0, 0.0}},
-      {"speed as eight bytes", {absent, absent, absent, absent, Value(regQword, {3, 0, 0, 0, 0, 0, 0, 0})},
+      {"nothing stored", Old(absent, absent, absent, absent, absent), {true, 0, true, 6, 1.0}},
+      {"wireframe, no 3D", Old(Word(0), absent, absent, Word(0), absent), {false, 0, false, 6, 1.0}},
+      {"speed 20", Old(absent, absent, absent, absent, Word(20)), {true, 0, true, 20, 30.0}},
+      {"speed 21", Old(absent, absent, absent, absent, Word(21)), {true, 0, true, 6, 1.0}},
+      {"speed -1", Old(absent, absent, absent, absent, Word(-1)), {true, 0, true, 6, 1.0}},
+      {"speed 0", Old(absent, absent, absent, absent, Word(0)), {true, 0, true, 0, 0.0}},
+      {"speed as eight bytes", Old(absent, absent, absent, absent, Value(regQword, {3, 0, 0, 0, 0, 0, 0, 0})),
        {true, 0, true, 6, 1.0}},
-      {"SIMPLEX", {absent, Text("SIMPLEX"), absent, absent, absent}, {true, 2, true, 6, 1.0}},
-      {"Brick, cube 0", {absent, Text("Brick"), Word(0), absent, absent}, {true, 1, true, 6, 1.0}},
-      {"sphere", {absent, Text("sphere"), absent, absent, absent}, {true, 0, true, 6, 1.0}},
-      {"16-cell", {absent, Text("16-cell"), absent, absent, absent}, {true, 3, true, 6, 1.0}},
-      {"24-CELL, cube 0", {absent, Text("24-CELL"), Word(0), absent, absent}, {true, 4, true, 6, 1.0}},
-      {"600-Cell", {absent, Text("600-Cell"), absent, absent, absent}, {true, 5, true, 6, 1.0}},
-      {"120-cell", {absent, Text("120-cell"), absent, absent, absent}, {true, 6, true, 6, 1.0}},
-      {"120 cell, cube 0", {absent, Text("120 cell"), Word(0), absent, absent}, {true, 2, true, 6, 1.0}},
-      {"8-cell", {absent, Text("8-cell"), absent, absent, absent}, {true, 0, true, 6, 1.0}},
-      {"cube, cube 0", {absent, Text("cube"), Word(0), absent, absent}, {true, 2, true, 6, 1.0}},
-      {"no shape, cube 0 as eight bytes", {absent, absent, Value(regQword, {0, 0, 0, 0, 0, 0, 0, 0}), absent, absent},
+      {"SIMPLEX", Old(absent, Text("SIMPLEX"), absent, absent, absent), {true, 2, true, 6, 1.0}},
+      {"Brick, cube 0", Old(absent, Text("Brick"), Word(0), absent, absent), {true, 1, true, 6, 1.0}},
+      {"sphere", Old(absent, Text("sphere"), absent, absent, absent), {true, 0, true, 6, 1.0}},
+      {"16-cell", Old(absent, Text("16-cell"), absent, absent, absent), {true, 3, true, 6, 1.0}},
+      {"24-CELL, cube 0", Old(absent, Text("24-CELL"), Word(0), absent, absent), {true, 4, true, 6, 1.0}},
+      {"600-Cell", Old(absent, Text("600-Cell"), absent, absent, absent), {true, 5, true, 6, 1.0}},
+      {"120-cell", Old(absent, Text("120-cell"), absent, absent, absent), {true, 6, true, 6, 1.0}},
+      {"120 cell, cube 0", Old(absent, Text("120 cell"), Word(0), absent, absent), {true, 2, true, 6, 1.0}},
+      {"8-cell", Old(absent, Text("8-cell"), absent, absent, absent), {true, 0, true, 6, 1.0}},
+      {"cube, cube 0", Old(absent, Text("cube"), Word(0), absent, absent), {true, 2, true, 6, 1.0}},
+      {"Hypercube, cube 0", Old(absent, Text("Hypercube"), Word(0), absent, absent), {true, 2, true, 6, 1.0}},
+      {"no shape, cube 0 as eight bytes", Old(absent, absent, Value(regQword, {0, 0, 0, 0, 0, 0, 0, 0}), absent, absent),
        {true, 0, true, 6, 1.0}},
       {"simplex past the text bound",
-       {absent, Value(regSz, [] {
-          std::vector<uint8_t> d(maxStoredTextSize + 1, 0);
-          const std::string name = "simplex";
-          std::copy(name.begin(), name.end(), d.begin());
-          return d;
-        }()),
-        Word(0), absent, absent},
+       Old(absent, Value(regSz, [] {
+             std::vector<uint8_t> d(maxStoredTextSize + 1, 0);
+             const std::string name = "simplex";
+             std::copy(name.begin(), name.end(), d.begin());
+             return d;
+           }()),
+           Word(0), absent, absent),
        {true, 2, true, 6, 1.0}},
   };
   for (const auto& c : cases) {

@@ -128,7 +128,7 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       const std::vector<const TSettingRow*> rows = ChangedRows(a.count("arg-set") ? a["arg-set"] : a["arg-unset"]);
       if (rows.empty()) continue;  // not a visual setting (the frame rate)
       ASSERT_EQ(rows.size(), 1u);
-      EXPECT_EQ(rows[0]->type, TSettingType::Flag);
+      EXPECT_EQ(rows[0]->kind, &flagKind);
       ++reached[rows[0]];
     } else if (control.tag == "option" && control.select != "shape") {
       const auto& rows = a.count("arg-set") ? ChangedRows(a["arg-set"]) : std::vector<const TSettingRow*>{};
@@ -138,9 +138,9 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       }
       ASSERT_EQ(rows.size(), 1u);
       const TSettingRow& row = *rows[0];
-      EXPECT_EQ(row.type, TSettingType::Choice);
+      EXPECT_EQ(row.kind, &choiceKind);
       const int32_t value = SettingValue(row, Parse(a["arg-set"]));
-      EXPECT_EQ(a["id"], row.words[value - row.minValue]);
+      EXPECT_EQ(a["id"], row.words[value - row.minValue].word);
       EXPECT_EQ(a["arg-set"], std::string("--") + row.option + " " + a["id"]);
       ++reached[&row];
     } else if (control.tag == "number") {
@@ -174,14 +174,14 @@ TEST(ManualPage, DescribesEverySettingsOptionWithItsWordsDefaultAndRange) {
     EXPECT_NE(paragraph, "") << "not described";
     EXPECT_NE(synopsis.find(std::string("--") + option.name), std::string::npos) << "not in the synopsis";
     const TSettingRow& row = *option.row;
-    if (row.type == TSettingType::Index) {
+    if (row.kind == &indexKind) {
       for (int32_t value : {row.minValue, row.maxValue, row.defaultValue}) {
         EXPECT_TRUE(std::regex_search(paragraph, std::regex("\\b" + std::to_string(value) + "\\b"))) << value;
       }
     }
     // The spelling that gives the default says so.
     const bool givesDefault = option.takesValue || option.fixedValue == row.defaultValue;
-    if (row.type == TSettingType::Flag && givesDefault) {
+    if (row.kind == &flagKind && givesDefault) {
       EXPECT_NE(paragraph.find("default"), std::string::npos);
     }
   }

@@ -1,6 +1,6 @@
 """The release files in dist/ (scripts/release.sh), checked as a user gets them: the checksums
-hold; the web zip's folder, served as it is by a static server, runs the page in headless
-Chromium; the zip holds the two savers, stripped (the build folder keeps them whole), and the two
+hold; the web zip's folder, opened as a file and served as it is by a static server, runs the
+page in headless Chromium, and its manifests for the wallpaper programs name its files; the zip holds the two savers, stripped (the build folder keeps them whole), and the two
 texts with CRLF line ends, and its own Vornix.scr draws the start picture under Wine; the Debian
 package holds the files where xscreensaver and Debian look, depends on the shared libraries the
 program links, and its program is hardened and, unpacked into a scratch root, passes the daemon
@@ -12,6 +12,7 @@ Usage: test_release.py [unittest options]
   VORNIX_BUILD  the build folder (default build/ in the source tree), whose wine32 prefix it uses
 Run as root, like the daemon test it runs (scripts/test.sh does)."""
 
+import json
 import os
 import pathlib
 import re
@@ -115,19 +116,33 @@ class ReleaseTest(unittest.TestCase):
                 capture_output=True, text=True, timeout=600)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
-    def test_the_web_zips_folder_served_as_it_is_runs_the_page(self):
+    def test_the_web_zips_folder_runs_as_a_file_and_served_with_what_wallpaper_programs_read(self):
         folder_name = f"Vornix-{version()}-web"
         with zipfile.ZipFile(self.web) as z:
             self.assertEqual(sorted(z.namelist()), sorted(f"{folder_name}/{name}" for name in (
-                "", "index.html", "vornix-page.js", "vornix-panel.js", "vornix-shape-file.js", "vornix.css", "vornix.js", "vornix.wasm", "LICENSE.txt")))
+                "", "index.html", "vornix-page.js", "vornix-panel.js", "vornix-wake.js", "vornix-offline.js",
+                "vornix-shape-file.js",
+                "vornix.css", "vornix.js", "manifest.webmanifest", "vornix-192.png", "vornix-512.png",
+                "project.json", "LivelyInfo.json", "preview.gif", "README.txt", "LICENSE.txt")))
+            for text in ("README.txt", "LICENSE.txt"):
+                self.assertIn(b"\r\n", z.read(f"{folder_name}/{text}"), text)
+            # The fields the wallpaper programs document: a title, the page, its kind and a preview.
+            engine = json.loads(z.read(f"{folder_name}/project.json"))
+            self.assertEqual((engine["title"], engine["type"], engine["file"]), ("Vornix", "web", "index.html"))
+            lively = json.loads(z.read(f"{folder_name}/LivelyInfo.json"))
+            self.assertEqual((lively["Title"], lively["Type"], lively["FileName"], lively["AppVersion"]),
+                             ("Vornix", 1, "index.html", version()))
+            for picture in (engine["preview"], lively["Preview"], lively["Thumbnail"]):
+                self.assertTrue(z.read(f"{folder_name}/{picture}").startswith(b"GIF8"), picture)
             with tempfile.TemporaryDirectory() as folder:
                 z.extractall(folder)
+                site = pathlib.Path(folder, folder_name)
                 sys.path.insert(0, str(SOURCE / "tests" / "web"))
                 import chromium
-                with chromium.StaticServer(pathlib.Path(folder, folder_name)) as server, \
-                        chromium.Browser(320, 240) as browser:
-                    browser.open(server.url)
-                    browser.wait_for("vornixPage.ticks > 10")
+                with chromium.StaticServer(site) as server, chromium.Browser(320, 240) as browser:
+                    for address in (server.url, (site / "index.html").as_uri()):
+                        browser.open(address)
+                        browser.wait_for("vornixPage.ticks > 10")
                     self.assertEqual(browser.console, [])
 
     def test_the_package_holds_the_files_and_depends_on_the_libraries(self):

@@ -161,8 +161,8 @@ void SceneTest::SetUp() {
   platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
   SetPlatform(&platform);
   windowList.clear();
-  scene.seeThrough = scene.depthColours = scene.keepProportions = false;
-  scene.parallel4d = scene.parallel3d = scene.scaledLines = false;
+  scene.seeThrough = scene.keepProportions = scene.parallel4d = scene.parallel3d = false;
+  scene.depthColours = scene.scaledLines = 0;
   scene.dragging = false;  // a drag a test left pressed
   Setup(0);
 }

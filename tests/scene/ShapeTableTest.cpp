@@ -23,10 +23,9 @@ TEST(ShapeTable, WordsAndLabelsNameOneShapeEach) {
       }
     }
     EXPECT_TRUE(labels.insert(row.label).second) << "twice: " << row.label;
-    EXPECT_EQ(ShapeNumber(row.word), shape);
   }
-  EXPECT_EQ(ShapeNumber("hypercube"), -1);  // an alias is the command line's only
-  EXPECT_EQ(ShapeNumber("sphere"), -1);
+  EXPECT_STREQ(shapeTable[hypercubeShape].word, "cube");
+  EXPECT_STREQ(shapeTable[simplexShape].word, "simplex");
   EXPECT_STREQ(ShapeRow(shapeCount).word, "cube");
   EXPECT_STREQ(ShapeRow(-1).word, "cube");
 }

@@ -22,7 +22,8 @@ TEST(TileMask, ALongDiagonalSetsABandAlongItNotItsBox) {
   EXPECT_FALSE(mask.Covers(1700, 200));  // inside the box, far from the line
 }
 
-TEST(TileMask, RectanglesCoverExactlyTheSetTilesAndDoNotOverlap) {
+// Rects and Bands both cover exactly the set tiles, without overlap; Bands in X's YXBanded form.
+TEST(TileMask, RectanglesAndBandsCoverExactlyTheSetTilesAndDoNotOverlap) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int32_t> x(0, 236), y(0, 99);
   // A client whose size is not a multiple of the tile size, away from the origin.
@@ -31,28 +32,58 @@ TEST(TileMask, RectanglesCoverExactlyTheSetTilesAndDoNotOverlap) {
     TTileMask mask;
     mask.Reset(area, 16);
     for (int i = 0; i < 1 + round % 5; ++i) mask.AddSegment({x(random), y(random)}, {x(random), y(random)});
-    std::vector<int> hits(static_cast<size_t>(area.right) * area.bottom, 0);
-    double covered = 0.0;
-    for (const TIntRect& r : mask.Rects()) {
-      ASSERT_LT(r.left, r.right);
-      ASSERT_LT(r.top, r.bottom);
-      ASSERT_GE(r.left, area.left);
-      ASSERT_GE(r.top, area.top);
-      ASSERT_LE(r.right, area.right);
-      ASSERT_LE(r.bottom, area.bottom);
-      covered += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
-      for (int32_t py = r.top; py < r.bottom; ++py) {
-        for (int32_t px = r.left; px < r.right; ++px) ++hits[static_cast<size_t>(py) * area.right + px];
+    for (const bool banded : {false, true}) {
+      const std::vector<TIntRect> rects = banded ? mask.Bands() : mask.Rects();
+      std::vector<int> hits(static_cast<size_t>(area.right) * area.bottom, 0);
+      double covered = 0.0;
+      for (size_t k = 0; k < rects.size(); ++k) {
+        const TIntRect& r = rects[k];
+        ASSERT_LT(r.left, r.right);
+        ASSERT_LT(r.top, r.bottom);
+        ASSERT_GE(r.left, area.left);
+        ASSERT_GE(r.top, area.top);
+        ASSERT_LE(r.right, area.right);
+        ASSERT_LE(r.bottom, area.bottom);
+        if (banded && k > 0) {
+          const TIntRect& before = rects[k - 1];
+          if (before.top == r.top) {  // in one band: the same rows, left to right, apart
+            ASSERT_EQ(before.bottom, r.bottom);
+            ASSERT_LT(before.right, r.left);
+          } else {
+            ASSERT_LE(before.bottom, r.top);
+          }
+        }
+        covered += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+        for (int32_t py = r.top; py < r.bottom; ++py) {
+          for (int32_t px = r.left; px < r.right; ++px) ++hits[static_cast<size_t>(py) * area.right + px];
+        }
       }
-    }
-    for (int32_t py = area.top; py < area.bottom; ++py) {
-      for (int32_t px = area.left; px < area.right; ++px) {
-        ASSERT_EQ(hits[static_cast<size_t>(py) * area.right + px], mask.Covers(px, py) ? 1 : 0)
-            << px << "," << py;
+      for (int32_t py = area.top; py < area.bottom; ++py) {
+        for (int32_t px = area.left; px < area.right; ++px) {
+          ASSERT_EQ(hits[static_cast<size_t>(py) * area.right + px], mask.Covers(px, py) ? 1 : 0)
+              << px << "," << py << (banded ? " in the bands" : "");
+        }
       }
+      const double area2 = static_cast<double>(area.right - area.left) * (area.bottom - area.top);
+      EXPECT_DOUBLE_EQ(mask.Share(), covered / area2);
     }
-    const double area2 = static_cast<double>(area.right - area.left) * (area.bottom - area.top);
-    EXPECT_DOUBLE_EQ(mask.Share(), covered / area2);
+  }
+}
+
+TEST(TileMask, RowsWithTheSameRunsMakeOneBand) {
+  TTileMask mask;
+  mask.Reset({0, 0, 100, 100}, 10);
+  mask.AddSegment({15, 5}, {15, 45});  // column 1 of rows 0 to 4, with its margin
+  mask.AddSegment({65, 5}, {65, 45});
+  const std::vector<TIntRect>& bands = mask.Bands();
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].left, 10);
+  EXPECT_EQ(bands[0].right, 20);
+  EXPECT_EQ(bands[1].left, 60);
+  EXPECT_EQ(bands[1].right, 70);
+  for (const TIntRect& r : bands) {
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.bottom, 50);
   }
 }
 

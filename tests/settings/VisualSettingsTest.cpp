@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RegistryTestSupport.h"
+#include "input/ShapeWord.h"
 #include "scene/Scene.h"
 #include "settings/SettingsStore.h"
 #include "settings/VisualSettings.h"
@@ -127,8 +128,8 @@ TEST_F(VisualSettingsTest, ShapeNamesRoundTrip) {
                {4, "24-cell", 4},  {5, "600-cell", 5}, {6, "120-cell", 6}, {7, "cube", 0},
                {-1, "cube", 0}};
   for (const auto& c : cases) {
-    EXPECT_STREQ(ShapeSettingName(c.shape), c.name) << c.shape;
-    StoreWriteString("shape", ShapeSettingName(c.shape));
+    EXPECT_STREQ(ShapeWord(c.shape), c.name) << c.shape;
+    StoreWriteString("shape", ShapeWord(c.shape));
     scene.shape = 99;
     ReadVisualSettings();
     EXPECT_EQ(scene.shape, c.readBack) << c.shape;

@@ -77,8 +77,9 @@ TEST(RenderOptions, BadArgumentsAreNamedInTheMessage) {
       {{"--ticks", "10", "--write", "1-20:5"}, "tick 20 lies beyond the 10 ticks"},
       {{"--opaque=yes"}, "takes no value"},
       {{"--out", ""}, "is not a folder"},
-      {{"--frobnicate"}, "unknown option \"--frobnicate\""},
-      {{"frames"}, "unknown option \"frames\""},
+      {{"--frobnicate"}, "unknown or ambiguous option \"--frobnicate\""},
+      {{"-s", "5"}, "unknown or ambiguous option \"-s\""},  // size, shape, speed-index, stretch
+      {{"frames"}, "unexpected argument \"frames\""},
   };
   for (const auto& c : cases) {
     TRenderOptions options;

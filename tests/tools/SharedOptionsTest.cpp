@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/SpeedTable.h"
 #include "tools/render/RenderOptions.h"
 #include "x11/SaverOptions.h"
 
@@ -47,8 +48,11 @@ TEST(SharedOptions, BothProgramsReadTheSameSettingsFromTheSameWords) {
       {"--shape simplex --wireframe --3d off --speed-index 20", {false, 2, false, 20, 30.0}},
       {"-shape 600-cell -wireframe -3d off -speed-index 0", {false, 5, false, 0, 0.0}},
       {"--shape=hypercube -3d=on --speed-index=11 --opaque", {true, 0, true, 11, 6.0}},
+      {"--shape Hypercube --shape=SIMPLEX", {true, 2, true, 6, 1.0}},
       {"--no-3d -no-3d --3d on -wireframe -opaque", {true, 0, true, 6, 1.0}},
       {"-no-3d -shape brick -shape 120-cell", {true, 6, false, 6, 1.0}},
+      // A prefix no other option shares is the option, in both.
+      {"--wire --shap brick -speed 3 --op", {true, 1, true, 3, SpeedTable[3]}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -67,8 +71,9 @@ TEST(SharedOptions, BothProgramsReadTheSameSettingsFromTheSameWords) {
 }
 
 TEST(SharedOptions, BothProgramsRefuseTheSameBadValuesWithTheSameMessage) {
-  for (const char* line : {"--shape Cube", "-shape=sphere", "--3d yes", "-3d 1", "--speed-index 21",
-                           "-speed-index=-1", "--shape", "-3d"}) {
+  for (const char* line : {"--shape Cub", "-shape=sphere", "--3d yes", "-3d 1", "--speed-index 21",
+                           "-speed-index=-1", "--shape", "-3d", "--s brick", "--opaque=on", "stray", "-- x",
+                           "--bogus", "-"}) {
     SCOPED_TRACE(line);
     TVisualSettings saver, render;
     std::string saverError, renderError;

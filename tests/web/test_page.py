@@ -40,7 +40,7 @@ def rendered(width, height, tick, shape="cube", opaque="on", rotate3d="on", spee
 
 
 def require_builds():
-    for path in (SITE / "index.html", SITE / "vornix.wasm", RENDER):
+    for path in (SITE / "index.html", SITE / "vornix.js", RENDER):
         if not path.exists():
             raise unittest.SkipTest(f"{path} is missing: build the web and native presets first")
 

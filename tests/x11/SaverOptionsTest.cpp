@@ -102,7 +102,7 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
       {"-x", "unknown or ambiguous option \"-x\" (see --help)"},
       {"--shape", "--shape needs a value"},
       {"-shape sphere", "-shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
-      {"-shape Cube", "-shape: \"Cube\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
+      {"-shape Cub", "-shape: \"Cub\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"--shape=sphere", "--shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
       {"-3d yes", "-3d: \"yes\" is not on or off"},
       {"--no-3d off", "unexpected argument \"off\" (see --help)"},

@@ -196,7 +196,7 @@ void BM_FrameTickLooks(benchmark::State& state) {
 void LooksAndShapes(benchmark::internal::Benchmark* b) {
   for (int shape : {0, 4, 5, 6}) {
     for (int look = 0; look < 5; ++look) b->Args({shape, look, 0});
-    for (int look : {3, 5}) b->Args({shape, look, 1});
+    for (int look : {0, 1, 3, 5}) b->Args({shape, look, 1});
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "input/Decimal.h"
+#include "input/OptionGrammar.h"
 #include "input/SettingOptions.h"
 
 namespace {
@@ -32,7 +33,7 @@ const char* RenderUsage() {
   static const std::string usage =
       "usage: vornix-render [options]\n"
       "Runs the saver's frame tick for one virtual window and writes frames as PNG files.\n"
-      "Options take one dash or two.\n" +
+      "Options take one dash or two, and may be shortened to a prefix no other shares.\n" +
       SettingUsage() +
       "  --size WxH                  window size in pixels (default 800x600)\n"
       "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
@@ -88,66 +89,37 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
                         std::string& error) {
   std::string writeList;
   bool writeGiven = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    // The option as written up to its "=" names it in messages; its name is that without dashes.
-    std::string written = args[i];
-    std::string value;
-    bool hasValue = false;
-    const size_t equals = written.find('=');
-    if (written.size() > 1 && written[0] == '-' && equals != std::string::npos) {
-      value = written.substr(equals + 1);
-      written = written.substr(0, equals);
-      hasValue = true;
-    }
-    const size_t dashes = written.rfind("--", 0) == 0 ? 2 : written.rfind('-', 0) == 0 ? 1 : 0;
-    const std::string name = dashes ? written.substr(dashes) : std::string();
-    auto takeValue = [&]() {
-      if (hasValue) return true;
-      if (i + 1 >= args.size()) {
-        error = written + " needs a value";
-        return false;
-      }
-      value = args[++i];
-      return true;
-    };
+  enum : int { OptHelp, OptSize, OptTicks, OptWrite, OptOut };
+  const std::vector<TOwnOption> own = {
+      {"help", false, OptHelp}, {"h", false, OptHelp},    {"size", true, OptSize},
+      {"ticks", true, OptTicks}, {"write", true, OptWrite}, {"out", true, OptOut},
+  };
+  const auto apply = [&](int id, const std::string& written, const char* given, std::string& message) {
+    const std::string value = given ? given : "";
     auto bad = [&](const char* what) {
-      error = written + ": \"" + value + "\" is not " + what;
+      message = written + ": \"" + value + "\" is not " + what;
       return false;
     };
-
-    if (const TSettingOption* setting = FindSettingOption(name)) {
-      if (setting->takesValue) {
-        if (!takeValue()) return false;
-      } else if (hasValue) {
-        return bad("expected (the option takes no value)");
-      }
-      if (!ApplySettingOption(*setting, setting->takesValue ? value.c_str() : nullptr, written, options, error)) {
-        return false;
-      }
-    } else if (name == "help" || name == "h") {
-      options.help = true;
-    } else if (name == "size") {
-      if (!takeValue()) return false;
-      if (!ParseSize(value, options.width, options.height)) {
-        return bad("a size WxH with both sides from 1 to 16384");
-      }
-    } else if (name == "ticks") {
-      if (!takeValue()) return false;
-      if (!ParseInt(value, 1, maxTicks, options.ticks))
-        return bad("a tick count from 1 to 1000000");
-    } else if (name == "write") {
-      if (!takeValue()) return false;
-      writeList = value;
-      writeGiven = true;
-    } else if (name == "out") {
-      if (!takeValue()) return false;
-      if (value.empty()) return bad("a folder");
-      options.outDir = value;
-    } else {
-      error = "unknown option \"" + args[i] + "\" (see --help)";
-      return false;
+    switch (id) {
+      case OptHelp:
+        options.help = true;
+        return true;
+      case OptSize:
+        return ParseSize(value, options.width, options.height) || bad("a size WxH with both sides from 1 to 16384");
+      case OptTicks:
+        return ParseInt(value, 1, maxTicks, options.ticks) || bad("a tick count from 1 to 1000000");
+      case OptWrite:
+        writeList = value;
+        writeGiven = true;
+        return true;
+      case OptOut:
+        if (value.empty()) return bad("a folder");
+        options.outDir = value;
+        return true;
     }
-  }
+    return false;
+  };
+  if (!ReadOptions(args, own, options, apply, error)) return false;
 
   if (writeGiven) return ParseTickList(writeList, options.ticks, options.writeTicks, error);
   options.writeTicks.clear();

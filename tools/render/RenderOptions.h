@@ -17,8 +17,8 @@ struct TRenderOptions : TVisualSettings {
   bool help = false;
 };
 
-// Parses the arguments that follow the program name; every option takes one dash or two, and a
-// value after a space or an "=". On a bad argument returns false and sets error to a one-line
+// Parses the arguments that follow the program name by vornix's grammar (input/OptionGrammar.h):
+// every option takes one dash or two, a value after a space or an "=", and may be shortened. On a bad argument returns false and sets error to a one-line
 // message naming it.
 bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& options,
                         std::string& error);

@@ -5,7 +5,7 @@
 
 #include "scene/Scene.h"
 #include "scene/SpeedTable.h"
-#include "scene/SteeringKeys.h"
+#include "input/SteeringKeys.h"
 
 namespace {
 

@@ -1,0 +1,41 @@
+#include "input/SettingChange.h"
+
+#include "scene/Scene.h"
+#include "scene/SceneSetup.h"
+#include "scene/ShapeTour.h"
+#include "scene/WindowRecord.h"
+
+namespace {
+
+void (*sceneRebuild)() = SetupScene;
+
+void DoEffects(uint8_t effects) {
+  // A new scene is the settings' own: a tour's pick ends, and its period starts again.
+  if (effects & TSettingEffect::newScene) {
+    EndShapeTour();
+    sceneRebuild();
+  }
+  for (const auto& window : windowList) {
+    if (!window) continue;
+    if (effects & TSettingEffect::newCamera) SetUpWindowCamera(*window);
+    // A still preview (speed 0, no 3D rotation) draws no new frame by itself; the next tick must.
+    if (effects & TSettingEffect::redraw) window->needsRedraw = true;
+  }
+}
+
+}  // namespace
+
+void ChangeSetting(const TSettingRow& row, int32_t value, TSpeedDirection direction) {
+  SetSetting(row, value, scene, direction == TSpeedDirection::Forward ? 1.0 : scene.direction);
+  DoEffects(row.effects);
+  WakeWindows();
+}
+
+void ToggleSetting(const TSettingRow& row) { ChangeSetting(row, SettingValue(row, scene) ? 0 : 1); }
+
+void ReverseDirection() {
+  scene.direction = -scene.direction;
+  ChangeSetting(SettingRow("speed"), scene.speedIndex);
+}
+
+void SetSceneRebuild(void (*rebuild)()) { sceneRebuild = rebuild ? rebuild : SetupScene; }

@@ -1,0 +1,89 @@
+// The one change path: each row's effects on the windows, the speed it derives, the scene built
+// again for a shape, and the windows woken every time.
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "input/SettingChange.h"
+#include "input/SteeringKeys.h"
+#include "scene/Scene.h"
+#include "scene/SpeedTable.h"
+
+namespace {
+
+int rebuilds = 0;
+void CountRebuild() { ++rebuilds; }
+
+class SettingChange : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    window = boost::shared_ptr<TRecordingWindow>(new TRecordingWindow(0));
+    windowList = {window};
+    rebuilds = 0;
+    SetSceneRebuild(CountRebuild);
+  }
+  void TearDown() override {
+    SetSceneRebuild(nullptr);
+    scene.direction = 1.0;
+    SceneTest::TearDown();
+  }
+  boost::shared_ptr<TRecordingWindow> window;
+};
+
+TEST_F(SettingChange, EachRowDoesWhatItDeclaresAndWakesTheWindows) {
+  const struct {
+    const char* name;
+    int32_t value;
+    bool redraw, camera, rebuild;
+  } cases[] = {
+      {"opaque", 0, true, false, false},      {"3d", 1, false, false, false},
+      {"speed", 3, false, false, false},      {"transparent", 1, true, true, false},
+      {"colours", 1, true, true, false},      {"proportions", 1, true, true, false},
+      {"parallel4d", 1, true, true, false},   {"parallel3d", 1, true, true, false},
+      {"lineweight", 1, true, true, false},   {"shape", 4, false, false, true},
+      {"shape", 4, false, false, true},  // the shape already chosen is built again
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TSettingRow& row = *FindSettingRow(c.name);
+    window->needsRedraw = false;
+    const int cameras = window->cameraSetUps, wakes = window->wakes, built = rebuilds;
+    ChangeSetting(row, c.value);
+    EXPECT_EQ(SettingValue(row, scene), c.value);
+    EXPECT_EQ(window->needsRedraw, c.redraw);
+    EXPECT_EQ(window->cameraSetUps - cameras, c.camera ? 1 : 0);
+    EXPECT_EQ(rebuilds - built, c.rebuild ? 1 : 0);
+    EXPECT_GE(window->wakes - wakes, 1);
+  }
+}
+
+// The speed follows the index and the direction the B key chose; the slider's is forward.
+TEST_F(SettingChange, TheSpeedIsTheIndexsInTheDirectionUnlessForward) {
+  const TSettingRow& speed = SettingRow("speed");
+  ChangeSetting(speed, 11);
+  EXPECT_DOUBLE_EQ(scene.speed, SpeedTable[11]);
+  ReverseDirection();
+  EXPECT_DOUBLE_EQ(scene.direction, -1.0);
+  EXPECT_DOUBLE_EQ(scene.speed, -SpeedTable[11]);
+  ChangeSetting(speed, 9);
+  EXPECT_DOUBLE_EQ(scene.speed, -SpeedTable[9]);
+  ChangeSetting(speed, 9, TSpeedDirection::Forward);
+  EXPECT_DOUBLE_EQ(scene.speed, SpeedTable[9]);
+  EXPECT_DOUBLE_EQ(scene.direction, -1.0);
+}
+
+// A key that turns a setting over takes the same path, effects and all.
+TEST_F(SettingChange, AKeysSettingTakesThePathToo) {
+  scene.opaque = true;
+  window->needsRedraw = false;
+  EXPECT_EQ(SteeringKeyRow('O'), &SettingRow("opaque"));
+  EXPECT_TRUE(ApplySteeringKey('O'));
+  EXPECT_FALSE(scene.opaque);
+  EXPECT_TRUE(window->needsRedraw);
+  const int cameras = window->cameraSetUps;
+  EXPECT_TRUE(ApplySteeringKey('G'));
+  EXPECT_EQ(window->cameraSetUps, cameras + 1);
+  EXPECT_EQ(SteeringKeyRow('H'), nullptr);  // the hold is motion, not a setting
+}
+
+}  // namespace
