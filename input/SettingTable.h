@@ -153,6 +153,9 @@ inline constexpr TSettingRow settingTable[] = {
         .OnChange(TSettingEffect::newCamera),
     ChoiceRow("lineweight", &TVisualSettings::scaledLines, "line-weight", lineWeightWords, "Line weight", "pens as they are or widened")
         .OnChange(TSettingEffect::newCamera),
+    IndexRow("tour", &TVisualSettings::tourMinutes, 61, "tour", "New shape every", "never", "60 minutes",
+             "a number of minutes", "minutes between shapes, every shape in turn; 0 never")
+        .OnChange(TSettingEffect::newScene),
 };
 
 inline constexpr size_t settingCount = std::size(settingTable);

@@ -7,6 +7,7 @@
 
 #include "input/ShapeFile.h"
 #include "scene/FileShape.h"
+#include "scene/SceneSetup.h"
 
 std::string FileNameOf(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
@@ -37,4 +38,12 @@ std::string LoadShapeFile(const std::string& path) {
   if (in.bad()) return "the file cannot be read";
   bytes.resize(static_cast<size_t>(in.gcount()));
   return UseShapeFileBytes(bytes, FileNameOf(path));
+}
+
+std::string SetupSceneWithShapeFile(const std::string& path) {
+  std::string reason = LoadShapeFile(path);
+  SetupScene();
+  if (reason.empty()) reason = FileShapeFailure();
+  if (reason.empty()) return "";
+  return "the shape file \"" + path + "\" makes no shape: " + reason + "; the chosen shape is shown instead";
 }

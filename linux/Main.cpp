@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "input/ShapeFileLoad.h"
 #include "linux/EventLoop.h"
 #include "linux/StopSignals.h"
 #include "scene/Pens.h"
@@ -89,10 +90,12 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
   return true;
 }
 
-// As the Windows saver starts: the settings into the scene and the scene set up.
+// As the Windows saver starts: the settings into the scene and the scene set up. A shape file
+// that makes no shape is said so, and the chosen shape shown.
 void SetUpScene(const TSaverOptions& options) {
   static_cast<TVisualSettings&>(scene) = options;
-  SetupScene();
+  const std::string problem = SetupSceneWithShapeFile(options.shapeFile);
+  if (!problem.empty()) std::fprintf(stderr, "vornix: %s\n", problem.c_str());
 }
 
 int Run(const TSaverOptions& options, const TTargetChoice& choice) {

@@ -6,6 +6,7 @@
 
 #include "input/Decimal.h"
 #include "input/OptionGrammar.h"
+#include "input/ShapeFileLoad.h"
 #include "input/SettingOptions.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr uint32_t maxDelay = 10000000;
 
 // The program's own options; the settings' are the grammar's (input/OptionGrammar.h).
 enum : int { OptRoot = 1, OptWindowId, OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay,
-             OptVisual, OptInstall, OptMono, OptHelp, OptVersion };
+             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptShapeFile };
 
 const std::vector<TOwnOption> ownOptions = {
     {"root", false, OptRoot},
@@ -32,6 +33,7 @@ const std::vector<TOwnOption> ownOptions = {
     {"mono", false, OptMono},
     {"help", false, OptHelp},
     {"version", false, OptVersion},
+    {shapeFileOption, true, OptShapeFile},
 };
 
 bool ParseGeometry(std::string_view text, int32_t& width, int32_t& height) {
@@ -82,6 +84,10 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
     case OptVisual:
       return ParseVisualRequest(argument, options.visual) ||
              bad("a visual (default, best, a class such as TrueColor, or an id)");
+    case OptShapeFile:
+      if (!*argument) return bad("a file's path");
+      options.shapeFile = argument;
+      return true;
     case OptInstall:
     case OptMono:
       return true;
@@ -138,7 +144,7 @@ const char* SaverUsage() {
   static const std::string usage =
       "usage: vornix [options]\n"
       "Shows a four-dimensional polytope turning. Options take one dash or two.\n" +
-      SettingUsage() +
+      SettingUsage() + shapeFileUsage +
       "  --fps | --no-fps            a frame-rate line in the top left corner, or none (default)\n"
       "  --delay N                   microseconds between frames (default 20000)\n"
       "  --root                      draw on the root window (or the virtual root)\n"

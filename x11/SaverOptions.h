@@ -23,6 +23,7 @@ struct TSaverOptions : TVisualSettings {
   int32_t delay = 20000;
   bool showFps = false;    // a frame-rate line over the picture
   std::string display;     // the X display to use; empty for $DISPLAY
+  std::string shapeFile;   // a shape file's path (input/ShapeFileLoad.h); empty for none
   TVisualRequest visual;   // for the program's own window
   bool help = false;
   bool version = false;

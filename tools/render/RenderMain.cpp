@@ -13,6 +13,7 @@
 #include "raster/RasterWindow.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
+#include "input/ShapeFileLoad.h"
 #include "scene/SceneSetup.h"
 #include "tools/render/PngFile.h"
 #include "tools/render/RenderOptions.h"
@@ -48,7 +49,8 @@ int Run(const TRenderOptions& options) {
 
   // As the saver starts: settings into the scene, the scene set up, then the window.
   static_cast<TVisualSettings&>(scene) = options;
-  SetupScene();
+  const std::string problem = SetupSceneWithShapeFile(options.shapeFile);
+  if (!problem.empty()) std::fprintf(stderr, "vornix-render: %s\n", problem.c_str());
   auto window = boost::make_shared<TRasterWindow>(0, options.width, options.height);
   windowList.push_back(window);
   SetUpWindowCamera(*window);

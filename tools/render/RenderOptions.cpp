@@ -6,6 +6,7 @@
 
 #include "input/Decimal.h"
 #include "input/OptionGrammar.h"
+#include "input/ShapeFileLoad.h"
 #include "input/SettingOptions.h"
 
 namespace {
@@ -34,7 +35,7 @@ const char* RenderUsage() {
       "usage: vornix-render [options]\n"
       "Runs the saver's frame tick for one virtual window and writes frames as PNG files.\n"
       "Options take one dash or two, and may be shortened to a prefix no other shares.\n" +
-      SettingUsage() +
+      SettingUsage() + shapeFileUsage +
       "  --size WxH                  window size in pixels (default 800x600)\n"
       "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
       "  --write LIST                ticks to write, e.g. 1,5,10-20 or 1-600:10\n"
@@ -89,10 +90,11 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
                         std::string& error) {
   std::string writeList;
   bool writeGiven = false;
-  enum : int { OptHelp, OptSize, OptTicks, OptWrite, OptOut };
+  enum : int { OptHelp, OptSize, OptTicks, OptWrite, OptOut, OptShapeFile };
   const std::vector<TOwnOption> own = {
       {"help", false, OptHelp}, {"h", false, OptHelp},    {"size", true, OptSize},
       {"ticks", true, OptTicks}, {"write", true, OptWrite}, {"out", true, OptOut},
+      {shapeFileOption, true, OptShapeFile},
   };
   const auto apply = [&](int id, const std::string& written, const char* given, std::string& message) {
     const std::string value = given ? given : "";
@@ -111,6 +113,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
       case OptWrite:
         writeList = value;
         writeGiven = true;
+        return true;
+      case OptShapeFile:
+        if (value.empty()) return bad("a file's path");
+        options.shapeFile = value;
         return true;
       case OptOut:
         if (value.empty()) return bad("a folder");

@@ -14,6 +14,7 @@ struct TRenderOptions : TVisualSettings {
   int ticks = 60;
   std::vector<int> writeTicks;  // ascending, each from 1 to ticks
   std::string outDir = "out/frames";
+  std::string shapeFile;  // a shape file's path (input/ShapeFileLoad.h); empty for none
   bool help = false;
 };
 
