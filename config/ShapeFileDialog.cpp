@@ -26,8 +26,8 @@ bool AskForShapeFile(HWND owner, std::string& path) {
   return true;
 }
 
-void ShowShapeFileProblem(HWND owner, const std::string& path, const std::string& reason) {
-  const std::string text = "This file makes no shape:\r\n" + path + "\r\n\r\n" + reason +
-                           ".\r\n\r\nThe preview shows the shape chosen below instead.";
+void ShowShapeFileProblem(HWND owner, const std::string& problem) {
+  std::string text = problem + ".";
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   MessageBoxA(owner, text.c_str(), "Shape file", MB_OK | MB_ICONWARNING);
 }

@@ -9,6 +9,6 @@
 // to the file chosen, false (path untouched) when the user cancelled.
 bool AskForShapeFile(HWND owner, std::string& path);
 
-// Says why the file at path makes no shape (reason, from the reader or the hull) and that the
-// preview shows the chosen shape instead.
-void ShowShapeFileProblem(HWND owner, const std::string& path, const std::string& reason);
+// Shows problem, a line of SetupSceneWithShapeFile (input/ShapeFileLoad.h) that says why a file
+// makes no shape, in a message box.
+void ShowShapeFileProblem(HWND owner, const std::string& problem);

@@ -6,12 +6,18 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
+#include "config/ShapeFileDialog.h"
 #include "input/SettingChange.h"
+#include "input/ShapeFileLoad.h"
 #include "input/SettingTable.h"
 #include "resources/resource.h"
+#include "scene/FileShape.h"
 #include "scene/Scene.h"
 #include "scene/ShapeTable.h"
+#include "scene/ShapeTour.h"
+#include "scene/WindowRecord.h"
 #include "settings/VisualSettings.h"
 
 namespace {
@@ -22,6 +28,7 @@ static_assert(std::size(shapeButtons) == shapeCount, "a radio button on the Visu
 
 constexpr const TSettingRow& shapeRow = SettingRow("shape");
 constexpr const TSettingRow& speedRow = SettingRow("speed");
+constexpr const TSettingRow& tourRow = SettingRow("tour");
 
 // The page's check boxes, each showing its row's value (a Choice's: checked for its second word).
 struct TSettingBox {
@@ -43,6 +50,11 @@ UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
 bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 
+void ShowShapeFile(HWND page) {
+  const std::string& path = ShapeFilePath();
+  SetDlgItemTextA(page, IDC_SHAPE_FILE_NAME, path.empty() ? "none: the shape chosen above" : path.c_str());
+}
+
 BOOL OnInitDialog(HWND page) {
   // The preview window inside the monitor control has already loaded the settings.
   LoadVisualSettings();
@@ -55,7 +67,35 @@ BOOL OnInitDialog(HWND page) {
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedRow.maxValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETTICFREQ, 5, 0);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETPOS, TRUE, scene.speedIndex);
+  SendDlgItemMessageA(page, IDC_TOUR_UPDOWN, UDM_SETRANGE, 0, MAKELPARAM(tourRow.maxValue, tourRow.minValue));
+  SetDlgItemInt(page, IDC_TOUR_EDIT, static_cast<UINT>(scene.tourMinutes), FALSE);
+  ShowShapeFile(page);
   return TRUE;
+}
+
+// The minutes as typed, once they are a number in the tour's range.
+void OnTourEdit(HWND page) {
+  BOOL number = FALSE;
+  const UINT minutes = GetDlgItemInt(page, IDC_TOUR_EDIT, &number, FALSE);
+  if (number && minutes <= static_cast<UINT>(tourRow.maxValue) && static_cast<int32_t>(minutes) != scene.tourMinutes) {
+    ChangeSetting(tourRow, static_cast<int32_t>(minutes));
+  }
+}
+
+// A file chosen that makes no shape is said so, and the one before it stays.
+void OnShapeFileButton(HWND page) {
+  std::string path = ShapeFilePath();
+  if (!AskForShapeFile(page, path)) return;
+  EndShapeTour();
+  const std::string problem = SetupSceneWithShapeFile(path);
+  if (problem.empty()) {
+    ShapeFilePath() = path;
+  } else {
+    SetupSceneWithShapeFile(ShapeFilePath());
+  }
+  WakeWindows();
+  ShowShapeFile(page);
+  if (!problem.empty()) ShowShapeFileProblem(page, problem);
 }
 
 // Every change goes through the one change path, which shows it in the preview at once; a click
@@ -64,8 +104,14 @@ void OnClick(HWND page, int id) {
   for (const TSettingBox& box : settingBoxes) {
     if (box.id == id) return ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
   }
+  if (id == IDC_SHAPE_FILE) return OnShapeFileButton(page);
   const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
-  if (button != std::end(shapeButtons)) ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
+  if (button == std::end(shapeButtons)) return;
+  // A shape of the table takes the place of the file's.
+  ShapeFilePath().clear();
+  SetFileShape({}, "");
+  ShowShapeFile(page);
+  ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
 }
 
 // The slider sets a forward speed whatever the direction.
@@ -92,6 +138,7 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
       return OnInitDialog(page);
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(page, LOWORD(wParam));
+      if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == IDC_TOUR_EDIT) OnTourEdit(page);
       return TRUE;
     case WM_HSCROLL:
       return OnSlider(page, reinterpret_cast<HWND>(lParam));

@@ -3,16 +3,23 @@
 #include <cstdint>
 
 #include "input/SettingTable.h"
+#include "input/ShapeFileLoad.h"
 #include "input/StoredSettings.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "settings/SettingsStore.h"
+#include "win/Trace.h"
 
 namespace {
 
 uint32_t loadCount = 0;
 
 }  // namespace
+
+std::string& ShapeFilePath() {
+  static std::string path;
+  return path;
+}
 
 void ReadVisualSettings() {
   TStoredVisual stored;
@@ -38,11 +45,14 @@ void WriteVisualSettings() {
         break;
     }
   }
+  StoreWriteString(shapeFileStoredName, ShapeFilePath());
 }
 
 void LoadVisualSettings() {
   ++loadCount;
   if (loadCount > 1) return;
   ReadVisualSettings();
-  SetupScene();
+  ShapeFilePath() = StoreReadString(shapeFileStoredName, "");
+  const std::string problem = SetupSceneWithShapeFile(ShapeFilePath());
+  if (!problem.empty()) TraceLine(problem.c_str());
 }
