@@ -1,7 +1,7 @@
 #include "input/ShapeFileLoad.h"
 
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
@@ -30,13 +30,16 @@ std::string LoadShapeFile(const std::string& path) {
   if (!std::filesystem::exists(path, error)) return "there is no such file";
   if (!std::filesystem::is_regular_file(path, error)) return "it is not a file";
 #endif
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "the file cannot be opened";
+  // C's stdio rather than a stream, which would bring the locale's machinery into the savers.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return "the file cannot be opened";
   // One byte past the largest size, so that a larger file is known as such.
   std::string bytes(maxShapeFileBytes + 1, '\0');
-  in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return "the file cannot be read";
-  bytes.resize(static_cast<size_t>(in.gcount()));
+  const size_t read = std::fread(&bytes[0], 1, bytes.size(), file);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return "the file cannot be read";
+  bytes.resize(read);
   return UseShapeFileBytes(bytes, FileNameOf(path));
 }
 

@@ -104,6 +104,8 @@ void MarkCorners(const std::vector<THullFacet>& faces, std::vector<bool>& corner
 
 }  // namespace
 
+const char* const tooManyCells = "has too many cells";
+
 void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name) {
   const std::vector<THullPoint> points = HullPoints(vertices);
   const char* failure = LatticeFromHull(vertices, ConvexHull(points, HullTolerance(points)));

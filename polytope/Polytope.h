@@ -72,7 +72,7 @@ void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name);
 // stops: returns nullptr, or what failed ("has too many cells" past cellLimit facets, "hull
 // failed"...), and then the model is half built and must be built again before it is drawn.
 const char* BuildFromPoints(const std::vector<TMatrix>& points, size_t cellLimit);
-inline constexpr const char* tooManyCells = "has too many cells";  // BuildFromPoints' text, this very pointer
+extern const char* const tooManyCells;  // BuildFromPoints' text past cellLimit, this very pointer
 
 // The regular 4-polytopes beyond the cube and the simplex, every vertex at distance radius from
 // the origin, built from their vertices.
