@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vornix)
 set(CPACK_PACKAGE_VENDOR "the Vornix authors")
-set(CPACK_PACKAGE_CONTACT "${VORNIX_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${VORNIX_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four-dimensional polytope screen saver for xscreensaver")
 # The long description; CPack puts the summary line above it and indents it.

@@ -44,6 +44,17 @@ constexpr TSettingBox settingBoxes[] = {
     {IDC_PARALLEL4D, SettingRow("parallel4d")},
     {IDC_PARALLEL3D, SettingRow("parallel3d")},
     {IDC_SCALED_LINES, SettingRow("lineweight")},
+    {IDC_SMOOTH, SettingRow("smooth")},
+};
+
+// The page's menus, each item a value of its row, from its least, shown by the value's label.
+struct TSettingList {
+  int id;
+  const TSettingRow& row;
+};
+constexpr TSettingList settingLists[] = {
+    {IDC_MOTION, SettingRow("motion")},
+    {IDC_STEREO, SettingRow("stereo")},
 };
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
@@ -63,6 +74,16 @@ BOOL OnInitDialog(HWND page) {
     CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
   }
   for (const TSettingBox& box : settingBoxes) CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
+  for (const TSettingList& list : settingLists) {
+    for (int32_t v = list.row.minValue; v <= list.row.maxValue; ++v) {
+      // The label starts a line here: its first letter a capital.
+      char text[64];
+      lstrcpynA(text, list.row.words[v - list.row.minValue].label, sizeof text);
+      if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+      SendDlgItemMessageA(page, list.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    }
+    SendDlgItemMessageA(page, list.id, CB_SETCURSEL, SettingValue(list.row, scene) - list.row.minValue, 0);
+  }
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMIN, FALSE, speedRow.minValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedRow.maxValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETTICFREQ, 5, 0);
@@ -114,6 +135,17 @@ void OnClick(HWND page, int id) {
   ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
 }
 
+// A menu's new selection, through the same change path.
+void OnSelection(HWND page, int id) {
+  for (const TSettingList& list : settingLists) {
+    if (list.id != id) continue;
+    const auto index = SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0);
+    if (index >= 0 && index <= list.row.maxValue - list.row.minValue) {
+      ChangeSetting(list.row, list.row.minValue + static_cast<int32_t>(index));
+    }
+  }
+}
+
 // The slider sets a forward speed whatever the direction.
 BOOL OnSlider(HWND page, HWND slider) {
   if (slider != GetDlgItem(page, IDC_SPEED)) return FALSE;
@@ -139,6 +171,7 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(page, LOWORD(wParam));
       if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == IDC_TOUR_EDIT) OnTourEdit(page);
+      if (HIWORD(wParam) == CBN_SELCHANGE) OnSelection(page, LOWORD(wParam));
       return TRUE;
     case WM_HSCROLL:
       return OnSlider(page, reinterpret_cast<HWND>(lParam));

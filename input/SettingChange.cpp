@@ -34,11 +34,20 @@ void ChangeSetting(const TSettingRow& row, int32_t value, TSpeedDirection direct
   WakeWindows();
 }
 
-void ToggleSetting(const TSettingRow& row) { ChangeSetting(row, SettingValue(row, scene) ? 0 : 1); }
+void ToggleSetting(const TSettingRow& row) {
+  const int32_t value = SettingValue(row, scene);
+  ChangeSetting(row, value >= row.minValue && value < row.maxValue ? value + 1 : row.minValue);
+}
 
 void ReverseDirection() {
   scene.direction = -scene.direction;
   ChangeSetting(SettingRow("speed"), scene.speedIndex);
+}
+
+void StartScene(const TVisualSettings& settings) {
+  static_cast<TVisualSettings&>(scene) = settings;
+  SetSetting(SettingRow("speed"), scene.speedIndex, scene);
+  SetupScene();
 }
 
 void SetSceneRebuild(void (*rebuild)()) { sceneRebuild = rebuild ? rebuild : SetupScene; }

@@ -129,6 +129,12 @@ constexpr TSettingRow ChoiceRow(const char* storedName, int32_t TVisualSettings:
 
 inline constexpr TChoiceWord colourWords[] = {{"kind", "by kind of edge"}, {"depth", "by 4D depth"}};
 inline constexpr TChoiceWord lineWeightWords[] = {{"thin", "thin"}, {"scaled", "scaled to the screen"}};
+inline constexpr TChoiceWord motionWords[] = {
+    {"plane", "one plane at a time"}, {"double", "two planes at once (double rotation)"}, {"tumble", "all six planes (tumble)"}};
+inline constexpr TChoiceWord stereoWords[] = {{"off", "one picture"},
+                                              {"red-cyan", "red-cyan glasses"},
+                                              {"side-by-side", "side by side"},
+                                              {"cross-eyed", "side by side, crossed eyes"}};
 
 inline constexpr TSettingRow settingTable[] = {
     FlagRow("opaque", &TVisualSettings::opaque, "opaque", "wireframe", "Opaque faces", "shaded faces or the four-pen wireframe")
@@ -154,6 +160,14 @@ inline constexpr TSettingRow settingTable[] = {
         .OnChange(TSettingEffect::newCamera),
     ChoiceRow("lineweight", &TVisualSettings::scaledLines, "line-weight", lineWeightWords, "Line weight", "pens as they are or widened")
         .OnChange(TSettingEffect::newCamera),
+    ChoiceRow("motion", &TVisualSettings::motion, "motion", motionWords, "Motion",
+              "one plane at a time, two orthogonal planes at once or all six")
+        .OnChange(TSettingEffect::redraw),
+    ChoiceRow("stereo", &TVisualSettings::stereo, "stereo", stereoWords, "Stereo",
+              "two eyes' pictures: none, an anaglyph or two halves side by side")
+        .OnChange(TSettingEffect::newCamera),
+    FlagRow("smooth", &TVisualSettings::smooth, "smooth", "jagged", "Smooth lines", "lines and face edges antialiased")
+        .OnChange(TSettingEffect::redraw),
     IndexRow("tour", &TVisualSettings::tourMinutes, 61, "tour", "New shape every", "never", "60 minutes",
              "a number of minutes", "minutes between shapes, every shape in turn; 0 never")
         .OnChange(TSettingEffect::newTour),

@@ -7,6 +7,7 @@
 
 #include "input/ShapeFile.h"
 #include "scene/FileShape.h"
+#include "input/SettingChange.h"
 #include "scene/SceneSetup.h"
 
 std::string FileNameOf(const std::string& path) {
@@ -43,10 +44,22 @@ std::string LoadShapeFile(const std::string& path) {
   return UseShapeFileBytes(bytes, FileNameOf(path));
 }
 
-std::string SetupSceneWithShapeFile(const std::string& path) {
+namespace {
+
+// The file loaded, then the scene set up by setUp: what went wrong, for a user, or "".
+template <typename TSetUp>
+std::string WithShapeFile(const std::string& path, TSetUp setUp) {
   std::string reason = LoadShapeFile(path);
-  SetupScene();
+  setUp();
   if (reason.empty()) reason = FileShapeFailure();
   if (reason.empty()) return "";
   return "the shape file \"" + path + "\" makes no shape: " + reason + "; the chosen shape is shown instead";
+}
+
+}  // namespace
+
+std::string SetupSceneWithShapeFile(const std::string& path) { return WithShapeFile(path, SetupScene); }
+
+std::string StartSceneWithShapeFile(const TVisualSettings& settings, const std::string& path) {
+  return WithShapeFile(path, [&] { StartScene(settings); });
 }

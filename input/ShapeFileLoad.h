@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "scene/SceneSettings.h"
+
 // The path of the shape file is the one setting that is a text, which the setting table's rows
 // (numbers in TVisualSettings) do not hold: each program keeps it with its own options, under
 // these names.
@@ -25,3 +27,5 @@ std::string FileNameOf(const std::string& path);
 // The scene set up with the file at path as its shape (with none when path is empty): "" or, when
 // the file makes no shape and the chosen shape is shown instead, a line that says so for a user.
 std::string SetupSceneWithShapeFile(const std::string& path);
+// The same as a program starts, with all its settings (StartScene, input/SettingChange.h).
+std::string StartSceneWithShapeFile(const TVisualSettings& settings, const std::string& path);

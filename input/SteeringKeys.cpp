@@ -17,9 +17,8 @@ struct TSettingKey {
   const TSettingRow& row;
 };
 constexpr TSettingKey settingKeys[] = {
-    {'3', SettingRow("3d")},
-    {'G', SettingRow("colours")},
-    {'O', SettingRow("opaque")},
+    {'3', SettingRow("3d")},     {'A', SettingRow("smooth")},      {'E', SettingRow("stereo")},
+    {'G', SettingRow("colours")}, {'M', SettingRow("motion")},     {'O', SettingRow("opaque")},
     {'T', SettingRow("transparent")},
 };
 

@@ -18,15 +18,30 @@ add_custom_command(OUTPUT ${man_page}.gz
   COMMAND gzip -9nf ${man_page}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/vornix.6 VERBATIM)
 
-set(VORNIX_MAINTAINER "the Vornix authors <vornix@example.org>" CACHE STRING
-  "Maintainer of the Debian package: name and address")
+set(VORNIX_MAINTAINER "" CACHE STRING
+  "Maintainer of the Debian package, \"Name <address>\"; empty: the git user of the source tree")
+set(maintainer "${VORNIX_MAINTAINER}")
+if(maintainer STREQUAL "")
+  # Whoever builds the release from their clone maintains that package.
+  execute_process(COMMAND git config user.name WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE git_name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  execute_process(COMMAND git config user.email WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE git_email OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(git_name STREQUAL "" OR git_email STREQUAL "")
+    message(STATUS "No package maintainer: set VORNIX_MAINTAINER, or git's user.name and user.email")
+  else()
+    set(maintainer "${git_name} <${git_email}>")
+  endif()
+endif()
+# For the package's control file too (cmake/Packaging.cmake, in the top folder).
+set(VORNIX_PACKAGE_MAINTAINER "${maintainer}" CACHE INTERNAL "The Debian package's maintainer")
 # Debian's changelog of the package: one entry for the version, pointing to the project's own.
 string(TIMESTAMP changelog_date "%a, %d %b %Y 00:00:00 +0000" UTC)
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog)
 file(WRITE ${changelog}.in
   "vornix (@PROJECT_VERSION@) unstable; urgency=medium\n\n"
   "  * Release @PROJECT_VERSION@; CHANGELOG.md in the source archive lists the changes.\n\n"
-  " -- ${VORNIX_MAINTAINER}  ${changelog_date}\n")
+  " -- ${VORNIX_PACKAGE_MAINTAINER}  ${changelog_date}\n")
 configure_file(${changelog}.in ${changelog} @ONLY)
 add_custom_command(OUTPUT ${changelog}.gz
   COMMAND gzip -9nkf ${changelog}

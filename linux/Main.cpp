@@ -5,18 +5,20 @@
 #include <unistd.h>
 
 #include <boost/make_shared.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "input/ShapeFileLoad.h"
+#include "input/SettingChange.h"
 #include "linux/EventLoop.h"
 #include "linux/StopSignals.h"
 #include "scene/Pens.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
-#include "scene/SceneSetup.h"
 #include "x11/Display.h"
 #include "x11/SaverOptions.h"
 #include "x11/TargetChoice.h"
@@ -90,14 +92,6 @@ bool OpenTarget(Display* display, const TTargetChoice& choice, const TSaverOptio
   return true;
 }
 
-// As the Windows saver starts: the settings into the scene and the scene set up. A shape file
-// that makes no shape is said so, and the chosen shape shown.
-void SetUpScene(const TSaverOptions& options) {
-  static_cast<TVisualSettings&>(scene) = options;
-  const std::string problem = SetupSceneWithShapeFile(options.shapeFile);
-  if (!problem.empty()) std::fprintf(stderr, "vornix: %s\n", problem.c_str());
-}
-
 int Run(const TSaverOptions& options, const TTargetChoice& choice) {
   // First: a stop signal that comes while the program starts ends it as cleanly as a later one.
   InstallStopSignals();
@@ -117,7 +111,12 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
 
   TX11Platform platform(Platform(), d);
   SetPlatform(&platform);
-  SetUpScene(options);
+  // The tumble's rates, which only this program's options give.
+  std::copy(std::begin(options.tumbleRates), std::end(options.tumbleRates), scene.tumbleRates);
+  scene.tumbleRatesGiven = options.tumbleRatesGiven;
+  // A shape file that makes no shape is said so, and the chosen shape shown.
+  const std::string problem = StartSceneWithShapeFile(options, options.shapeFile);
+  if (!problem.empty()) std::fprintf(stderr, "vornix: %s\n", problem.c_str());
 
   int status = 0;
   {

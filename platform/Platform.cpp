@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include <cstdlib>
+
 namespace {
 TPlatformServices* installed = nullptr;
 }
@@ -11,3 +13,7 @@ TPlatformServices* SetPlatform(TPlatformServices* services) {
   installed = services;
   return previous;
 }
+
+void TCRuntimeRandom::SeedRandom(unsigned seed) { std::srand(seed); }
+
+int TCRuntimeRandom::Random15() { return std::rand() & 0x7FFF; }

@@ -19,6 +19,14 @@ class TPlatformServices {
   virtual std::string DebugLogPath() = 0;
 };
 
+// Both builds' binding of the generator: the C runtime's, the 15-bit one the animation was
+// designed around (RAND_MAX is 32767 under Windows; natively only the low 15 bits are taken).
+class TCRuntimeRandom : public TPlatformServices {
+ public:
+  void SeedRandom(unsigned seed) override;
+  int Random15() override;
+};
+
 // The services in force: the build's own binding unless a test has installed others.
 TPlatformServices& Platform();
 // Installs services (nullptr restores the build's binding); returns the ones replaced.

@@ -99,14 +99,6 @@ void BuildHypercube(double size, bool brick) {
   }
   if (countFailed) LatticeStop();
 
-  for (uint32_t l = 0; l < 8; ++l) model.FL_[4][0].boundary[l] = {&model.FL_[3][l], +1};
-
-  if (!ComputeFacetPlanes() || !OrientLattice()) {
-    AppendDebugLog("Hypercube Setup failed");
-    LatticeStop();
-  }
-  if (!CheckLattice()) {
-    AppendDebugLog("Hypercube Check failed");
-    LatticeStop();
-  }
+  BoundByEveryFacet(model.FL_[4][0]);
+  FinishLattice("Hypercube", true);
 }

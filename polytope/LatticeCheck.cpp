@@ -16,3 +16,18 @@ bool CheckLattice() {
   }
   return true;
 }
+
+void FinishLattice(const char* name, bool computePlanes) {
+  if ((computePlanes && !ComputeFacetPlanes()) || !OrientLattice()) {
+    AppendDebugLogFormat("%s Setup failed", name);
+    LatticeStop();
+  }
+  if (!CheckLattice()) {
+    AppendDebugLogFormat("%s Check failed", name);
+    LatticeStop();
+  }
+}
+
+void BoundByEveryFacet(TFace& top) {
+  for (uint32_t l = 0; l < NumFaces(model, 3); ++l) top.boundary[l] = {&model.FL_[3][l], +1};
+}

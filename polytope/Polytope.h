@@ -94,6 +94,12 @@ void AppendDebugLog(const char* text);
 // Formats one message with the standard format rules and appends it as AppendDebugLog does.
 void AppendDebugLogFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void LatticeStop();
+// The end of every builder once its faces are linked: the facets' hyperplanes (when computePlanes;
+// the hull's builder has its own), the orientation and the check. A failure logs "NAME Setup
+// failed" or "NAME Check failed" and stops.
+void FinishLattice(const char* name, bool computePlanes);
+// The one 4-face of the Hypercube's and the Simplex's lattices, bounded by every facet.
+void BoundByEveryFacet(TFace& top);
 
 // Measures.
 // The facets' hyperplanes from the vertices of a finished lattice, the normals pointing away from

@@ -91,14 +91,6 @@ void BuildSimplex(double size) {
     LatticeStop();
   }
 
-  for (uint32_t l = 0; l < 5; ++l) model.FL_[4][0].boundary[l] = {&model.FL_[3][l], +1};
-
-  if (!ComputeFacetPlanes() || !OrientLattice()) {
-    AppendDebugLog("Simplex Setup failed");
-    LatticeStop();
-  }
-  if (!CheckLattice()) {
-    AppendDebugLog("Simplex Check failed");
-    LatticeStop();
-  }
+  BoundByEveryFacet(model.FL_[4][0]);
+  FinishLattice("Simplex", true);
 }

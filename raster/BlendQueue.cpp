@@ -6,9 +6,9 @@
 
 namespace {
 
-// Rows of about this many bytes make a band: well within the processor's second-level cache with
-// the faces' walks beside them.
-constexpr int64_t bandBytes = 96 * 1024;
+// Rows of about this many bytes make a band: within the processor's second-level cache with the
+// faces' walks beside them (of bands from 48 to 1024 KiB, those near 192 drew fastest).
+constexpr int64_t bandBytes = 192 * 1024;
 
 }  // namespace
 
@@ -24,28 +24,32 @@ void TBlendQueue::Add(const TDevicePoint* points, int count, int32_t faceTop, in
   faces.emplace_back();
   TFace& face = faces.back();
   face.walk.Start(points, count, faceTop, faceBottom);
-  face.bottom = faceBottom;
   face.pixel = pixel;
   face.opacity = opacity;
+  reach.push_back({faceTop, faceBottom});
 }
 
 void TBlendQueue::Flush(TRasterImage& image, TChangedBlocks* written) {
   const int32_t width = image.Width();
-  const auto rows = static_cast<int32_t>(std::clamp<int64_t>(bandBytes / (int64_t{width} * 4 + 1), 4, 256));
-  for (int32_t from = top; from < bottom; from += rows) {
-    const int32_t to = std::min(bottom, from + rows);
-    for (TFace& face : faces) {
-      if (face.walk.Next() >= to || face.walk.Next() >= face.bottom) continue;
-      const TRasterPixel pixel = face.pixel;
-      const uint32_t opacity = face.opacity;
-      face.walk.Rows(std::min(to, face.bottom), [&](int32_t y, int32_t x0, int32_t x1) {
+  const auto band = static_cast<int32_t>(std::clamp<int64_t>(bandBytes / (int64_t{width} * 4 + 1), 4, 256));
+  for (int32_t from = top; from < bottom; from += band) {
+    const int32_t to = std::min(bottom, from + band);
+    for (size_t f = 0; f < faces.size(); ++f) {
+      TReach& rows = reach[f];
+      if (rows.next >= to || rows.next >= rows.bottom) continue;
+      rows.next = std::min(to, rows.bottom);
+      TFace& face = faces[f];
+      spans.clear();
+      face.walk.Rows(rows.next, [&](int32_t y, int32_t x0, int32_t x1) {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, width);
         if (x0 >= x1) return;
-        BlendRun(image.Row(y) + x0, x1 - x0, pixel, opacity);
+        spans.push_back({y, x0, x1});
         if (written) written->MarkSpan(y, x0, x1);
       });
+      BlendSpans(image, spans.data(), static_cast<int>(spans.size()), face.pixel, face.opacity);
     }
   }
   faces.clear();
+  reach.clear();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/BlendRun.h"
 #include "raster/ChangedBlocks.h"
 #include "raster/EdgeWalk.h"
 #include "raster/RasterImage.h"
@@ -24,10 +25,16 @@ class TBlendQueue {
  private:
   struct TFace {
     TPolygonWalk walk;
-    int32_t bottom;
     TRasterPixel pixel;
     uint32_t opacity;
   };
+  // Each face's next row and its bottom, apart from the faces so that every band looks over them
+  // in a few cache lines.
+  struct TReach {
+    int32_t next, bottom;
+  };
   std::vector<TFace> faces;
+  std::vector<TReach> reach;
+  std::vector<TBlendSpan> spans;  // of one face in one band
   int32_t top = 0, bottom = 0;  // of all faces held
 };

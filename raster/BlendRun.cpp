@@ -19,55 +19,72 @@ inline TRasterPixel Blend(TRasterPixel a, TRasterPixel b, uint32_t opacity) {
   return redBlue | green;
 }
 
-// From x on, four at a time, then one at a time; the end of the row.
-void BlendFour(TRasterPixel* row, int32_t x, int32_t count, TRasterPixel pixel, uint32_t opacity) {
+#if defined(__SSE2__)
+// Four pixels at p, with keep and source as BlendFour sets them up. Written into the caller, so
+// that the wider lanes' code has these in its own encoding.
+__attribute__((always_inline)) inline void BlendFourAt(TRasterPixel* p, __m128i keep, __m128i source) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i* at = reinterpret_cast<__m128i*>(p);
+  const __m128i four = _mm_loadu_si128(at);
+  const __m128i lowHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), keep), source), 8);
+  const __m128i highHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), keep), source), 8);
+  _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
+}
+#endif
+
+// Each span four at a time, then one at a time.
+void BlendFour(TRasterImage& image, const TBlendSpan* spans, int count, TRasterPixel pixel, uint32_t opacity) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - opacity));
   const __m128i source = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), zero),
                                          _mm_set1_epi16(static_cast<short>(opacity)));
-  for (; x + 4 <= count; x += 4) {
-    __m128i* at = reinterpret_cast<__m128i*>(row + x);
-    const __m128i four = _mm_loadu_si128(at);
-    const __m128i lowHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), keep), source), 8);
-    const __m128i highHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), keep), source), 8);
-    _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
-  }
 #endif
-  for (; x < count; ++x) row[x] = Blend(row[x], pixel, opacity);
+  for (int s = 0; s < count; ++s) {
+    TRasterPixel* row = image.Row(spans[s].y) + spans[s].x0;
+    const int32_t length = spans[s].x1 - spans[s].x0;
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= length; x += 4) {
+      BlendFourAt(row + x, keep, source);
+    }
+#endif
+    for (; x < length; ++x) row[x] = Blend(row[x], pixel, opacity);
+  }
 }
 
 #if defined(VORNIX_BLEND_AVX2)
 // The same lanes twice as wide: unpacking and packing within each 128-bit half keeps the pixels'
-// order. What is left is done as the narrower run does it, so that every pixel gets the same value
-// (the lanes also blend the unused top byte, which the one-at-a-time blend leaves 0).
-__attribute__((target("avx2"))) void BlendEight(TRasterPixel* row, int32_t count, TRasterPixel pixel,
-                                                uint32_t opacity) {
+// order. What is left is done as the narrower run does it, four and then one at a time, so that
+// every pixel gets the same value (the lanes also blend the unused top byte, which the
+// one-at-a-time blend leaves 0). Calls to code without AVX from here would cost a switch of the
+// processor's state each time: the narrower lanes are written out here too.
+__attribute__((target("avx2"))) void BlendEight(TRasterImage& image, const TBlendSpan* spans, int count,
+                                                TRasterPixel pixel, uint32_t opacity) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i keep = _mm256_set1_epi16(static_cast<short>(256 - opacity));
   const __m256i source = _mm256_mullo_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(pixel)), zero),
                                             _mm256_set1_epi16(static_cast<short>(opacity)));
-  int32_t x = 0;
-  for (; x + 8 <= count; x += 8) {
-    __m256i* at = reinterpret_cast<__m256i*>(row + x);
-    const __m256i eight = _mm256_loadu_si256(at);
-    const __m256i lowHalf =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(eight, zero), keep), source), 8);
-    const __m256i highHalf =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(eight, zero), keep), source), 8);
-    _mm256_storeu_si256(at, _mm256_packus_epi16(lowHalf, highHalf));
+  const __m128i keep4 = _mm256_castsi256_si128(keep), source4 = _mm256_castsi256_si128(source);
+  for (int s = 0; s < count; ++s) {
+    TRasterPixel* row = image.Row(spans[s].y) + spans[s].x0;
+    const int32_t length = spans[s].x1 - spans[s].x0;
+    int32_t x = 0;
+    for (; x + 8 <= length; x += 8) {
+      __m256i* at = reinterpret_cast<__m256i*>(row + x);
+      const __m256i eight = _mm256_loadu_si256(at);
+      const __m256i lowHalf =
+          _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(eight, zero), keep), source), 8);
+      const __m256i highHalf =
+          _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(eight, zero), keep), source), 8);
+      _mm256_storeu_si256(at, _mm256_packus_epi16(lowHalf, highHalf));
+    }
+    if (x + 4 <= length) {
+      BlendFourAt(row + x, keep4, source4);
+      x += 4;
+    }
+    for (; x < length; ++x) row[x] = Blend(row[x], pixel, opacity);
   }
-  if (x + 4 <= count) {
-    const __m128i zero4 = _mm_setzero_si128();
-    const __m128i keep4 = _mm256_castsi256_si128(keep), source4 = _mm256_castsi256_si128(source);
-    __m128i* at = reinterpret_cast<__m128i*>(row + x);
-    const __m128i four = _mm_loadu_si128(at);
-    const __m128i lowHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero4), keep4), source4), 8);
-    const __m128i highHalf = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero4), keep4), source4), 8);
-    _mm_storeu_si128(at, _mm_packus_epi16(lowHalf, highHalf));
-    x += 4;
-  }
-  for (; x < count; ++x) row[x] = Blend(row[x], pixel, opacity);
 }
 
 bool HasAvx2() {
@@ -78,10 +95,10 @@ bool HasAvx2() {
 
 }  // namespace
 
-void BlendRun(TRasterPixel* row, int32_t count, TRasterPixel pixel, uint32_t opacity) {
+void BlendSpans(TRasterImage& image, const TBlendSpan* spans, int count, TRasterPixel pixel, uint32_t opacity) {
 #if defined(VORNIX_BLEND_AVX2)
   static const bool wide = HasAvx2();
-  if (wide && count >= 8) return BlendEight(row, count, pixel, opacity);
+  if (wide) return BlendEight(image, spans, count, pixel, opacity);
 #endif
-  BlendFour(row, 0, count, pixel, opacity);
+  BlendFour(image, spans, count, pixel, opacity);
 }

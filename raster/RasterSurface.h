@@ -40,6 +40,11 @@ class TRasterSurface final : public TSurface {
   // blended over the image.
   void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) override;
   void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) override;
+  // In raster/SmoothDrawing.cpp: a style's line drawn by coverage.
+  void SmoothLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b);
+  // In raster/ChannelComposition.cpp.
+  void SetAsideChannels(const TIntRect& box, TColour channels) override;
+  void TakeBackChannels(const TIntRect& box, TColour channels) override;
 
   // The ways of an erase. Black fills made at once, or owed (made when the frame is done, where
   // it has not painted); lines stroked again in black.
@@ -75,4 +80,5 @@ class TRasterSurface final : public TSurface {
   std::vector<TIntRect> fills;  // of the erase, without a buffer
   TBlendQueue ownBlends;        // without a buffer
   int32_t blendOpacity = 0;     // while a translucent face is filled, 1 to 256; else 0
+  TIntRect asideBox;            // of the channels set aside, clipped to the image
 };

@@ -19,6 +19,7 @@ static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square St
 // the way along the longer axis.
 void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
   if (style.width <= 0 || style.count <= 0 || !style.ramp) return;
+  if (style.smooth) return SmoothLine(style, a, b);
   FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
@@ -109,6 +110,7 @@ void TRasterSurface::FlushBlends() {
 }
 
 void TRasterSurface::BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
-  BlendRun(image.Row(y) + x0, x1 - x0, pixel, static_cast<uint32_t>(blendOpacity));
+  const TBlendSpan span{y, x0, x1};
+  BlendSpans(image, &span, 1, pixel, static_cast<uint32_t>(blendOpacity));
   if (written) written->MarkSpan(y, x0, x1);
 }

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "polytope/Polytope.h"
+#include "scene/FaceCorners.h"
 #include "scene/Pens.h"
 #include "scene/Scene.h"
+#include "scene/Visibility.h"
 
 namespace {
 
@@ -77,22 +79,13 @@ TLineStyle DepthEdgeStyle(uint32_t e, int32_t scale) {
 }
 
 TColour DepthFaceColour(uint32_t f, double shade) {
-  const TFace& face = model.FL_[2][f];
-  double sum = 0.0;
-  uint32_t count = 0;
-  // Both ends of every edge: each corner counts twice.
-  for (uint32_t i = 0; i < NumFacets(face); ++i) {
-    const TFace& edge = BoundaryFace(face, i);
-    sum += scene.depthPosition[BoundaryFace(edge, 0).anchor] + scene.depthPosition[BoundaryFace(edge, 1).anchor];
-    count += 2;
-  }
+  const double mean = FaceCornerMean(f, [](uint32_t v) { return scene.depthPosition[v]; });
   // In steps of faceDepthStep: a face keeps its colour from frame to frame until its depth has
   // changed by a step, so that the inside of a face can stay unsent, as it does while its shade holds.
   constexpr int32_t faceDepthStep = 4;
-  const auto position = static_cast<int32_t>(std::lround((count ? sum / count : 0.0) / faceDepthStep)) * faceDepthStep;
+  const auto position = static_cast<int32_t>(std::lround(mean / faceDepthStep)) * faceDepthStep;
   const TColour colour = ramp[static_cast<size_t>(std::clamp(position, 0, depthRampSize - 1))];
-  // The brightness FacetColour gives a shade, from 32 to 255 of 255.
-  const double I = ((shade + 1.0) * 111.5 + 32.0) / 255.0;
+  const double I = ShadeBrightness(shade) / 255.0;
   const auto part = [&](int shift) { return static_cast<uint32_t>((colour >> shift & 0xFFu) * I); };
   return MakeColour(part(0), part(8), part(16));
 }

@@ -12,6 +12,7 @@
 #include "scene/Pens.h"
 #include "scene/Scene.h"
 #include "scene/SeeThrough.h"
+#include "scene/Stereo.h"
 #include "scene/Visibility.h"
 
 namespace {
@@ -73,6 +74,27 @@ void DrawShadedFaces(TSurface& surface, TSaverWindow& window) {
   }
 }
 
+void DrawPicture(TSurface& surface, TSaverWindow& window) {
+  if (scene.opaque && scene.seeThrough) {
+    DrawSeeThroughFaces(surface, window);
+  } else if (scene.opaque) {
+    DrawShadedFaces(surface, window);
+  } else {
+    DrawWireframe(surface, window);
+  }
+}
+
+// A face's edges drawn by coverage in its own colour over its fill, so that its rim blends into
+// what lies around it.
+void DrawSmoothOutline(TSurface& surface, TColour colour, int32_t opacity, const TDevicePoint* points, uint32_t count) {
+  TLineStyle style;
+  style.ramp = &colour;
+  style.count = 1;
+  style.smooth = true;
+  style.opacity = opacity;
+  for (uint32_t n = 0; n < count; ++n) surface.StyledLine(style, points[n], points[(n + 1) % count]);
+}
+
 }  // namespace
 
 TDevicePoint DevicePoint(const TSaverWindow& window, uint32_t v) {
@@ -108,8 +130,10 @@ void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
   for (uint32_t i = 0; i < NumFacets(edge); ++i) {
     const TDevicePoint p = DevicePoint(window, BoundaryFace(edge, i).anchor);
     if (i > 0) {
-      if (scene.depthColours || window.penScale > 1) {
-        surface.StyledLine(scene.depthColours ? DepthEdgeStyle(e, window.penScale) : ScaledPenStyle(e, window.penScale), from, p);
+      if (scene.depthColours || window.penScale > 1 || scene.smooth) {
+        TLineStyle style = scene.depthColours ? DepthEdgeStyle(e, window.penScale) : ScaledPenStyle(e, window.penScale);
+        style.smooth = scene.smooth;
+        surface.StyledLine(style, from, p);
       } else {
         surface.Line(scene.edgePen[e], from, p);
       }
@@ -167,6 +191,7 @@ void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour c
   } else {
     surface.Face(colour, points.data(), static_cast<int>(count));
   }
+  if (scene.smooth) DrawSmoothOutline(surface, colour, opacity, points.data(), count);
   window.drawnArea.AddPolygon(points.data(), static_cast<int>(count));
 }
 
@@ -184,7 +209,7 @@ void DrawFrame(TSaverWindow& window) {
 
   TIntRect& dirty = window.dirtyRect;
   // The last frame's pens reach this far; this frame's may be wider or narrower.
-  const int32_t reach = ScaledPenReach(window.penScale);
+  const int32_t reach = window.smoothDrawn ? SmoothPenReach(window.penScale) : ScaledPenReach(window.penScale);
   const TIntRect erase = {Offset(dirty.left, -reach), Offset(dirty.top, -reach), Offset(dirty.right, reach),
                           Offset(dirty.bottom, reach)};
   surface->EraseLastFrame(window.drawnArea, erase);
@@ -194,15 +219,14 @@ void DrawFrame(TSaverWindow& window) {
   window.changedArea = window.drawnArea;
   window.drawnArea.Clear();
   window.penScale = PenScaleFor(window);
-  window.drawnArea.SetPenReach(ScaledPenReach(window.penScale));
+  window.smoothDrawn = scene.smooth;
+  window.drawnArea.SetPenReach(scene.smooth ? SmoothPenReach(window.penScale) : ScaledPenReach(window.penScale));
   if (scene.depthColours) FindDepthPositions();
 
-  if (scene.opaque && scene.seeThrough) {
-    DrawSeeThroughFaces(*surface, window);
-  } else if (scene.opaque) {
-    DrawShadedFaces(*surface, window);
+  if (scene.stereo != stereoOff) {
+    DrawStereoPictures(*surface, window, DrawPicture);
   } else {
-    DrawWireframe(*surface, window);
+    DrawPicture(*surface, window);
   }
 
   window.changedArea.Unite(window.drawnArea);

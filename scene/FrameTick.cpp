@@ -7,13 +7,12 @@
 #include "platform/Platform.h"
 #include "scene/Drawing.h"
 #include "scene/HandTurn.h"
+#include "scene/Motion.h"
 #include "scene/Projection.h"
 #include "scene/Scene.h"
 #include "scene/Visibility.h"
 
 namespace {
-
-constexpr double degreesToRadians = 0.017453292519943295;
 
 // Only the first full-screen window or the preview advances the shared angles, and none while
 // the shape is turned by hand.
@@ -27,6 +26,7 @@ void StepRotation4d(TSaverWindow& window) {
   scene.angle4d = std::floor(scene.angle4d / speed + 0.5) * speed;
   if (AdvancesAnimation(window)) {
     scene.angle4d += speed;
+    if (scene.motion == motionTumble) StepTumble(speed);
     if (scene.angle4d >= 360.0) {
       scene.angle4d -= 360.0;
       if (!scene.holdRotation) ++scene.turns;

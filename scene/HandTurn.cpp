@@ -1,12 +1,11 @@
 #include "scene/HandTurn.h"
 
 #include "linalg/PlaneRotation.h"
+#include "scene/Motion.h"
 #include "scene/Scene.h"
 #include "scene/WindowRecord.h"
 
 namespace {
-
-constexpr double degreesToRadians = 0.017453292519943295;
 
 TMatrix Axis(uint32_t i) {
   TMatrix v(4, 1);
@@ -25,7 +24,7 @@ void RedrawWindows() {
 }  // namespace
 
 void ComposeRotation4d() {
-  scene.rotation4d = PlaneRotation(scene.frame4d[1], scene.frame4d[0], scene.angle4d * degreesToRadians);
+  scene.rotation4d = MotionRotation();
   if (scene.handTurned) scene.rotation4d = scene.handTurn * scene.rotation4d;
 }
 

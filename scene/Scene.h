@@ -34,6 +34,12 @@ struct TScene : TVisualSettings {
   TMatrix handTurn;
   bool handTurned = false;
   bool dragging = false;
+  // The tumble's turn so far and its ticks (scene/Motion.h); its six rates, by plane, where given
+  // (in place of the drifting ones).
+  TMatrix tumbleTurn;
+  double tumbleTick = 0.0;
+  double tumbleRates[6] = {};
+  bool tumbleRatesGiven = false;
   TMatrix rotation3d;
   TMatrix eye4d;
   TMatrix eyeBase;

@@ -18,5 +18,8 @@ struct TVisualSettings {
   bool parallel4d = false;       // a parallel projection from 4-space to 3-space
   bool parallel3d = false;       // a parallel projection from 3-space to the window
   int32_t scaledLines = 0;       // pens 0 as they are, 1 widened to suit the window's rows (TSaverWindow::penScale)
+  bool smooth = false;           // lines and face edges drawn by coverage (antialiased)
+  int32_t motion = 0;            // how the shape turns in 4-space, a TMotion (scene/Motion.h)
+  int32_t stereo = 0;            // pictures for two eyes, a TStereo (scene/Stereo.h); 0 for one
   int32_t tourMinutes = 0;       // 1 to 60: a new shape every so many minutes (scene/ShapeTour.h); 0 none
 };

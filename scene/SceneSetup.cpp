@@ -8,6 +8,7 @@
 #include "polytope/Polytope.h"
 #include "scene/FacetHues.h"
 #include "scene/FileShape.h"
+#include "scene/Motion.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/ShapeTable.h"
@@ -60,6 +61,7 @@ void ResetMotion() {
   scene.rotation4d.SetScaledIdentity(1.0);
   scene.handTurn.SetScaledIdentity(1.0);
   scene.handTurned = false;
+  ResetTumble();
   scene.rotation3d.SetScaledIdentity(1.0);
   scene.axis3d[0] = Vector3(1, 0, 0);
   scene.axis3d[1] = Vector3(0, 0, -1);

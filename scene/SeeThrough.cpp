@@ -7,6 +7,7 @@
 
 #include "polytope/Polytope.h"
 #include "scene/DepthColours.h"
+#include "scene/FaceCorners.h"
 #include "scene/Drawing.h"
 #include "scene/Scene.h"
 #include "scene/Visibility.h"
@@ -22,15 +23,7 @@ struct TSeenFace {
 };
 
 double CentreDepth(uint32_t f) {
-  const TFace& face = model.FL_[2][f];
-  double sum = 0.0;
-  uint32_t count = 0;
-  for (uint32_t i = 0; i < NumFacets(face); ++i) {
-    const TFace& edge = BoundaryFace(face, i);
-    sum += scene.projected3d.V[BoundaryFace(edge, 0).anchor].At(2) + scene.projected3d.V[BoundaryFace(edge, 1).anchor].At(2);
-    count += 2;
-  }
-  return count ? sum / count : 0.0;
+  return FaceCornerMean(f, [](uint32_t v) { return scene.projected3d.V[v].At(2); });
 }
 
 }  // namespace

@@ -31,18 +31,27 @@ constexpr int32_t penReach = widestPen / 2;
 // Pens scaled for large windows (TSaverWindow::penScale) are scale times as wide, up to this.
 constexpr int32_t largestPenScale = 8;
 constexpr int32_t ScaledPenReach(int32_t scale) { return penReach * scale; }
+// How far beyond the box of a smooth line's ends its pixels can reach, for a pen width pixels
+// wide: across a line at 45 degrees it is width times the square root of two, plus the pixels it
+// touches at the rim; and the widest reach of smooth lines drawn with the pens scaled by scale.
+constexpr int32_t SmoothLineReach(int32_t width) { return (width * 3 + 1) / 2 + 1; }
+constexpr int32_t SmoothPenReach(int32_t scale) { return SmoothLineReach(widestPen * scale); }
 
 class TTileMask;
 
 // A line drawn in a style of its own rather than its class's pen: width pixels wide, its colour
 // taken along ramp (count colours, not owned) from position from at its first end to position to
 // at its last (0 to count - 1, ends included), following the walk. A one-colour ramp gives a
-// plain line of that width.
+// plain line of that width. A smooth line is drawn by coverage (antialiased), opacity (1 to 256)
+// of 256 parts its colour where it covers a pixel whole; its pixels reach SmoothPenReach beyond
+// the box of its ends (raster/SmoothLine.h).
 struct TLineStyle {
   int32_t width = 1;
   const TColour* ramp = nullptr;
   int32_t count = 0;
   double from = 0.0, to = 0.0;
+  bool smooth = false;
+  int32_t opacity = 256;
 };
 
 // One frame's drawing on a window's back buffer.
@@ -62,4 +71,11 @@ class TSurface {
   virtual void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) = 0;
   // The same face laid over what is drawn already, opacity (1 to 256) of 256 parts its colour.
   virtual void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) = 0;
+  // Two pictures made one by channels (an anaglyph): SetAsideChannels keeps the brightness of
+  // box's pixels aside, to be shown in channels, and turns box black for the second picture;
+  // TakeBackChannels then shows every pixel of box by its own brightness in the other channels
+  // and by the one set aside in channels (black outside the box it came from). A surface without
+  // them leaves the pictures drawn over one another.
+  virtual void SetAsideChannels(const TIntRect& box, TColour channels) { (void)box, (void)channels; }
+  virtual void TakeBackChannels(const TIntRect& box, TColour channels) { (void)box, (void)channels; }
 };

@@ -214,7 +214,7 @@ double FaceShade(uint32_t c, uint32_t j) {
 }
 
 TColour FacetColour(uint32_t c, double shade) {
-  const double I = (shade + 1.0) * 111.5 + 32.0;
+  const double I = ShadeBrightness(shade);
   const uint32_t h = scene.facetHue.at(c);
   const auto red = static_cast<uint32_t>(static_cast<int32_t>(scene.facetRed[h] * I));
   const auto green = static_cast<uint32_t>(static_cast<int32_t>(scene.facetGreen[h] * I));

@@ -17,6 +17,8 @@ bool IsFaceVisible(uint32_t c, uint32_t j);
 double FaceShade(uint32_t c, uint32_t j);
 // Facet c's hue at the brightness given by a shade in [-1, 1].
 TColour FacetColour(uint32_t c, double shade);
+// The brightness of a shade in [-1, 1], from 32 to 255 (of 255), that every face colour takes.
+inline double ShadeBrightness(double shade) { return (shade + 1.0) * 111.5 + 32.0; }
 // Where the window images of edges a and b cross: 1 if b lies behind a there, 2 if not, 0 when
 // they do not cross (or are parallel, or one of them is a single point).
 int CompareEdgeDepth(uint32_t a, uint32_t b);

@@ -7,10 +7,6 @@
 
 std::vector<boost::shared_ptr<TSaverWindow>> windowList;
 
-namespace {
-
-// The square of side 2 about the centre, widened along the client's longer side so that a pixel
-// is as wide as it is high.
 TRect ProportionalWindow(const TIntRect& client) {
   const double width = std::max(client.right - client.left, 1);
   const double height = std::max(client.bottom - client.top, 1);
@@ -18,8 +14,6 @@ TRect ProportionalWindow(const TIntRect& client) {
   const double y = height > width ? height / width : 1.0;
   return TRect(-x, -y, x, y);
 }
-
-}  // namespace
 
 TSaverWindow::TSaverWindow(int32_t monitorIndex) : monitorIndex(monitorIndex) {}
 

@@ -30,6 +30,7 @@ class TSaverWindow {
   // (the platform's own factor for its monitor, 1 where it reports none). penScale is that of the
   // last frame drawn, whose erase must reach as far.
   int32_t penScale = 1;
+  bool smoothDrawn = false;  // whether the last frame drawn had smooth lines, which reach further
   int32_t dpiScale = 1;
   // Where the back buffer may hold pixels of the last frame (before the first frame: anything).
   TTileMask drawnArea;
@@ -58,6 +59,9 @@ extern std::vector<boost::shared_ptr<TSaverWindow>> windowList;
 
 // Also wakes the window.
 void SetUpWindowCamera(TSaverWindow& window);
+// The square of side 2 about the centre, widened along the client's longer side so that a pixel
+// is as wide as it is high: the camera's window with square pixels.
+TRect ProportionalWindow(const TIntRect& client);
 // The pens' scale for the window's next frame: 1 with thin lines; with scaled lines the client's
 // rows / 1080 rounded, or dpiScale where that is larger; at least 1, at most largestPenScale.
 int32_t PenScaleFor(const TSaverWindow& window);

@@ -11,7 +11,7 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 
 usage="Usage: scripts/fuzz.sh [SECONDS] | --runs N
-Builds the libFuzzer targets with clang in build/fuzz and runs each of the four in turn:
+Builds the libFuzzer targets with clang in build/fuzz and runs each of them in turn:
   SECONDS   for SECONDS each (default 180: about 10 minutes in all with the build)
   --runs N  for N inputs each (scripts/test.sh runs 10 000, under a minute)
 Writes what it finds new to build/fuzz/corpus/, an input that fails to build/fuzz/findings/
@@ -30,7 +30,7 @@ build_preset fuzz -j "$(nproc)" --target vornix_fuzz || exit 1
 build=$build/fuzz
 
 failed=()
-for target in command_line stored_settings dismiss_arithmetic shape_file; do
+for target in command_line option_grammar stored_settings dismiss_arithmetic fraction shape_file; do
   corpus=$build/corpus/$target
   findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"

@@ -58,7 +58,8 @@ def measure_page(site, seconds):
     rows = []
     with chromium.StaticServer(site) as server, chromium.Browser(1920, 1080) as browser:
         for shape, opaque, label in LOOKS:
-            browser.open(f"{server.url}?shape={shape}&opaque={opaque}")
+            # The programs' proportions and lines, which the native bench draws, not the page's own.
+            browser.open(f"{server.url}?shape={shape}&opaque={opaque}&proportions=off&lineweight=thin")
             browser.wait_for("vornixPage.ticks > 50")  # past the first full frame
             browser.evaluate("vornixPage.tickMs.length = 0; vornixPage.drawMs.length = 0")
             pids = process_tree(browser.process.pid)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release from the committed tree and writes its four files and their
+# Builds the release from the committed tree and writes its five files and their
 # checksums into dist/.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
@@ -8,11 +8,14 @@ source "$(dirname "$0")/common.sh"
 usage="Usage: scripts/release.sh [--allow-dirty] [--keep-build]
 Builds the shipped files from scratch (scripts/build.sh in $ship) and writes into dist/:
   Vornix-VERSION-windows.zip   Vornix.scr, Vornix64.scr (stripped), README.txt, LICENSE.txt
+  Vornix-VERSION.msi           the Windows installer of the same savers (packaging/windows)
   vornix_VERSION_amd64.deb     the X11 program for xscreensaver (cpack -G DEB), checked by lintian
   Vornix-VERSION-source.tar.gz git archive of the committed tree (HEAD)
   Vornix-VERSION-web.zip       the web page in a folder Vornix-VERSION-web/: opened as a file, on any
                                static host, or in the programs that show a page (README.txt)
-  SHA256SUMS                   the checksums of the four
+  SHA256SUMS                   the checksums of the five
+  winget/                      the installer's winget manifests, when the release files' address
+                               is known (VORNIX_RELEASE_ADDRESS, or a GitHub origin)
 VERSION is the CMake project version. The build folder keeps the savers unstripped, for debugging. Installs what it needs first (scripts/setup.sh --release).
 About 30 s on 15 cores. Stops when the working tree has changes that are not committed,
 because the source archive holds only what is.
@@ -57,6 +60,8 @@ sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
 zip_name=Vornix-$version-windows.zip
 (cd "$stage" && zip -q -X -9 "$dist/$zip_name" Vornix.scr Vornix64.scr README.txt LICENSE.txt)
+msi_name=Vornix-$version.msi
+bash packaging/windows/make-msi.sh "$version" "$stage/Vornix.scr" "$stage/Vornix64.scr" "$dist/$msi_name"
 
 # The Debian package, from the install rules of the X11 program.
 rm -rf "$ship/native/package"
@@ -81,6 +86,21 @@ sed 's/$/\r/' LICENSE >"$stage/$web_name/LICENSE.txt"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage/$web_name" "$stage/$web_name"/*
 (cd "$stage" && zip -q -X -9 -r "$dist/$web_name.zip" "$web_name")
 
-(cd "$dist" && sha256sum "$zip_name" "$deb_name" "$source_name" "$web_name.zip" >SHA256SUMS)
+# The winget manifests of the installer, for a pull request to winget-pkgs: with the release
+# files' address from VORNIX_RELEASE_ADDRESS ({version} in it stands for the version), or else
+# from a GitHub origin, whose releases are tagged v<version>.
+address=${VORNIX_RELEASE_ADDRESS:-}
+origin=$(git remote get-url origin 2>/dev/null || true)
+if [ -z "$address" ] && [[ $origin =~ github\.com[:/]([^/]+/[^/]+)$ ]]; then
+  address="https://github.com/${BASH_REMATCH[1]%.git}/releases/download/v{version}/"
+fi
+if [ -n "$address" ]; then
+  product_code=$(msiinfo export "$dist/$msi_name" Property | sed -n 's/^ProductCode\t//p' | tr -d '\r')
+  python3 packaging/winget/write_manifests.py "$version" "$dist/$msi_name" "$product_code" "$address" "$dist/winget" >/dev/null
+else
+  echo "release.sh: no winget manifests: set VORNIX_RELEASE_ADDRESS to the release files' address, with {version}"
+fi
+
+(cd "$dist" && sha256sum "$zip_name" "$msi_name" "$deb_name" "$source_name" "$web_name.zip" >SHA256SUMS)
 echo "Release $version in $dist:"
-(cd "$dist" && ls -l "$zip_name" "$deb_name" "$source_name" "$web_name.zip" SHA256SUMS | awk '{ printf "  %9d  %s\n", $5, $9 }')
+(cd "$dist" && ls -l "$zip_name" "$msi_name" "$deb_name" "$source_name" "$web_name.zip" SHA256SUMS | awk '{ printf "  %9d  %s\n", $5, $9 }')

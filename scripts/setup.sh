@@ -28,7 +28,8 @@ run_packages=(
 )
 # hardening-check (devscripts) checks the package's program; the web page's module (Debian's
 # emscripten) goes into the release too.
-release_packages=(zip unzip dpkg-dev lintian git devscripts emscripten)
+# wixl builds the Windows installer; msitools reads it back in the tests.
+release_packages=(zip unzip dpkg-dev lintian git devscripts emscripten wixl msitools)
 test_packages=(
   clang libclang-rt-dev
   # Monitors that come, go and change size: Xorg's dummy driver with RandR, and the 32-bit X
@@ -36,12 +37,14 @@ test_packages=(
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils libxrandr2:i386 libxinerama1:i386
   # The tests, the benchmarks and vornix-render.
   googletest libgtest-dev libbenchmark-dev libpng-dev
-  # The windows the X11 tests make.
-  python3-xlib
+  # The windows the X11 tests make; the winget manifests read back.
+  python3-xlib python3-yaml
   # Debian's screen-saver daemon runs that program in its tests; groff checks its manual page.
   xscreensaver groff-base
   # The web page's tests load it in headless Chromium.
   chromium
+  # vornix in its own window on a headless Wayland desktop, through Xwayland.
+  weston xwayland
 )
 
 case ${1:-} in

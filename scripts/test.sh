@@ -11,7 +11,8 @@ Runs every test, as CI does (.ci/run): installs what is needed (scripts/setup.sh
   each fuzz target for 10 000 inputs, the web page (emscripten) in headless Chromium, the 32-bit
   Windows build with its unit and end-to-end tests under Wine on a virtual display, a two-minute
   soak, the 64-bit build and a start of it,
-  and the release (scripts/release.sh) with the tests of the files it writes into dist/.
+  and the release (scripts/release.sh) with the tests of the files it writes into dist/, the
+  installer among them under Wine's msiexec.
 About 14 minutes from a clean tree on a 15-core machine, 9 with the builds made. Writes build/
 (VORNIX_BUILD names another folder) and dist/. Prints each step with its time and, at the end,
 the steps that failed; exit status 1 if any did."
@@ -73,6 +74,11 @@ fi
 step "release" bash scripts/release.sh --allow-dirty --keep-build
 step "release files" env VXDRIVER="$build/win32/tests/driver/vxdriver.exe" VORNIX_BUILD="$build" \
   /usr/bin/python3 tests/release/test_release.py
+# The installer under Wine's msiexec, on 32-bit and on 64-bit Windows.
+step "installer, 32-bit" scripts/with-wine.sh "$build/wine32" env VXDRIVER="$build/win32/tests/driver/vxdriver.exe" \
+  VORNIX_BUILD="$build" python3 tests/release/test_installer.py
+step "installer, 64-bit" scripts/with-wine.sh --arch win64 "$build/wine64" env VXDRIVER="$build/win32/tests/driver/vxdriver.exe" \
+  VORNIX_BUILD="$build" python3 tests/release/test_installer.py
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}"

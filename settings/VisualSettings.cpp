@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "input/SettingChange.h"
 #include "input/SettingTable.h"
 #include "input/ShapeFileLoad.h"
 #include "input/StoredSettings.h"
 #include "scene/Scene.h"
-#include "scene/SceneSetup.h"
 #include "settings/SettingsStore.h"
 #include "win/Trace.h"
 
@@ -21,14 +21,16 @@ std::string& ShapeFilePath() {
   return path;
 }
 
-void ReadVisualSettings() {
+TVisualSettings StoredVisualSettings() {
   TStoredVisual stored;
   for (size_t i = 0; i < settingCount; ++i) {
     stored.values[i] = StoreReadValue(settingTable[i].storedName, StoredSizeLimit(*settingTable[i].kind));
   }
   stored.cube = StoreReadValue(legacyCubeName, storedWordSize);
-  static_cast<TVisualSettings&>(scene) = DecodeVisualSettings(stored);
+  return DecodeVisualSettings(stored);
 }
+
+void ReadVisualSettings() { static_cast<TVisualSettings&>(scene) = StoredVisualSettings(); }
 
 void WriteVisualSettings() {
   for (const TSettingRow& row : settingTable) {
@@ -51,8 +53,7 @@ void WriteVisualSettings() {
 void LoadVisualSettings() {
   ++loadCount;
   if (loadCount > 1) return;
-  ReadVisualSettings();
   ShapeFilePath() = StoreReadString(shapeFileStoredName, "");
-  const std::string problem = SetupSceneWithShapeFile(ShapeFilePath());
+  const std::string problem = StartSceneWithShapeFile(StoredVisualSettings(), ShapeFilePath());
   if (!problem.empty()) TraceLine(problem.c_str());
 }

@@ -5,8 +5,11 @@
 
 #include "input/StoredSettings.h"
 
-// Only the first call in the process reads the settings and sets up the scene, with the stored
-// shape file when there is one (a file that makes no shape is named in the debug trace).
+// The stored settings as the saver's key holds them, each row's value by its kind.
+TVisualSettings StoredVisualSettings();
+// Only the first call in the process reads the settings and starts the scene with them
+// (StartScene, input/SettingChange.h) and the stored shape file when there is one (a file that
+// makes no shape is named in the debug trace).
 void LoadVisualSettings();
 // The shape file's path ("shapefile", input/ShapeFileLoad.h), empty for none: read with the
 // settings, changed by the Visual page, written with the others.

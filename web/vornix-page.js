@@ -55,6 +55,7 @@
       get: module.cwrap("vornix_get", "string", ["string"]),
       start: module.cwrap("vornix_start", null, ["number", "number"]),
       resize: module.cwrap("vornix_resize", null, ["number", "number"]),
+      pixelRatio: module.cwrap("vornix_pixel_ratio", null, ["number"]),
       advance: module.cwrap("vornix_advance", null, ["number"]),
       runDrawn: module.cwrap("vornix_run_drawn", null, ["number"]),
       ticks: module.cwrap("vornix_ticks", "number", []),
@@ -66,7 +67,7 @@
       picture: module.cwrap("vornix_picture", "number", []),
       width: module.cwrap("vornix_width", "number", []),
       height: module.cwrap("vornix_height", "number", []),
-      takeBox: module.cwrap("vornix_take_changed_box", "number", []),
+      takeBands: module.cwrap("vornix_take_changed_bands", "number", []),
     };
     const settings = JSON.parse(api.settings()).settings;
     page.settings = settings.map(function (s) { return s.name; });
@@ -87,6 +88,7 @@
     function fit(width, height) {
       width = Math.max(1, Math.round(width));
       height = Math.max(1, Math.round(height));
+      api.pixelRatio(window.devicePixelRatio || 1);
       if (width === canvas.width && height === canvas.height && image) return;
       canvas.width = width;
       canvas.height = height;
@@ -96,18 +98,23 @@
       else draw(true);
     }
 
-    // What changed in the picture since the last call onto the canvas (all of it when asked).
+    // What changed in the picture since the last call onto the canvas (all of it when asked), a
+    // band of rows at a time: the canvas converts only the pixels of each band's rectangle.
     function draw(all) {
       const width = api.width(), height = api.height();
-      const box = new Int32Array(module.HEAP32.buffer, api.takeBox(), 4);
+      const at = api.takeBands();
+      const bands = new Int32Array(module.HEAP32.buffer, at + 4, 4 * module.HEAP32[at >> 2]);
       if (!image || image.data.buffer !== module.HEAPU8.buffer) {
         const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, api.picture(), width * height * 4);
         image = new ImageData(bytes, width, height);
         all = true;
       }
-      if (all) context.putImageData(image, 0, 0);
-      else if (box[2] > box[0] && box[3] > box[1])
-        context.putImageData(image, 0, 0, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+      if (all) {
+        context.putImageData(image, 0, 0);
+        return;
+      }
+      for (let k = 0; k < bands.length; k += 4)
+        context.putImageData(image, 0, 0, bands[k], bands[k + 1], bands[k + 2] - bands[k], bands[k + 3] - bands[k + 1]);
     }
 
     function showStill() {
@@ -161,9 +168,16 @@
       return m ? (m[1] || m[2]).charCodeAt(0) : -1;
     }
 
+    // The keys steer wherever the focus is, but in a field that takes text.
+    function takesText(element) {
+      return element instanceof HTMLTextAreaElement || element.isContentEditable ||
+             (element instanceof HTMLInputElement &&
+              !["checkbox", "radio", "range", "button", "submit", "reset", "color"].includes(element.type));
+    }
+
     document.addEventListener("keydown", function (event) {
       if (event.ctrlKey || event.metaKey || event.altKey) return;
-      if (event.target instanceof HTMLElement && event.target.closest("select, input")) return;
+      if (event.target instanceof HTMLElement && takesText(event.target)) return;
       if (api.key(virtualKey(event))) {
         event.preventDefault();
         changed();
@@ -199,6 +213,7 @@
 
     panel = VornixPanel(api, settings, still, changed);
     const dpr = window.devicePixelRatio || 1;
+    api.pixelRatio(dpr);
     canvas.width = Math.max(1, Math.round(canvas.clientWidth * dpr));
     canvas.height = Math.max(1, Math.round(canvas.clientHeight * dpr));
     api.start(canvas.width, canvas.height);

@@ -1,7 +1,9 @@
 // The page's panel and where the settings are kept: one control per setting the saver's module
-// describes, the settings read from the page's address or from local storage at the start and
-// written back to both at every change, and the panel (with the pointer) shown while the pointer
-// moves and hidden again when it rests.
+// describes, the settings read from the page's address (its names and words in any case) or from
+// local storage at the start and written back to both at every change, and the panel (with the
+// pointer) shown while the pointer moves and hidden again when it rests. A value in the address
+// that the page cannot use is named in a note that goes by itself; where the system asks for
+// less motion the page starts at the slowest speed that moves and the panel says so.
 "use strict";
 
 // api: the module's calls (vornix-page.js); settings: the module's description of them;
@@ -10,9 +12,12 @@
 window.VornixPanel = function (api, settings, still, onChange) {
   const storageKey = "vornix.settings";
   const restMs = 3000;  // how long the panel stays after the pointer last moved
+  const noteMs = 8000;  // how long a note on the address stays
   const panel = document.getElementById("panel");
   const form = document.getElementById("settings");
-  const address = new URLSearchParams(location.search);
+  const address = new Map();
+  for (const [name, value] of new URLSearchParams(location.search)) address.set(name.toLowerCase(), value);
+  const fromAddress = settings.some(function (s) { return address.has(s.name); });
 
   // The address's settings when it names any (a link shows its look whole), else the stored ones.
   function chosenValues() {
@@ -22,7 +27,6 @@ window.VornixPanel = function (api, settings, still, onChange) {
     } catch (e) {
       stored = {};
     }
-    const fromAddress = settings.some(function (s) { return address.has(s.name); });
     const values = {};
     for (const s of settings) {
       const given = fromAddress ? address.get(s.name) : stored[s.name];
@@ -85,13 +89,22 @@ window.VornixPanel = function (api, settings, still, onChange) {
     return label;
   }
 
+  // The panel is used from the keyboard once Tab moved the focus, until the next click or touch.
+  let tabbing = false;
+  document.addEventListener("keydown", function (event) {
+    if (event.key === "Tab") tabbing = true;
+  });
+  document.addEventListener("pointerdown", function () { tabbing = false; });
+
   let restTimer = 0;
   function show() {
     panel.classList.add("shown");
     document.body.classList.remove("resting");
     clearTimeout(restTimer);
     restTimer = setTimeout(function () {
-      if (panel.matches(":hover, :focus-within")) return;
+      if (panel.matches(":hover") || (tabbing && panel.contains(document.activeElement))) return;
+      // A hidden control keeps no focus, so that no key reaches it unseen.
+      if (panel.contains(document.activeElement)) document.activeElement.blur();
       panel.classList.remove("shown");
       document.body.classList.add("resting");
     }, restMs);
@@ -100,8 +113,30 @@ window.VornixPanel = function (api, settings, still, onChange) {
   for (const s of settings) form.append(control(s));
   // A value a setting does not take (an old link, a hand-written address) gives its default.
   const values = chosenValues();
+  const refused = [];
   for (const s of settings) {
-    if (!api.set(s.name, values[s.name])) api.set(s.name, s.default);
+    if (api.set(s.name, values[s.name])) continue;
+    api.set(s.name, s.default);
+    if (fromAddress && address.has(s.name)) refused.push(s.name + "=" + address.get(s.name));
+  }
+  if (refused.length > 0) {
+    const note = document.getElementById("note");
+    note.textContent = "The page cannot use " + refused.join(", ") + " from its address, and shows " +
+                       (refused.length > 1 ? "those settings at their defaults." : "that setting at its default.");
+    note.hidden = false;
+    setTimeout(function () { note.hidden = true; }, noteMs);
+  }
+  // Less motion asked for: a link that names a speed still shows its own (and the page's own
+  // address names the slowest after the first start, which the panel still explains).
+  const speed = settings.find(function (s) { return "slowestMoving" in s; });
+  const lessMotion = speed && matchMedia("(prefers-reduced-motion: reduce)").matches;
+  if (lessMotion && !address.has(speed.name)) api.set(speed.name, String(speed.slowestMoving));
+  if (lessMotion && api.get(speed.name) === String(speed.slowestMoving)) {
+    const why = document.createElement("p");
+    why.id = "less-motion";
+    why.className = "why";
+    why.textContent = "The speed starts at its slowest: this system asks for less motion.";
+    form.querySelector("[name='" + speed.name + "']").closest("label").after(why);
   }
   document.addEventListener("pointermove", show);
   document.addEventListener("pointerdown", show);

@@ -21,16 +21,19 @@ class TCanvasWindow final : public TSaverWindow {
 
   // width * height pixels, rows top to bottom, each pixel the bytes red, green, blue and 255.
   const uint32_t* Picture() const { return picture.data(); }
-  // The smallest box around what the frames since the last call copied into the picture (the
-  // whole picture before the first call); empty when they copied nothing.
-  TIntRect TakeChangedBox();
+  // What the frames since the last call copied into the picture (the whole picture before the
+  // first call), as one rectangle for each band of rows of tiles with the same runs, from the
+  // band's first run to its last, top to bottom; none when they copied nothing. Valid until the
+  // next call.
+  const std::vector<TIntRect>& TakeChangedBands();
   const TRasterImage& BackBuffer() const { return image; }
 
  private:
   TRasterImage image;
   TRasterBackBuffer buffer;  // on image
   std::vector<uint32_t> picture;
-  TIntRect changedBox;
+  TTileMask copied;  // since the last TakeChangedBands
+  std::vector<TIntRect> bands;
 };
 
 // A raster pixel in the canvas's byte order, read as a little-endian word.

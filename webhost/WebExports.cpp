@@ -1,6 +1,6 @@
 // The saver's entry points for the page's script (web/vornix-page.js), which owns the canvas, the
 // clock and the input: it starts the saver at the canvas's size, calls vornix_advance with the
-// ticks that fell due at each animation frame and puts the picture's changed box on the canvas.
+// ticks that fell due at each animation frame and puts the picture's changed bands on the canvas.
 // Texts come in and go out as UTF-8 in the module's memory; a returned text lasts until the next
 // call that returns one.
 #include <emscripten/emscripten.h>
@@ -33,7 +33,7 @@ bool started = false;
 THandDrag drag;     // of the canvas
 std::string text;  // the last text returned
 std::vector<uint8_t> fileBytes;  // a shape file on its way in
-int32_t box[4];    // the last changed box: left, top, right, bottom
+std::vector<int32_t> bandWords;  // the last changed bands
 
 // A new shape before the saver starts waits for the start, which sets the scene up.
 void RebuildScene() {
@@ -95,6 +95,9 @@ EMSCRIPTEN_KEEPALIVE void vornix_start(int32_t width, int32_t height) {
 
 EMSCRIPTEN_KEEPALIVE void vornix_resize(int32_t width, int32_t height) { Saver().Resize(width, height); }
 
+// window.devicePixelRatio, which scaled lines follow (TWebSaver::SetPixelRatio).
+EMSCRIPTEN_KEEPALIVE void vornix_pixel_ratio(double ratio) { Saver().SetPixelRatio(ratio); }
+
 EMSCRIPTEN_KEEPALIVE void vornix_advance(double ticks) { Saver().Advance(static_cast<int64_t>(ticks)); }
 
 EMSCRIPTEN_KEEPALIVE void vornix_run_drawn(double ticks) { Saver().RunDrawn(static_cast<int64_t>(ticks)); }
@@ -119,14 +122,13 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* vornix_picture() { return Saver().Window().
 EMSCRIPTEN_KEEPALIVE int32_t vornix_width() { return Saver().Window().width; }
 EMSCRIPTEN_KEEPALIVE int32_t vornix_height() { return Saver().Window().height; }
 
-// The box the frames since the last call changed, as four words: left, top, right, bottom.
-EMSCRIPTEN_KEEPALIVE const int32_t* vornix_take_changed_box() {
-  const TIntRect r = Saver().Window().TakeChangedBox();
-  box[0] = r.left;
-  box[1] = r.top;
-  box[2] = r.right;
-  box[3] = r.bottom;
-  return box;
+// What the frames since the last call changed (TCanvasWindow::TakeChangedBands): the number of
+// rectangles, then four words for each: left, top, right, bottom.
+EMSCRIPTEN_KEEPALIVE const int32_t* vornix_take_changed_bands() {
+  const std::vector<TIntRect>& bands = Saver().Window().TakeChangedBands();
+  bandWords.assign(1, static_cast<int32_t>(bands.size()));
+  for (const TIntRect& r : bands) bandWords.insert(bandWords.end(), {r.left, r.top, r.right, r.bottom});
+  return bandWords.data();
 }
 
 }  // extern "C"

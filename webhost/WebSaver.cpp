@@ -1,11 +1,14 @@
 #include "webhost/WebSaver.h"
 
+#include <algorithm>
 #include <boost/make_shared.hpp>
+#include <cmath>
 
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
 #include "scene/ShapeTour.h"
 #include "scene/SceneSetup.h"
+#include "scene/Surface.h"
 
 TWebSaver::TWebSaver() : platform(Platform()), previous(SetPlatform(&platform)) {}
 
@@ -17,6 +20,7 @@ TWebSaver::~TWebSaver() {
 void TWebSaver::NewWindow(int32_t width, int32_t height) {
   windowList.clear();
   window = boost::make_shared<TCanvasWindow>(width, height);
+  window->dpiScale = dpiScale;
   windowList.push_back(window);
   SetUpWindowCamera(*window);
 }
@@ -53,6 +57,16 @@ void TWebSaver::Advance(int64_t due) {
 
 void TWebSaver::RunDrawn(int64_t count) {
   for (int64_t i = 0; i < count && !Stopped(); ++i, ++ticks) FrameTick(*window);
+}
+
+void TWebSaver::SetPixelRatio(double ratio) {
+  const int32_t scale = ratio >= 1 ? static_cast<int32_t>(std::lround(std::min(ratio, double(largestPenScale)))) : 1;
+  if (scale == dpiScale) return;
+  dpiScale = scale;
+  if (!window) return;
+  window->dpiScale = scale;
+  window->needsRedraw = true;
+  window->Wake();
 }
 
 bool TWebSaver::Stopped() const { return haltAnimation || platform.quitRequested; }

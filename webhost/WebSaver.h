@@ -28,6 +28,10 @@ class TWebSaver {
   void Advance(int64_t ticks);
   // Runs ticks ticks, each one drawn: the frames vornix-render writes.
   void RunDrawn(int64_t ticks);
+  // The device's pixels per CSS pixel, which scaled lines follow as the Windows saver's follow
+  // the screen's DPI / 96: rounded, from 1 to largestPenScale (scene/Surface.h); anything below
+  // 1, and what is not a number, gives 1. Kept for the windows to come.
+  void SetPixelRatio(double ratio);
   // Whether the scene cannot go on (a shape that does not close): nothing moves any more.
   bool Stopped() const;
   // Ticks run since Start.
@@ -49,4 +53,5 @@ class TWebSaver {
   TPlatformServices* previous;
   boost::shared_ptr<TCanvasWindow> window;
   int64_t ticks = 0;
+  int32_t dpiScale = 1;
 };

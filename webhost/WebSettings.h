@@ -8,10 +8,12 @@
 
 // {"settings":[{"name":..., "label":..., "type":"choice"|"switch"|"number", "default":...,
 // "help":..., and "choices":[{"word":..., "label":...}] for a choice, "min", "max", "low" and
-// "high" for a number}, ...]}, in the order the panel shows them.
+// "high" for a number, "slowestMoving" for the speed}, ...]}, in the order the panel shows them.
+// The defaults are the page's: true proportions and scaled lines, the rest the programs'.
 std::string WebSettingsJson();
-// Changes the setting through the one change path (input/SettingChange.h); false, the scene
-// untouched, for an unknown name or a value the setting does not take.
+// Changes the setting through the one change path (input/SettingChange.h); the value's word is
+// read ignoring case. False, the scene untouched, for an unknown name or a value the setting
+// does not take.
 bool SetWebSetting(std::string_view name, std::string_view value);
 // The setting's value as the address writes it; empty for an unknown name.
 std::string WebSettingValue(std::string_view name);

@@ -8,6 +8,7 @@
 #include "input/OptionGrammar.h"
 #include "input/ShapeFileLoad.h"
 #include "input/SettingOptions.h"
+#include "scene/Motion.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr uint32_t maxDelay = 10000000;
 
 // The program's own options; the settings' are the grammar's (input/OptionGrammar.h).
 enum : int { OptRoot = 1, OptWindowId, OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay,
-             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptShapeFile };
+             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptShapeFile, OptTumbleXY };
+constexpr uint32_t maxTumbleRate = 10;
 
 const std::vector<TOwnOption> ownOptions = {
     {"root", false, OptRoot},
@@ -34,6 +36,12 @@ const std::vector<TOwnOption> ownOptions = {
     {"help", false, OptHelp},
     {"version", false, OptVersion},
     {shapeFileOption, true, OptShapeFile},
+    {"tumble-xy", true, OptTumbleXY},
+    {"tumble-xz", true, OptTumbleXY + 1},
+    {"tumble-xw", true, OptTumbleXY + 2},
+    {"tumble-yz", true, OptTumbleXY + 3},
+    {"tumble-yw", true, OptTumbleXY + 4},
+    {"tumble-zw", true, OptTumbleXY + 5},
 };
 
 bool ParseGeometry(std::string_view text, int32_t& width, int32_t& height) {
@@ -55,6 +63,13 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
     error = name + ": \"" + argument + "\" is not " + what;
     return false;
   };
+  if (value >= OptTumbleXY) {
+    if (!ParseFraction(argument, maxTumbleRate, options.tumbleRates[value - OptTumbleXY])) {
+      return bad("a rate from minus 10 to 10, such as 0.5");
+    }
+    options.tumbleRatesGiven = true;
+    return true;
+  }
   uint32_t number = 0;
   switch (value) {
     case OptRoot:
@@ -104,6 +119,10 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
 
 }  // namespace
 
+TSaverOptions::TSaverOptions() {
+  for (uint32_t k = 0; k < 6; ++k) tumbleRates[k] = TumbleMeanRate(k);
+}
+
 bool ParseWindowId(const char* text, uint32_t& id) {
   std::string_view s(text);
   if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -147,6 +166,10 @@ const char* SaverUsage() {
       SettingUsage() + shapeFileUsage +
       "  --fps | --no-fps            a frame-rate line in the top left corner, or none (default)\n"
       "  --delay N                   microseconds between frames (default 20000)\n"
+      "  --tumble-xy R ... --tumble-zw R\n"
+      "                              with --motion tumble, the rate of the plane xy, xz, xw, yz,\n"
+      "                              yw or zw, times the speed (minus 10 to 10; those not given\n"
+      "                              keep their mean), in place of the drifting rates\n"
       "  --root                      draw on the root window (or the virtual root)\n"
       "  --window-id ID              draw into the window ID (decimal or 0x hex); wins over\n"
       "                              --root and --window\n"

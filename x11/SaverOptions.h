@@ -14,6 +14,7 @@ enum class TWindowOption { Unset, Root, WindowId };
 // The visual settings are the base's, with the Windows saver's defaults: its settings as read
 // from an empty store.
 struct TSaverOptions : TVisualSettings {
+  TSaverOptions();
   TWindowOption window = TWindowOption::Unset;
   uint32_t windowId = 0;  // with TWindowOption::WindowId
   // Client size of the program's own window, in pixels.
@@ -22,6 +23,11 @@ struct TSaverOptions : TVisualSettings {
   // Microseconds between two frame ticks, 0 to 10 s; each tick takes one step of the speed table.
   int32_t delay = 20000;
   bool showFps = false;    // a frame-rate line over the picture
+  // The tumble's rates by plane (xy, xz, xw, yz, yw, zw; scene/Motion.h), as factors of the
+  // speed from -10 to 10, in place of the drifting ones when any is given; those not given keep
+  // their mean.
+  double tumbleRates[6] = {};
+  bool tumbleRatesGiven = false;
   std::string display;     // the X display to use; empty for $DISPLAY
   std::string shapeFile;   // a shape file's path (input/ShapeFileLoad.h); empty for none
   TVisualRequest visual;   // for the program's own window

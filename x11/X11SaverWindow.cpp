@@ -18,13 +18,11 @@ double Pixels(const std::vector<TIntRect>& rects) {
 
 
 TX11SaverWindow::TX11SaverWindow(Display* display, Window target, const TWindowVisual& visual)
-    : TSaverWindow(0), display(display), target(target), visual(visual),
-      gc(XCreateGC(display, target, 0, nullptr)), clipped(XCreateGC(display, target, 0, nullptr)) {}
+    : TSaverWindow(0), display(display), target(target), visual(visual), gc(XCreateGC(display, target, 0, nullptr)) {}
 
 TX11SaverWindow::~TX11SaverWindow() {
   buffer.Unbind();
   image.reset();
-  XFreeGC(display, clipped);
   XFreeGC(display, gc);
 }
 
@@ -97,32 +95,6 @@ bool TX11SaverWindow::Send(const TIntRect& r) {
   return cornerText && cornerText->Overlaps({left, top, right, bottom});
 }
 
-// The server copies only what the clip holds, so one request of the box costs what the
-// rectangles' pixels do, without a request for each.
-bool TX11SaverWindow::SendClipped(const std::vector<TIntRect>& rects) {
-  if (rects.empty()) return false;
-  if (rects.size() == 1) return Send(rects[0]);
-  clip.clear();
-  TIntRect box = rects[0];
-  bool overText = false;
-  for (const TIntRect& r : rects) {
-    clip.push_back({static_cast<short>(r.left), static_cast<short>(r.top), static_cast<unsigned short>(r.right - r.left),
-                    static_cast<unsigned short>(r.bottom - r.top)});
-    box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
-           std::max(box.bottom, r.bottom)};
-    overText = overText || (cornerText && cornerText->Overlaps(r));
-  }
-  XSetClipRectangles(display, clipped, 0, 0, clip.data(), static_cast<int>(clip.size()), YXBanded);
-  for (const TIntRect& r : rects) {
-    for (int32_t y = r.top; y < r.bottom && !direct; ++y) {
-      ConvertPixels(format, raster->Row(y) + r.left, r.right - r.left,
-                    image->Row(y) + static_cast<size_t>(format.bytesPerPixel) * r.left);
-    }
-  }
-  image->Put(target, clipped, box);
-  return overText;
-}
-
 void TX11SaverWindow::EndFrame(const TTileMask& changed) {
   const TTileMask& tiles = buffer.EndFrame(changed);
   if (!raster || !image || !image->Get()) return;
@@ -131,7 +103,7 @@ void TX11SaverWindow::EndFrame(const TTileMask& changed) {
     overText = Send({0, 0, width, height});
     sendAll = false;
   } else if (image->Shared()) {
-    overText = SendClipped(tiles.Bands());
+    for (const TIntRect& r : tiles.Rects()) overText |= Send(r);
   } else {
     // The blocks, unless they come to more pixels than the tiles (a frame erased by filling its
     // tiles writes them whole, and the joins add to that).

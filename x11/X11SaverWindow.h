@@ -3,10 +3,9 @@
 // usual 24-bit TrueColor visual), the scene draws each frame straight into the X image and the end
 // of the frame sends only the changed tiles; for other visuals it draws into a raster of its own,
 // and the changed tiles are converted into the image first. Changed tiles that hold the same one
-// colour as before are left out. In shared memory the whole change goes in one request: the tiles'
-// box, clipped to the tiles. Where the image is not in shared memory (a server on another
+// colour as before are left out. Where the image is not in shared memory (a server on another
 // machine), what goes through the socket is narrowed further to blocks of the pixels written.
-// The window itself (own or foreign) is not owned; its graphics contexts are, and so is the line
+// The window itself (own or foreign) is not owned; its graphics context is, and so is the line
 // of text that it may show in a corner over the picture.
 #include <X11/Xlib.h>
 
@@ -14,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "raster/RasterBackBuffer.h"
 #include "scene/WindowRecord.h"
@@ -58,8 +56,6 @@ class TX11SaverWindow final : public TSaverWindow {
   Window target;
   TWindowVisual visual;
   GC gc;
-  GC clipped;  // its clip the rectangles of the frame being sent
-  std::vector<XRectangle> clip;
   std::unique_ptr<TImageBuffer> image;
   std::optional<TRasterImage> raster;  // on image's memory when direct
   TPixelFormat format;
@@ -72,6 +68,4 @@ class TX11SaverWindow final : public TSaverWindow {
   // Converts (where needed) and sends r of the picture, clipped to the window; true when what it
   // sent covered some of the corner text, which is then to be drawn again.
   bool Send(const TIntRect& r);
-  // Sends the banded rectangles rects of the picture in one request; the same for the text.
-  bool SendClipped(const std::vector<TIntRect>& rects);
 };

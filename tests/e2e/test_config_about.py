@@ -1,6 +1,8 @@
-"""The About box that the sheet's system-menu command opens: name, link, and the three ways to close it."""
+"""The About box that the sheet's system-menu command opens: name, version and year, the link to
+the home page when the build was given one (VORNIX_HOME_ADDRESS), and the three ways to close it."""
 
 import os
+import re
 import sys
 import unittest
 
@@ -9,6 +11,14 @@ import vornix_e2e as vx
 import vornix_dialogs as dlg
 
 HTTPS_COMMAND_KEY = r"HKCR\https\shell\open\command"
+HOME_ADDRESS = os.environ.get("VORNIX_HOME_ADDRESS", "")
+VERSION = os.environ.get("VORNIX_VERSION", "")
+CHANGELOG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CHANGELOG.md")
+
+
+def release_year():
+    with open(CHANGELOG) as f:
+        return re.search(r"^## \[%s\] - (\d{4})-" % re.escape(VERSION), f.read(), re.M).group(1)
 
 
 def bluish(pixel):
@@ -38,13 +48,26 @@ class AboutBoxTest(unittest.TestCase):
         self.assertFalse(vx.windows("#32770", dlg.ABOUT_CAPTION))
         self.assertTrue(vx.windows("#32770", dlg.SHEET_CAPTION), "the sheet went with the About box")
 
-    def test_shows_the_name_and_the_link_drawn_blue_and_underlined(self):
+    def test_shows_the_name_the_version_and_the_year_of_the_release(self):
         about = self.open_about()
         self.assertEqual(about["owner"], self.sheet.hwnd)
-        controls = {w["id"]: w for w in dlg.children(about["hwnd"])}
+        children = dlg.children(about["hwnd"])
+        controls = {w["id"]: w for w in children}
         self.assertEqual(controls[rid.IDC_ABOUT_NAME]["text"], "Vornix")
-        self.assertEqual(controls[rid.IDC_ABOUT_LINK]["text"], "lumasave.example.org/")
+        self.assertEqual(controls[rid.IDC_ABOUT_VERSION]["text"], "Version " + VERSION)
+        texts = [w["text"] for w in children]
+        self.assertIn("Written by the Vornix authors, " + release_year(), texts)
         self.assertEqual(controls[dlg.IDOK]["text"], "OK")
+        if not HOME_ADDRESS:
+            self.assertEqual(controls[rid.IDC_ABOUT_LINK]["visible"], 0, "a link with no home page to open")
+        vx.driver("command", about["hwnd"], dlg.IDOK)
+        self.assert_closes(about)
+
+    @unittest.skipUnless(HOME_ADDRESS, "the build has no home page (VORNIX_HOME_ADDRESS)")
+    def test_shows_the_link_drawn_blue_and_underlined(self):
+        about = self.open_about()
+        controls = {w["id"]: w for w in dlg.children(about["hwnd"])}
+        self.assertEqual(controls[rid.IDC_ABOUT_LINK]["text"], re.sub(r"^https?://", "", HOME_ADDRESS))
 
         left, top, right, bottom = controls[rid.IDC_ABOUT_LINK]["rect"]
 
@@ -68,6 +91,7 @@ class AboutBoxTest(unittest.TestCase):
         vx.driver("command", about["hwnd"], dlg.IDOK)
         self.assert_closes(about)
 
+    @unittest.skipUnless(HOME_ADDRESS, "the build has no home page (VORNIX_HOME_ADDRESS)")
     def test_link_opens_the_home_page_and_the_box_stays(self):
         marker = os.path.join(vx.drive_c(), "temp", "link-opened.txt")
         if os.path.exists(marker):
@@ -83,7 +107,7 @@ class AboutBoxTest(unittest.TestCase):
         dlg.click_control(link)
         self.assertTrue(dlg.wait_file(marker), "the shell was not asked to open the link")
         with open(marker, "r", errors="replace") as f:
-            self.assertEqual(f.read().strip(), "https://lumasave.example.org/")
+            self.assertEqual(f.read().strip(), HOME_ADDRESS)
         self.assertTrue(vx.windows("#32770", dlg.ABOUT_CAPTION), "the About box closed")
         vx.driver("command", about["hwnd"], dlg.IDCANCEL)
         self.assert_closes(about)

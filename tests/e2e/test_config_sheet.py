@@ -23,7 +23,9 @@ def visual_settings():
 # The ways of looking: each check box and its stored value, in the order the test clicks them.
 LOOK_BOXES = (("IDC_TRANSPARENT", "transparent"), ("IDC_DEPTH_COLOURS", "colours"),
               ("IDC_KEEP_PROPORTIONS", "proportions"), ("IDC_PARALLEL4D", "parallel4d"),
-              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"))
+              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"), ("IDC_SMOOTH", "smooth"))
+
+WM_COMMAND, CB_SETCURSEL, CBN_SELCHANGE = 0x0111, 0x014E, 1
 
 
 class ConfigSheetTest(unittest.TestCase):
@@ -198,6 +200,31 @@ class ConfigSheetTest(unittest.TestCase):
         self.assertEqual(vx.reg_query(vx.SAVER_KEY, "transparent"), ("REG_DWORD", "0x1"))
         self.assertEqual(vx.reg_query(vx.SAVER_KEY, "colours"), ("REG_DWORD", "0x7"))
         self.assertIsNone(vx.reg_query(vx.SAVER_KEY, "lineweight"))
+
+    def test_the_motion_and_stereo_menus_show_the_stored_values_change_the_preview_and_ok_stores_them(self):
+        vx.reg_add(vx.SAVER_KEY, "motion", "REG_DWORD", 9)  # out of range: one plane
+        vx.reg_add(vx.SAVER_KEY, "stereo", "REG_DWORD", 3)
+        vx.reg_add(vx.SAVER_KEY, "speed", "REG_DWORD", 0)
+        vx.reg_add(vx.SAVER_KEY, "3d", "REG_DWORD", 0)
+        saver, sheet = self.start()
+        page = sheet.visual()
+        controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+        motion, stereo = controls[rid.IDC_MOTION]["hwnd"], controls[rid.IDC_STEREO]["hwnd"]
+        self.assertEqual(dlg.combo(motion), (0, ["One plane at a time", "Two planes at once (double rotation)",
+                                                 "All six planes (tumble)"]))
+        self.assertEqual(dlg.combo(stereo), (3, ["One picture", "Red-cyan glasses", "Side by side",
+                                                 "Side by side, crossed eyes"]))
+        rect = dlg.preview_rect()
+        shown = dlg.settle(rect)
+        # A choice as the user makes it: the selection, then the menu's notice to the page.
+        for hwnd, rid_name, index in ((stereo, "IDC_STEREO", 1), (motion, "IDC_MOTION", 2)):
+            dlg.send(hwnd, CB_SETCURSEL, index)
+            dlg.send(page["hwnd"], WM_COMMAND, (CBN_SELCHANGE << 16) | getattr(rid, rid_name), hwnd)
+        before, shown = shown, dlg.settle(rect)
+        self.assertTrue(shown.region_differs(before, *rect), "the anaglyph did not change the preview")
+        self.assertEqual(sheet.finish(dlg.IDOK), 0)
+        self.assertEqual(vx.reg_query(vx.SAVER_KEY, "stereo"), ("REG_DWORD", "0x1"))
+        self.assertEqual(vx.reg_query(vx.SAVER_KEY, "motion"), ("REG_DWORD", "0x2"))
 
     def test_the_sheet_belongs_to_the_window_named_or_else_to_the_foreground_window(self):
         with vx.Host(10, 10, 200, 150) as named, vx.Host(400, 10, 200, 150) as front:

@@ -101,13 +101,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t speed = IntOr(speedValue, 6);
   Check(s.speedIndex == (speed >= 0 && speed < speedCount ? speed : 6));
   Check(s.speedIndex >= 0 && s.speedIndex < speedCount && s.speed == SpeedTable[s.speedIndex]);
-  // The looks: flags not zero, choices 0 or 1 and any other the default.
+  // The looks: flags not zero, choices within their range and any other the default.
   Check(s.seeThrough == (IntOr(at("transparent"), 0) != 0));
   Check(s.keepProportions == (IntOr(at("proportions"), 0) != 0));
   Check(s.parallel4d == (IntOr(at("parallel4d"), 0) != 0));
   Check(s.parallel3d == (IntOr(at("parallel3d"), 0) != 0));
   Check(s.depthColours == (IntOr(at("colours"), 0) == 1));
   Check(s.scaledLines == (IntOr(at("lineweight"), 0) == 1));
+  Check(s.smooth == (IntOr(at("smooth"), 0) != 0));
+  const int32_t motion = IntOr(at("motion"), 0), stereo = IntOr(at("stereo"), 0);
+  Check(s.motion == (motion >= 0 && motion <= 2 ? motion : 0));
+  Check(s.stereo == (stereo >= 0 && stereo <= 3 ? stereo : 0));
 
   const TDismissSettings d = DecodeDismissSettings(dismiss, previousIndex);
   Check(d.passwordDelay == IntOr(dismiss.passwordDelay, 15));

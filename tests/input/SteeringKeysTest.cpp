@@ -21,6 +21,9 @@ void ResetSteering(int32_t speedIndex, double direction) {
   scene.depthColours = false;
   scene.lightX = 3.0;
   scene.lightY = 8.0;
+  scene.smooth = false;
+  scene.motion = 0;
+  scene.stereo = 0;
 }
 
 }  // namespace
@@ -58,6 +61,26 @@ TEST(SteeringKeys, EachKeyChangesItsOwnSceneField) {
   EXPECT_FALSE(scene.depthColours);
   EXPECT_TRUE(ApplySteeringKey('H'));
   EXPECT_FALSE(scene.holdRotation);
+}
+
+// M and E step through their menus and come round to the first value.
+TEST(SteeringKeys, MenuKeysStepThroughEveryValueAndAKeyTogglesSmoothLines) {
+  ResetSteering(6, 1.0);
+  for (int32_t expected : {1, 2, 0}) {
+    EXPECT_TRUE(ApplySteeringKey('M'));
+    EXPECT_EQ(scene.motion, expected);
+  }
+  for (int32_t expected : {1, 2, 3, 0}) {
+    EXPECT_TRUE(ApplySteeringKey('E'));
+    EXPECT_EQ(scene.stereo, expected);
+  }
+  scene.stereo = 99;  // a value out of range starts the menu again
+  ApplySteeringKey('E');
+  EXPECT_EQ(scene.stereo, 0);
+  EXPECT_TRUE(ApplySteeringKey('A'));
+  EXPECT_TRUE(scene.smooth);
+  EXPECT_TRUE(ApplySteeringKey('A'));
+  EXPECT_FALSE(scene.smooth);
 }
 
 TEST(SteeringKeys, SpeedStepsStopAtElevenAndAtZeroAndKeepTheReversedDirection) {
@@ -98,7 +121,7 @@ TEST(SteeringKeys, SpeedStepsStopAtElevenAndAtZeroAndKeepTheReversedDirection) {
 TEST(SteeringKeys, OtherKeysAreNotHiddenAndChangeNothing) {
   ResetSteering(6, 1.0);
   // Space, Escape, F1, Shift and the numeric keypad's 3 by their virtual-key codes.
-  for (uintptr_t key : {uintptr_t('A'), uintptr_t(0x20), uintptr_t(0x1B), uintptr_t('1'), uintptr_t('4'), uintptr_t(0x70),
+  for (uintptr_t key : {uintptr_t('Q'), uintptr_t(0x20), uintptr_t(0x1B), uintptr_t('1'), uintptr_t('4'), uintptr_t(0x70),
                         uintptr_t(0x10), uintptr_t(0x63), uintptr_t('s'), uintptr_t(0x1033)}) {
     EXPECT_FALSE(ApplySteeringKey(key)) << key;
   }
@@ -106,5 +129,6 @@ TEST(SteeringKeys, OtherKeysAreNotHiddenAndChangeNothing) {
   EXPECT_DOUBLE_EQ(scene.speed, 1.0);
   EXPECT_FALSE(scene.rotate3d);
   EXPECT_TRUE(scene.opaque);
+  EXPECT_FALSE(scene.smooth);
   EXPECT_DOUBLE_EQ(scene.lightX, 3.0);
 }

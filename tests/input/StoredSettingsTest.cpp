@@ -133,12 +133,12 @@ TEST(DecodeVisualSettings, EachSettingHasItsDefaultAndItsChecks) {
   }
 }
 
-// The ways of looking: each value alone, good and bad, and what each field reads.
+// The ways of looking and of moving: each value alone, good and bad, and what each field reads.
 TEST(DecodeVisualSettings, TheLooksReadTheirFlagsAndChoicesWithTheSameRules) {
   const struct {
     const char* name;
     TStoredValue value;
-    bool expected;
+    int32_t expected;
   } cases[] = {
       {"transparent", Word(1), true},
       {"transparent", Word(-7), true},
@@ -156,6 +156,18 @@ TEST(DecodeVisualSettings, TheLooksReadTheirFlagsAndChoicesWithTheSameRules) {
       {"lineweight", Word(1), true},
       {"lineweight", Value(regBinary, {1, 0, 0, 0, 0}), false},
       {"lineweight", Word(0x10001), false},
+      {"motion", Word(1), 1},
+      {"motion", Word(2), 2},
+      {"motion", Word(3), 0},
+      {"motion", Word(-1), 0},
+      {"motion", Text("tumble"), 0},
+      {"stereo", Word(3), 3},
+      {"stereo", Value(regBinary, {2, 0, 0, 0}), 2},
+      {"stereo", Word(4), 0},
+      {"stereo", Word(0x10001), 0},
+      {"smooth", Word(1), 1},
+      {"smooth", Word(-3), 1},
+      {"smooth", Value(regQword, {1, 0, 0, 0, 0, 0, 0, 0}), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,7 +175,7 @@ TEST(DecodeVisualSettings, TheLooksReadTheirFlagsAndChoicesWithTheSameRules) {
     const TSettingRow& row = SettingRow(c.name);
     stored.values[&row - settingTable] = c.value;
     const TVisualSettings read = DecodeVisualSettings(stored);
-    EXPECT_EQ(SettingValue(row, read), c.expected ? 1 : 0);
+    EXPECT_EQ(SettingValue(row, read), c.expected);
     // The others keep their defaults.
     for (const TSettingRow& other : settingTable) {
       if (&other != &row) {

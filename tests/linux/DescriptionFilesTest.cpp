@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,7 @@ TEST(SettingsDescription, TheShapeMenuIsTheShapeTable) {
 TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndRange) {
   std::map<const TSettingRow*, int> reached{{&SettingRow("shape"), 1}};
   int shapeFiles = 0;
+  std::set<std::string> menus;
   for (TElement& control : Controls(ReadSource("linux/vornix.xml"))) {
     TAttributes& a = control.attributes;
     SCOPED_TRACE(a["id"]);
@@ -144,7 +146,7 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       const int32_t value = SettingValue(row, Parse(a["arg-set"]));
       EXPECT_EQ(a["id"], row.words[value - row.minValue].word);
       EXPECT_EQ(a["arg-set"], std::string("--") + row.option + " " + a["id"]);
-      ++reached[&row];
+      if (menus.insert(control.select).second) ++reached[&row];  // a menu reaches its row once
     } else if (control.tag == "number") {
       const auto words = [&](int32_t value) {
         return std::regex_replace(a["arg"], std::regex("%"), std::to_string(value));

@@ -35,6 +35,23 @@ def preview_runs(settings_pid, program):
     return found
 
 
+# Waits follow what they wait for: the settings program starting its preview, the preview drawing.
+# They end when that is seen or when the process that would show it has gone; the limit below
+# (under ctest's) only keeps a hung program from holding the run.
+HANG_LIMIT = 240
+
+
+def wait_while_running(process_alive, seen):
+    """Polls seen() until it gives something or process_alive() fails; its last value."""
+    last = [None]
+
+    def done():
+        last[0] = seen()
+        return last[0] or not process_alive()
+    xs.wait_until(done, HANG_LIMIT, interval=0.1)
+    return last[0]
+
+
 @unittest.skipUnless(shutil.which("xscreensaver-settings"), "xscreensaver-settings is not installed")
 class SettingsProgramTest(xs.ServerTest):
     server_args = ("-ac",)
@@ -56,7 +73,7 @@ class SettingsProgramTest(xs.ServerTest):
                                         stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, **as_nobody)
             runs = []
             try:
-                runs = xs.wait_until(lambda: preview_runs(settings.pid, program), 30)
+                runs = wait_while_running(lambda: settings.poll() is None, lambda: preview_runs(settings.pid, program))
                 log.seek(0)
                 self.assertTrue(runs, "no vornix ... --window-id in the preview: " + log.read().decode(errors="replace"))
                 pid, words = runs[0]
@@ -66,12 +83,16 @@ class SettingsProgramTest(xs.ServerTest):
                 problem = ["nothing yet"]
 
                 def shows_polytope():
-                    shown = self.server.picture(window, geometry.width, geometry.height)
+                    try:
+                        shown = self.server.picture(window, geometry.width, geometry.height)
+                    except Exception as error:  # the window went with its preview
+                        problem[0] = f"the preview's window is gone: {error!r}"
+                        return False
                     lit = [c for c in xs.colours(shown) if c]
                     wrong = [c for c in lit if not hypercube_colour(c >> 16, c >> 8 & 255, c & 255)]
                     problem[0] = f"colours {wrong[:5]} are no face's" if wrong else f"lit colours: {lit}"
                     return not wrong and len(lit) >= 2
-                self.assertTrue(xs.wait_until(shows_polytope, 20), problem[0])
+                self.assertTrue(wait_while_running(lambda: xu.alive(pid), shows_polytope), problem[0])
                 shot = os.environ.get("VORNIX_PREVIEW_SHOT")
                 if shot:  # for a look at it
                     subprocess.run(["import", "-display", self.server.name, "-window", hex(window.id), shot], check=True)

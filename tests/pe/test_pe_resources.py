@@ -1,8 +1,8 @@
 """The manifest, the version resource and the string table of each built saver, read from the PE file itself.
 
 Environment: VORNIX_PE_FILES (the .scr files, separated by ';'), VORNIX_VERSION (the CMake
-project version, e.g. 1.0.0) and VORNIX_HELP_ADDRESS (the help page's address the build was
-given, empty for none).
+project version, e.g. 1.0.0), VORNIX_HELP_ADDRESS and VORNIX_HOME_ADDRESS (the help page's and
+the home page's addresses the build was given, empty for none).
 """
 
 import os
@@ -18,6 +18,7 @@ import pe_file  # noqa: E402
 FILES = [f for f in os.environ.get("VORNIX_PE_FILES", "").split(";") if f]
 VERSION = os.environ.get("VORNIX_VERSION", "")
 HELP_ADDRESS = os.environ.get("VORNIX_HELP_ADDRESS", "")
+HOME_ADDRESS = os.environ.get("VORNIX_HOME_ADDRESS", "")
 
 ASM1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
@@ -105,13 +106,14 @@ class SaverResourcesTest(unittest.TestCase):
                 self.assertTrue(strings.get("FileDescription"))
                 self.assertRegex(strings.get("LegalCopyright", ""), r"^Copyright \(C\) \d{4} ")
 
-    def test_string_one_names_the_saver_and_string_two_is_the_help_address_the_build_was_given(self):
-        # Without an address string 2 is absent, and the uninstall entry gets no HelpLink.
+    def test_string_one_names_the_saver_and_strings_two_and_three_are_the_addresses_the_build_was_given(self):
+        # Without an address its string is absent: the uninstall entry gets no HelpLink, the About
+        # box no link.
         for path in FILES:
             with self.subTest(file=os.path.basename(path)):
                 blocks = pe_file.PeFile(path).resource(RT_STRING, 1)  # strings 0 to 15
                 self.assertEqual(len(blocks), 1)
-                self.assertEqual(string_block(blocks[0])[1:3], ["Vornix", HELP_ADDRESS])
+                self.assertEqual(string_block(blocks[0])[1:4], ["Vornix", HELP_ADDRESS, HOME_ADDRESS])
 
 
 if __name__ == "__main__":

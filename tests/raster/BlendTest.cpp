@@ -15,9 +15,9 @@ uint32_t Channel(TRasterPixel a, TRasterPixel b, uint32_t opacity, int shift) {
   return (((a >> shift) & 0xFF) * (256 - opacity) + ((b >> shift) & 0xFF) * opacity) >> 8;
 }
 
-// Runs of every length from every offset, so that each width of lanes and the pixels left over
+// Spans of every length from every offset, so that each width of lanes and the pixels left over
 // after them all take their part.
-TEST(BlendRun, EveryPixelOfARunGetsTheSameBlendWhateverLanesItFallsIn) {
+TEST(BlendSpans, EveryPixelOfASpanGetsTheSameBlendWhateverLanesItFallsIn) {
   TRandom random{7};
   for (const uint32_t opacity : {1u, 31u, 115u, 255u, 256u}) {
     for (int32_t count = 0; count <= 40; ++count) {
@@ -26,7 +26,9 @@ TEST(BlendRun, EveryPixelOfARunGetsTheSameBlendWhateverLanesItFallsIn) {
         for (TRasterPixel& p : row) p = RasterPixel(MakeColour(random(256), random(256), random(256)));
         before = row;
         const TRasterPixel pixel = RasterPixel(MakeColour(random(256), random(256), random(256)));
-        BlendRun(row.data() + offset, count, pixel, opacity);
+        TRasterImage image(row.data(), 64, 1, 64);
+        const TBlendSpan span{0, offset, offset + count};
+        BlendSpans(image, &span, 1, pixel, opacity);
         for (int32_t x = 0; x < 64; ++x) {
           const TRasterPixel a = before[x];
           const bool inside = x >= offset && x < offset + count;

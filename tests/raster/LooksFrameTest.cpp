@@ -18,6 +18,7 @@
 #include "scene/Drawing.h"
 #include "scene/FrameTick.h"
 #include "scene/Scene.h"
+#include "scene/Stereo.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ using Looks = SceneTest;
 struct TLook {
   const char* name;
   bool opaque, seeThrough, depthColours, scaledLines, parallel4d, parallel3d, keepProportions;
+  bool smooth = false;
+  int32_t stereo = stereoOff;
 };
 
 void UseLook(const TLook& look) {
@@ -36,6 +39,8 @@ void UseLook(const TLook& look) {
   scene.parallel4d = look.parallel4d;
   scene.parallel3d = look.parallel3d;
   scene.keepProportions = look.keepProportions;
+  scene.smooth = look.smooth;
+  scene.stereo = look.stereo;
 }
 
 // A window's picture after one tick from the start position, standing still.
@@ -230,6 +235,76 @@ TEST_F(Looks, ScaledLinesAreTwiceAsWideAt2160RowsAndThinAt1080) {
   EXPECT_TRUE(oneFold.window.image == thinFold.window.image);
 }
 
+// Smooth lines blend the pens into the black about them: colours between, and no wider a picture
+// than the jagged lines' but for their rims.
+TEST_F(Looks, SmoothLinesBlendTheirRimsAndReachNoFurther) {
+  Setup(0, false, false, 0.0);
+  const TStill jagged(400, 300);
+  scene.smooth = true;
+  const TStill smooth(400, 300);
+  const TColour pens[] = {0, MakeColour(255, 255, 255), MakeColour(255, 0, 0), MakeColour(0, 0, 180),
+                          MakeColour(200, 200, 160)};
+  int between = 0;
+  for (int32_t y = 0; y < 300; ++y) {
+    for (int32_t x = 0; x < 400; ++x) between += std::count(std::begin(pens), std::end(pens), smooth.At(x, y)) == 0;
+  }
+  EXPECT_GT(between, 500);
+  const TIntRect a = jagged.LitBox(), b = smooth.LitBox();
+  EXPECT_LE(std::abs(a.left - b.left) + std::abs(a.top - b.top) + std::abs(a.right - b.right) +
+                std::abs(a.bottom - b.bottom),
+            8);
+}
+
+// The anaglyph: the left eye's picture in red, the right eye's in green and blue, each by its
+// brightness; where only one eye sees the shape the pixel is red only or cyan only.
+TEST_F(Looks, AnAnaglyphHoldsTheLeftEyeInRedAndTheRightInCyan) {
+  for (const bool opaque : {true, false}) {
+    SCOPED_TRACE(opaque ? "faces" : "wireframe");
+    Setup(0, opaque, false, 0.0);
+    scene.stereo = stereoRedCyan;
+    const TStill still(400, 300);
+    int redOnly = 0, cyanOnly = 0, both = 0;
+    for (int32_t y = 0; y < 300; ++y) {
+      for (int32_t x = 0; x < 400; ++x) {
+        const TColour c = still.At(x, y);
+        const uint32_t red = c & 0xFF, green = c >> 8 & 0xFF, blue = c >> 16 & 0xFF;
+        ASSERT_EQ(green, blue) << x << "," << y;
+        redOnly += red > 0 && green == 0;
+        cyanOnly += red == 0 && green > 0;
+        both += red > 0 && green > 0;
+      }
+    }
+    EXPECT_GT(redOnly, 100);
+    EXPECT_GT(cyanOnly, 100);
+    EXPECT_GT(both, opaque ? 10000 : 10);
+  }
+}
+
+// Side by side, each eye's picture takes half the window; crossed, the halves change places.
+TEST_F(Looks, CrossedEyesSwapTheHalvesOfTheSideBySidePicture) {
+  Setup(0, true, false, 0.0);
+  scene.keepProportions = true;
+  scene.stereo = stereoSideBySide;
+  const TStill parallel(600, 300);
+  scene.stereo = stereoCrossEyed;
+  const TStill crossed(600, 300);
+  for (int32_t y = 0; y < 300; ++y) {
+    for (int32_t x = 0; x < 300; ++x) {
+      ASSERT_EQ(parallel.At(x, y), crossed.At(x + 300, y)) << x << "," << y;
+      ASSERT_EQ(parallel.At(x + 300, y), crossed.At(x, y)) << x << "," << y;
+    }
+  }
+  // Two eyes: the halves differ, and neither reaches the other's.
+  int differ = 0;
+  for (int32_t y = 0; y < 300; ++y) {
+    for (int32_t x = 0; x < 300; ++x) differ += parallel.At(x, y) != parallel.At(x + 300, y);
+    EXPECT_EQ(parallel.At(0, y), 0u);
+    EXPECT_EQ(parallel.At(299, y), 0u);
+    EXPECT_EQ(parallel.At(300, y), 0u);
+  }
+  EXPECT_GT(differ, 50);
+}
+
 TEST_F(Looks, EveryLookErasesWhatItDrewAndTheScreenGetsAllItChanged) {
   // Scaled pens three times as wide, in a window of 3240 rows; the 120-cell has more lines than
   // the erase strokes again, so its erase fills the tiles they crossed.
@@ -243,6 +318,14 @@ TEST_F(Looks, EveryLookErasesWhatItDrewAndTheScreenGetsAllItChanged) {
       {{"parallel, kept proportions", false, false, false, false, true, true, true}, 320},
       {{"scaled wireframe", false, false, false, true, false, false, false}, 3240},
       {{"scaled depth wireframe", false, false, true, true, false, false, false}, 3240},
+      {{"smooth wireframe", false, false, false, false, false, false, false, true}, 320},
+      {{"smooth faces", true, false, false, false, false, false, false, true}, 320},
+      {{"smooth see-through", true, true, true, false, false, false, false, true}, 320},
+      {{"smooth scaled depth wireframe", false, false, true, true, false, false, false, true}, 3240},
+      {{"red-cyan faces", true, false, false, false, false, false, false, false, stereoRedCyan}, 320},
+      {{"red-cyan smooth wireframe", false, false, false, false, false, false, false, true, stereoRedCyan}, 320},
+      {{"side by side", true, false, false, false, false, false, true, false, stereoSideBySide}, 320},
+      {{"cross-eyed wireframe", false, false, true, false, false, false, false, false, stereoCrossEyed}, 320},
   };
   for (const auto& c : cases) {
     for (const int shape : {0, 4, 6}) {

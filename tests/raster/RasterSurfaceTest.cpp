@@ -275,3 +275,44 @@ TEST(RasterImage, OnForeignRowsDrawsTheSamePixelsAndLeavesTheGapsBetweenRowsAlon
 }
 
 }  // namespace
+
+// A styled line's colour at each point is the ramp's entry nearest its share of the way, however
+// the line is drawn: a line of one depth takes the rounded entry throughout, and a line clipped
+// by the image takes at each pixel the entry the same line unclipped takes there.
+TEST(StyledLines, TheRampEntryIsRoundedForLinesOfOneDepthAndClippedLines) {
+  TColour ramp[8];
+  for (int i = 0; i < 8; ++i) ramp[i] = MakeColour(10 + 30 * i, 0, 0);
+  // The two-pixel pen is left out of the clipped comparison: unclipped, each point's square of
+  // four is written whole, so a pixel two points share takes the later point's entry, where
+  // clipped it takes its own.
+  for (int32_t width : {1, 2, 3}) {
+    SCOPED_TRACE(width);
+    // One depth: 2.6 is nearer entry 3 than entry 2.
+    {
+      TRasterImage image(60, 20);
+      TRasterSurface surface(image);
+      surface.StyledLine({width, ramp, 8, 2.6, 2.6}, {5, 10}, {50, 10});
+      surface.Finish();
+      EXPECT_EQ(image.Pixel(20, 10), ramp[3]);
+    }
+    if (width == 2) continue;
+    // Clipped on the left against the same line moved into a larger image whole.
+    const int shift = 200;
+    TRasterImage clipped(160, 40), whole(160 + shift, 40);
+    {
+      TRasterSurface a(clipped), b(whole);
+      a.StyledLine({width, ramp, 8, 0.3, 6.9}, {-150, 5}, {150, 31});
+      b.StyledLine({width, ramp, 8, 0.3, 6.9}, {-150 + shift, 5}, {150 + shift, 31});
+      a.Finish();
+      b.Finish();
+    }
+    int compared = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 155; ++x) {
+        EXPECT_EQ(clipped.Pixel(x, y), whole.Pixel(x + shift, y)) << x << "," << y;
+        compared += clipped.Pixel(x, y) != 0;
+      }
+    }
+    EXPECT_GE(compared, 150);
+  }
+}

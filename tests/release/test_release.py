@@ -12,6 +12,7 @@ Usage: test_release.py [unittest options]
   VORNIX_BUILD  the build folder (default build/ in the source tree), whose wine32 prefix it uses
 Run as root, like the daemon test it runs (scripts/test.sh does)."""
 
+import gzip
 import json
 import os
 import pathlib
@@ -60,13 +61,14 @@ class ReleaseTest(unittest.TestCase):
     def setUpClass(cls):
         v = version()
         cls.zip = DIST / f"Vornix-{v}-windows.zip"
+        cls.msi = DIST / f"Vornix-{v}.msi"
         cls.deb = DIST / f"vornix_{v}_amd64.deb"
         cls.source = DIST / f"Vornix-{v}-source.tar.gz"
         cls.web = DIST / f"Vornix-{v}-web.zip"
 
-    def test_the_checksums_hold_for_the_four_files(self):
+    def test_the_checksums_hold_for_the_five_files(self):
         listed = (DIST / "SHA256SUMS").read_text().split()[1::2]
-        self.assertEqual(sorted(listed), sorted(p.name for p in (self.zip, self.deb, self.source, self.web)))
+        self.assertEqual(sorted(listed), sorted(p.name for p in (self.zip, self.msi, self.deb, self.source, self.web)))
         run("sha256sum", "-c", "--strict", "SHA256SUMS", cwd=DIST)
 
     def test_the_source_archive_is_the_tree_under_one_folder(self):
@@ -145,6 +147,20 @@ class ReleaseTest(unittest.TestCase):
                         browser.wait_for("vornixPage.ticks > 10")
                     self.assertEqual(browser.console, [])
 
+    def test_no_made_up_address_ships(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            run("dpkg", "-x", str(self.deb), scratch)
+            shipped = {str(p): p.read_bytes() for p in pathlib.Path(scratch).rglob("*") if p.is_file()}
+        for archive in (self.zip, self.web):
+            with zipfile.ZipFile(archive) as z:
+                shipped.update({f"{archive.name}/{n}": z.read(n) for n in z.namelist() if not n.endswith("/")})
+        shipped[self.msi.name] = self.msi.read_bytes()
+        for name, data in shipped.items():
+            if name.endswith(".gz"):
+                data = gzip.decompress(data)
+            for made_up in (b"example.org", b"example.com", b"lumasave.example"):
+                self.assertNotIn(made_up, data.lower(), name)
+
     def test_the_package_holds_the_files_and_depends_on_the_libraries(self):
         files = {line.split()[-1].lstrip(".") for line in run("dpkg-deb", "-c", str(self.deb)).stdout.splitlines()
                  if not line.startswith("d")}
@@ -160,6 +176,10 @@ class ReleaseTest(unittest.TestCase):
         self.assertEqual(field("Package"), "vornix")
         self.assertEqual(field("Version"), version())
         self.assertEqual(field("Recommends"), "xscreensaver | mate-screensaver")
+        # The maintainer is who builds the release, unless the build names one.
+        git = lambda key: run("git", "-C", str(SOURCE), "config", key).stdout.strip()  # noqa: E731
+        maintainer = os.environ.get("VORNIX_MAINTAINER") or f"{git('user.name')} <{git('user.email')}>"
+        self.assertEqual(field("Maintainer"), maintainer)
         depends = {d.split()[0] for d in field("Depends").split(", ")}
         self.assertTrue({"libc6", "libstdc++6", "libx11-6", "libxext6"} <= depends, depends)
 

@@ -162,7 +162,8 @@ void SceneTest::SetUp() {
   SetPlatform(&platform);
   windowList.clear();
   scene.seeThrough = scene.keepProportions = scene.parallel4d = scene.parallel3d = false;
-  scene.depthColours = scene.scaledLines = 0;
+  scene.depthColours = scene.scaledLines = scene.motion = scene.stereo = 0;
+  scene.smooth = scene.tumbleRatesGiven = false;
   scene.dragging = false;  // a drag a test left pressed
   Setup(0);
 }

@@ -31,7 +31,7 @@ TEST(RenderOptions, EveryOptionInBothSpellings) {
   std::string error;
   ASSERT_TRUE(ParseRenderOptions(
       {"--shape", "simplex", "--wireframe", "--3d=off", "--speed-index", "0", "--size=320x200",
-       "--ticks", "12", "--write", "12,1,3-5,8-12:2", "--out", "some/where"},
+       "--ticks", "12", "--write", "12,1,3-5,8-12:2", "--out", "some/where", "--dpi-scale=2"},
       options, error))
       << error;
   EXPECT_EQ(options.shape, 2);
@@ -43,6 +43,7 @@ TEST(RenderOptions, EveryOptionInBothSpellings) {
   EXPECT_EQ(options.ticks, 12);
   EXPECT_EQ(options.writeTicks, (std::vector<int>{1, 3, 4, 5, 8, 10, 12}));
   EXPECT_EQ(options.outDir, "some/where");
+  EXPECT_EQ(options.dpiScale, 2);
 
   ASSERT_TRUE(ParseRenderOptions({"--shape=brick", "--opaque", "--ticks=3"}, options, error));
   EXPECT_EQ(options.shape, 1);
@@ -67,6 +68,7 @@ TEST(RenderOptions, BadArgumentsAreNamedInTheMessage) {
       {{"--size", "0x600"}, "WxH"},
       {{"--size", "800x99999"}, "WxH"},
       {{"--ticks", "0"}, "tick count"},
+      {{"--dpi-scale", "9"}, "a DPI scale from 1 to 8"},
       {{"--3d", "maybe"}, "on or off"},
       {{"--write", "0"}, "\"0\" is not a tick"},
       {{"--write", "5-3"}, "\"5-3\""},

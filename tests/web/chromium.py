@@ -195,9 +195,10 @@ class Browser:
             out.write(base64.b64decode(data))
 
     def key(self, code, key):
-        """A key pressed and let go, as the keyboard sends it (code "KeyO", key "o")."""
+        """A key pressed and let go, as the keyboard sends it (code "KeyO", key "o"; "Escape", "Escape")."""
         for kind in ("keyDown", "keyUp"):
-            self.page("Input.dispatchKeyEvent", type=kind, code=code, key=key, text=key if kind == "keyDown" else "")
+            self.page("Input.dispatchKeyEvent", type=kind, code=code, key=key,
+                      text=key if kind == "keyDown" and len(key) == 1 else "")
 
     def close(self):
         try:

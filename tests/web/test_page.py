@@ -28,10 +28,17 @@ SITE = pathlib.Path(os.environ.get("VORNIX_WEB_SITE", SOURCE / "build" / "web" /
 RENDER = pathlib.Path(os.environ.get("VORNIX_RENDER", SOURCE / "build" / "native" / "tools" / "render" / "vornix-render"))
 
 
-def rendered(width, height, tick, shape="cube", opaque="on", rotate3d="on", speed="6", options=()):
-    """vornix-render's frame of that tick as RGBA bytes; options are more of its options."""
+# The page's defaults that are not the programs': true proportions, and lines that follow the
+# pixel ratio (as the DPI scale of dpi_scale) where they are scaled.
+PAGE_DEFAULTS = ["--keep-proportions", "--line-weight", "scaled"]
+
+
+def rendered(width, height, tick, shape="cube", opaque="on", rotate3d="on", speed="6", options=(), dpi_scale=1):
+    """vornix-render's frame of that tick as RGBA bytes, in the page's defaults; options are more of
+    its options, which come after those."""
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([str(RENDER), "--shape", shape, "--opaque" if opaque == "on" else "--wireframe",
+        subprocess.run([str(RENDER), *PAGE_DEFAULTS, "--dpi-scale", str(dpi_scale), "--shape", shape,
+                        "--opaque" if opaque == "on" else "--wireframe",
                         "--3d", rotate3d, "--speed-index", speed, *options, "--size", f"{width}x{height}",
                         "--ticks", str(tick), "--write", str(tick), "--out", folder],
                        check=True, capture_output=True, timeout=60)
@@ -119,10 +126,18 @@ class PageTest(unittest.TestCase):
         # Each: the tick, the page's address, and vornix-render's options for the same look.
         looks = [
             (30, {"shape": "24-cell", "transparent": "on", "colours": "depth"}, ["--transparent", "--colours", "depth"]),
-            (20, {"shape": "cube", "opaque": "off", "parallel4d": "on", "proportions": "on"},
-             ["--wireframe", "--parallel-4d", "--keep-proportions"]),
+            (20, {"shape": "cube", "opaque": "off", "parallel4d": "on", "proportions": "off"},
+             ["--wireframe", "--parallel-4d", "--stretch"]),
             (15, {"shape": "120-cell", "opaque": "off", "colours": "depth", "parallel3d": "on", "lineweight": "scaled"},
              ["--wireframe", "--colours", "depth", "--parallel-3d", "--line-weight", "scaled"]),
+            (25, {"shape": "24-cell", "opaque": "off", "motion": "double", "smooth": "on"},
+             ["--wireframe", "--motion", "double", "--smooth"]),
+            (35, {"shape": "cube", "motion": "tumble", "stereo": "red-cyan", "smooth": "on"},
+             ["--motion", "tumble", "--stereo", "red-cyan", "--smooth"]),
+            (20, {"shape": "16-cell", "transparent": "on", "stereo": "side-by-side", "proportions": "on"},
+             ["--transparent", "--stereo", "side-by-side", "--keep-proportions"]),
+            (20, {"shape": "simplex", "opaque": "off", "stereo": "cross-eyed", "colours": "depth"},
+             ["--wireframe", "--stereo", "cross-eyed", "--colours", "depth"]),
         ]
         for tick, query, options in looks:
             with self.subTest(tick=tick, **query):
@@ -238,7 +253,8 @@ class PageTest(unittest.TestCase):
         self.open()
         panel_shown = "document.getElementById('panel').classList.contains('shown')"
         self.assertFalse(self.browser.evaluate(panel_shown))
-        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=100, y=100)
+        # Beside the panel: a pointer that rests over it keeps it.
+        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=10, y=100)
         self.assertTrue(self.browser.wait_for(panel_shown))
         self.browser.wait_for("!" + panel_shown, timeout=10)
         # Built from the module's description: one control per setting.
@@ -251,12 +267,15 @@ class PageTest(unittest.TestCase):
 class PixelRatioTest(unittest.TestCase):
     setUpClass = classmethod(lambda cls: require_builds())
 
-    def test_the_canvas_has_the_devices_pixels(self):
+    def test_the_canvas_has_the_devices_pixels_and_the_lines_follow_its_pixel_ratio(self):
         with chromium.StaticServer(SITE) as server, chromium.Browser(200, 150, scale=2) as browser:
-            browser.open(server.url + "?still=15")
-            width, height, pixels = browser.canvas_pixels()
-            self.assertEqual((width, height), (400, 300))
-            self.assertEqual(differing_pixels(pixels, rendered(400, 300, 15)), 0)
+            for query, look in (("?still=15", {}), ("?opaque=off&still=15", {"opaque": "off"}),
+                                ("?opaque=off&lineweight=thin&still=15", {"opaque": "off", "options": ["--line-weight", "thin"]})):
+                with self.subTest(query=query):
+                    browser.open(server.url + query)
+                    width, height, pixels = browser.canvas_pixels()
+                    self.assertEqual((width, height), (400, 300))
+                    self.assertEqual(differing_pixels(pixels, rendered(400, 300, 15, dpi_scale=2, **look)), 0)
             self.assertEqual(browser.console, [])
 
 

@@ -3,6 +3,7 @@
 // window ticked and drawn every 20 ms would show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -35,7 +36,7 @@ const TLook looks[] = {{0, true}, {4, false}, {2, true}};
 
 }  // namespace
 
-TEST(WebSaver, ThePictureIsTheBackBufferAndItsChangesLieInTheChangedBox) {
+TEST(WebSaver, ThePictureIsTheBackBufferAndItsChangesLieInTheChangedBands) {
   for (const TLook& look : looks) {
     SCOPED_TRACE(testing::Message() << "shape " << look.shape << (look.opaque ? " opaque" : " wireframe"));
     Choose(look.shape, look.opaque);
@@ -43,18 +44,20 @@ TEST(WebSaver, ThePictureIsTheBackBufferAndItsChangesLieInTheChangedBox) {
     saver.Start(120, 90);
     TCanvasWindow& window = saver.Window();
     std::vector<uint32_t> before = Picture(window);
-    window.TakeChangedBox();
+    window.TakeChangedBands();
     for (int tick = 1; tick <= 40; ++tick) {
       saver.Advance(1);
-      const TIntRect box = window.TakeChangedBox();
+      const std::vector<TIntRect> bands = window.TakeChangedBands();
+      for (size_t k = 1; k < bands.size(); ++k) ASSERT_LE(bands[k - 1].bottom, bands[k].top) << "bands overlap";
       const std::vector<uint32_t> after = Picture(window);
       for (int32_t y = 0; y < window.height; ++y) {
         for (int32_t x = 0; x < window.width; ++x) {
           const size_t i = static_cast<size_t>(y) * window.width + x;
           ASSERT_EQ(after[i], CanvasPixel(window.BackBuffer().Row(y)[x])) << "tick " << tick << " at " << x << "," << y;
           if (after[i] != before[i]) {
-            ASSERT_TRUE(x >= box.left && x < box.right && y >= box.top && y < box.bottom)
-                << "tick " << tick << ": " << x << "," << y << " changed outside the box";
+            bool inside = false;
+            for (const TIntRect& r : bands) inside = inside || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+            ASSERT_TRUE(inside) << "tick " << tick << ": " << x << "," << y << " changed outside the bands";
           }
         }
       }
@@ -111,4 +114,21 @@ TEST(WebSaver, AStoppedSceneMovesNoMoreUntilAnotherShapeIsChosen) {
   EXPECT_FALSE(saver.Stopped());
   saver.Advance(2);
   EXPECT_EQ(saver.Ticks(), 2);
+}
+
+TEST(WebSaver, ThePixelRatioRoundedIsTheWindowsDpiScaleAndOutlivesANewSize) {
+  Choose(0, true);
+  const struct {
+    double ratio;
+    int32_t dpiScale;
+  } cases[] = {{1.0, 1}, {1.25, 1}, {1.5, 2}, {2.0, 2}, {2.625, 3}, {0.5, 1}, {0.0, 1}, {-3.0, 1},
+               {8.4, 8}, {1e300, 8}, {std::nan(""), 1}, {HUGE_VAL, 8}};
+  for (const auto& c : cases) {
+    TWebSaver saver;
+    saver.Start(40, 30);
+    saver.SetPixelRatio(c.ratio);
+    EXPECT_EQ(saver.Window().dpiScale, c.dpiScale) << c.ratio;
+    saver.Resize(60, 40);
+    EXPECT_EQ(saver.Window().dpiScale, c.dpiScale) << c.ratio;
+  }
 }

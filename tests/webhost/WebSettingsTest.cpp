@@ -20,6 +20,9 @@ TEST(WebSettings, EachValueTakenReadsBackAndReachesTheScene) {
       {"colours", "depth", "depth"},      {"colours", "kind", "kind"},
       {"lineweight", "scaled", "scaled"}, {"transparent", "on", "on"},
       {"lineweight", "thin", "thin"},     {"transparent", "off", "off"},
+      // Words in any case, as people write them.
+      {"colours", "Depth", "depth"},      {"opaque", "OFF", "off"},
+      {"lineweight", "Scaled", "scaled"}, {"shape", "120-CELL", "120-cell"},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(SetWebSetting(c.name, c.value)) << c.name << "=" << c.value;
@@ -43,7 +46,7 @@ TEST(WebSettings, UnknownNamesAndValuesChangeNothing) {
   } cases[] = {{"shape", "cub"}, {"shape", ""},        {"shape", "7"},    {"opaque", "yes"}, {"opaque", ""},
                {"3d", "true"},    {"speed", "21"},      {"speed", "-1"},   {"speed", "6.5"},  {"speed", ""},
                {"speed", "99999999"}, {"colour", "on"}, {"colours", "1"},
-               {"colours", "Depth"}, {"lineweight", "thick"}, {"", ""}};
+               {"lineweight", "thick"}, {"", ""}};
   for (const auto& c : cases) {
     EXPECT_FALSE(SetWebSetting(c.name, c.value)) << c.name << "=" << c.value;
   }
@@ -62,7 +65,28 @@ TEST(WebSettings, TheDescriptionNamesEveryRowAUserChoosesWithItsDefault) {
   EXPECT_EQ(json.find("\"name\":\"cube\""), std::string::npos);  // the old cube switch is only read
   for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\"}",
                            "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed\"", "\"min\":0,\"max\":20",
-                           "{\"word\":\"depth\",\"label\":\"depth\"}"}) {
+                           "{\"word\":\"depth\",\"label\":\"depth\"}",
+                           // The slider's ends: slow at the low end, fast at the high.
+                           "\"min\":0,\"max\":20,\"low\":\"Slow\",\"high\":\"Fast\""}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << " is not in " << json;
+  }
+}
+
+TEST(WebSettings, ThePageShowsTrueProportionsAndScaledLinesByDefault) {
+  const std::string json = WebSettingsJson();
+  const auto described = [&](const char* name) {
+    const size_t at = json.find("{\"name\":\"" + std::string(name) + "\"");
+    return at == std::string::npos ? std::string() : json.substr(at, json.find('}', at) - at);
+  };
+  const struct {
+    const char *name, *part;
+  } cases[] = {{"proportions", "\"default\":\"on\""}, {"lineweight", "\"default\":\"scaled\""},
+               // The rest are the programs' defaults.
+               {"shape", "\"default\":\"cube\""},     {"opaque", "\"default\":\"on\""},
+               {"parallel4d", "\"default\":\"off\""}, {"speed", "\"default\":\"6\""},
+               // The first speed of the table that moves.
+               {"speed", "\"slowestMoving\":1"}};
+  for (const auto& c : cases) {
+    EXPECT_NE(described(c.name).find(c.part), std::string::npos) << c.part << " is not in " << described(c.name);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/StoredSettings.h"
+#include "scene/Motion.h"
 #include "scene/SpeedTable.h"
 #include "x11/SaverOptions.h"
 
@@ -91,6 +92,20 @@ TEST(SaverOptions, NoThreeDIsThreeDOffAndTheLastOfThemCounts) {
   }
 }
 
+// The tumble's rates: none given leaves the drifting ones; any given replaces them, the planes
+// not given at their mean.
+TEST(SaverOptions, TumbleRatesAreTakenByPlaneAndTheOthersKeepTheirMean) {
+  TSaverOptions none;
+  std::string error;
+  ASSERT_TRUE(Parse("--motion tumble", none, error)) << error;
+  EXPECT_FALSE(none.tumbleRatesGiven);
+  TSaverOptions given;
+  ASSERT_TRUE(Parse("--tumble-xw 2.5 -tumble-zw -0.125 --tumble-xy=10 -tumble-yz -0", given, error)) << error;
+  EXPECT_TRUE(given.tumbleRatesGiven);
+  const double expected[6] = {10.0, TumbleMeanRate(1), 2.5, 0.0, TumbleMeanRate(4), -0.125};
+  for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ(given.tumbleRates[k], expected[k]) << k;
+}
+
 TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
   struct TCase {
     const char* line;
@@ -124,6 +139,14 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
       {"-visual Colourful",
        "-visual: \"Colourful\" is not a visual (default, best, a class such as TrueColor, or an id)"},
       {"-visual 0", "-visual: \"0\" is not a visual (default, best, a class such as TrueColor, or an id)"},
+      {"-tumble-xy 10.001", "-tumble-xy: \"10.001\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-zw -11", "-tumble-zw: \"-11\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xw 0.0001", "-tumble-xw: \"0.0001\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-yz +1", "-tumble-yz: \"+1\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-yw 1.", "-tumble-yw: \"1.\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xz .5", "-tumble-xz: \".5\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xz 1e1", "-tumble-xz: \"1e1\" is not a rate from minus 10 to 10, such as 0.5"},
+      {"-tumble-xz --1", "-tumble-xz: \"--1\" is not a rate from minus 10 to 10, such as 0.5"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.line);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "input/SettingChange.h"
 #include "platform/HostPlatform.h"
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
@@ -14,7 +15,6 @@
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "input/ShapeFileLoad.h"
-#include "scene/SceneSetup.h"
 #include "tools/render/PngFile.h"
 #include "tools/render/RenderOptions.h"
 
@@ -48,10 +48,10 @@ int Run(const TRenderOptions& options) {
   SetPlatform(&platform);
 
   // As the saver starts: settings into the scene, the scene set up, then the window.
-  static_cast<TVisualSettings&>(scene) = options;
-  const std::string problem = SetupSceneWithShapeFile(options.shapeFile);
+  const std::string problem = StartSceneWithShapeFile(options, options.shapeFile);
   if (!problem.empty()) std::fprintf(stderr, "vornix-render: %s\n", problem.c_str());
   auto window = boost::make_shared<TRasterWindow>(0, options.width, options.height);
+  window->dpiScale = options.dpiScale;
   windowList.push_back(window);
   SetUpWindowCamera(*window);
 

@@ -8,6 +8,7 @@
 #include "input/OptionGrammar.h"
 #include "input/ShapeFileLoad.h"
 #include "input/SettingOptions.h"
+#include "scene/Surface.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ const char* RenderUsage() {
       SettingUsage() + shapeFileUsage +
       "  --size WxH                  window size in pixels (default 800x600)\n"
       "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
+      "  --dpi-scale N               the screen's DPI / 96, 1 to 8, which scaled lines follow\n"
+      "                              (default 1)\n"
       "  --write LIST                ticks to write, e.g. 1,5,10-20 or 1-600:10\n"
       "                              (default 1-TICKS:5 and the last tick)\n"
       "  --out DIR                   output folder (default out/frames)\n"
@@ -90,11 +93,11 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
                         std::string& error) {
   std::string writeList;
   bool writeGiven = false;
-  enum : int { OptHelp, OptSize, OptTicks, OptWrite, OptOut, OptShapeFile };
+  enum : int { OptHelp, OptSize, OptTicks, OptDpiScale, OptWrite, OptOut, OptShapeFile };
   const std::vector<TOwnOption> own = {
-      {"help", false, OptHelp}, {"h", false, OptHelp},    {"size", true, OptSize},
-      {"ticks", true, OptTicks}, {"write", true, OptWrite}, {"out", true, OptOut},
-      {shapeFileOption, true, OptShapeFile},
+      {"help", false, OptHelp},  {"h", false, OptHelp},    {"size", true, OptSize},
+      {"ticks", true, OptTicks}, {"dpi-scale", true, OptDpiScale}, {"write", true, OptWrite},
+      {"out", true, OptOut},     {shapeFileOption, true, OptShapeFile},
   };
   const auto apply = [&](int id, const std::string& written, const char* given, std::string& message) {
     const std::string value = given ? given : "";
@@ -110,6 +113,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
         return ParseSize(value, options.width, options.height) || bad("a size WxH with both sides from 1 to 16384");
       case OptTicks:
         return ParseInt(value, 1, maxTicks, options.ticks) || bad("a tick count from 1 to 1000000");
+      case OptDpiScale:
+        return ParseInt(value, 1, largestPenScale, options.dpiScale) || bad("a DPI scale from 1 to 8");
       case OptWrite:
         writeList = value;
         writeGiven = true;
