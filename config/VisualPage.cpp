@@ -22,9 +22,11 @@
 
 namespace {
 
-// Each shape's radio button, by shape number; each shows its row's label.
+// The radio buttons of the seed's shapes, by shape number, each showing its row's label; every
+// shape, these too, is in the drop-down list below them, under its family's heading.
 constexpr int shapeButtons[] = {IDC_HYPERCUBE, IDC_BRICK, IDC_SIMPLEX, IDC_16CELL, IDC_24CELL, IDC_600CELL, IDC_120CELL};
-static_assert(std::size(shapeButtons) == shapeCount, "a radio button on the Visual page for every shape");
+static_assert(std::size(shapeButtons) == seedShapeCount, "a radio button on the Visual page for each seed shape");
+constexpr LPARAM headingItem = shapeCount;  // the item data of a family's heading in the list
 
 constexpr const TSettingRow& shapeRow = SettingRow("shape");
 constexpr const TSettingRow& speedRow = SettingRow("speed");
@@ -45,6 +47,9 @@ constexpr TSettingBox settingBoxes[] = {
     {IDC_PARALLEL3D, SettingRow("parallel3d")},
     {IDC_SCALED_LINES, SettingRow("lineweight")},
     {IDC_SMOOTH, SettingRow("smooth")},
+    {IDC_SECTION, SettingRow("section")},
+    {IDC_STEREOGRAPHIC, SettingRow("stereographic")},
+    {IDC_SECTION_FRAME, SettingRow("sectionframe")},
 };
 
 // The page's menus, each item a value of its row, from its least, shown by the value's label.
@@ -59,6 +64,18 @@ constexpr TSettingList settingLists[] = {
 
 UINT CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
+// A box's text, its row's label: a Choice's with the label of its second word, the box's on.
+std::string BoxText(const TSettingRow& row) {
+  return row.words ? std::string(row.label) + " " + row.words[1].label : std::string(row.label);
+}
+
+// A box whose setting has no effect as things are (see-through in wireframe) is greyed.
+void ShowWhatHasEffect(HWND page) {
+  for (const TSettingBox& box : settingBoxes) {
+    EnableWindow(GetDlgItem(page, box.id), SettingHasEffect(box.row, scene) ? TRUE : FALSE);
+  }
+}
+
 bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 
 void ShowShapeFile(HWND page) {
@@ -66,14 +83,74 @@ void ShowShapeFile(HWND page) {
   SetDlgItemTextA(page, IDC_SHAPE_FILE_NAME, path.empty() ? "none: the shape chosen above" : path.c_str());
 }
 
+// A shape of the table takes the place of the file's.
+void ClearShapeFile(HWND page) {
+  ShapeFilePath().clear();
+  SetFileShape({}, "");
+  ShowShapeFile(page);
+}
+
+void AddListItem(HWND list, const std::string& text, LPARAM data) {
+  const LRESULT item = SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(list, CB_SETITEMDATA, static_cast<WPARAM>(item), data);
+}
+
+void FillShapeList(HWND list) {
+  int family = -1;
+  for (const int32_t shape : ShapesByFamily()) {
+    const TShapeRow& row = shapeTable[shape];
+    if (static_cast<int>(row.family) != family) {
+      family = static_cast<int>(row.family);
+      AddListItem(list, ShapeFamilyLabel(row.family), headingItem);
+    }
+    AddListItem(list, std::string("    ") + row.label, shape);
+  }
+}
+
+// The list's item of shape; CB_ERR for none.
+LRESULT ShapeItem(HWND list, int32_t shape) {
+  const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    if (SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(i), 0) == shape) return i;
+  }
+  return CB_ERR;
+}
+
+// The scene's shape on its radio button (none for the shapes that have none) and in the list.
+void ShowShape(HWND page) {
+  for (int shape = 0; shape < seedShapeCount; ++shape) CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
+  HWND list = GetDlgItem(page, IDC_SHAPE_LIST);
+  SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(ShapeItem(list, scene.shape)), 0);
+}
+
+// A heading chosen passes the choice on to the shape beside it, the way the keys moved from the
+// shape shown (down onto a heading: the heading's first shape; up: the shape above it).
+void OnShapeList(HWND page) {
+  HWND list = GetDlgItem(page, IDC_SHAPE_LIST);
+  LRESULT item = SendMessageA(list, CB_GETCURSEL, 0, 0);
+  if (item == CB_ERR) return;
+  if (SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(item), 0) == headingItem) {
+    item += item > 0 && item < ShapeItem(list, scene.shape) ? -1 : 1;
+  }
+  const LRESULT shape = SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(item), 0);
+  if (shape >= 0 && shape < shapeCount) {
+    ClearShapeFile(page);
+    ChangeSetting(shapeRow, static_cast<int32_t>(shape));
+  }
+  ShowShape(page);
+}
+
 BOOL OnInitDialog(HWND page) {
   // The preview window inside the monitor control has already loaded the settings.
   LoadVisualSettings();
-  for (int shape = 0; shape < shapeCount; ++shape) {
-    SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
-    CheckDlgButton(page, shapeButtons[shape], CheckState(scene.shape == shape));
+  for (int shape = 0; shape < seedShapeCount; ++shape) SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
+  FillShapeList(GetDlgItem(page, IDC_SHAPE_LIST));
+  ShowShape(page);
+  for (const TSettingBox& box : settingBoxes) {
+    SetDlgItemTextA(page, box.id, BoxText(box.row).c_str());
+    CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
   }
-  for (const TSettingBox& box : settingBoxes) CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
+  ShowWhatHasEffect(page);
   for (const TSettingList& list : settingLists) {
     for (int32_t v = list.row.minValue; v <= list.row.maxValue; ++v) {
       // The label starts a line here: its first letter a capital.
@@ -123,16 +200,16 @@ void OnShapeFileButton(HWND page) {
 // on the shape already chosen builds it again.
 void OnClick(HWND page, int id) {
   for (const TSettingBox& box : settingBoxes) {
-    if (box.id == id) return ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
+    if (box.id != id) continue;
+    ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
+    return ShowWhatHasEffect(page);
   }
   if (id == IDC_SHAPE_FILE) return OnShapeFileButton(page);
   const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
   if (button == std::end(shapeButtons)) return;
-  // A shape of the table takes the place of the file's.
-  ShapeFilePath().clear();
-  SetFileShape({}, "");
-  ShowShapeFile(page);
+  ClearShapeFile(page);
   ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
+  ShowShape(page);
 }
 
 // A menu's new selection, through the same change path.
@@ -171,6 +248,7 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(page, LOWORD(wParam));
       if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == IDC_TOUR_EDIT) OnTourEdit(page);
+      if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == IDC_SHAPE_LIST) OnShapeList(page);
       if (HIWORD(wParam) == CBN_SELCHANGE) OnSelection(page, LOWORD(wParam));
       return TRUE;
     case WM_HSCROLL:

@@ -59,7 +59,7 @@ std::string ShapeWordOf(const TSettingRow&, int32_t value) { return ShapeWord(va
 bool DecodeShape(const TSettingRow& row, const TStoredValue& stored, int32_t& value) {
   return ParseShape(row, DecodeStoredString(stored, ""), value);
 }
-std::string ShapeExpected(const TSettingRow&) { return ShapeWordList(); }
+std::string ShapeExpected(const TSettingRow&) { return "a shape word (--help lists them)"; }
 std::string ShapeValueName(const TSettingRow&) { return "NAME"; }
 
 bool ParseChoice(const TSettingRow& row, std::string_view text, int32_t& value) {

@@ -128,7 +128,7 @@ constexpr TSettingRow ChoiceRow(const char* storedName, int32_t TVisualSettings:
 }
 
 inline constexpr TChoiceWord colourWords[] = {{"kind", "by kind of edge"}, {"depth", "by 4D depth"}};
-inline constexpr TChoiceWord lineWeightWords[] = {{"thin", "thin"}, {"scaled", "scaled to the screen"}};
+inline constexpr TChoiceWord lineWeightWords[] = {{"thin", "at their own width"}, {"scaled", "scaled to the screen"}};
 inline constexpr TChoiceWord motionWords[] = {
     {"plane", "one plane at a time"}, {"double", "two planes at once (double rotation)"}, {"tumble", "all six planes (tumble)"}};
 inline constexpr TChoiceWord stereoWords[] = {{"off", "one picture"},
@@ -137,7 +137,7 @@ inline constexpr TChoiceWord stereoWords[] = {{"off", "one picture"},
                                               {"cross-eyed", "side by side, crossed eyes"}};
 
 inline constexpr TSettingRow settingTable[] = {
-    FlagRow("opaque", &TVisualSettings::opaque, "opaque", "wireframe", "Opaque faces", "shaded faces or the four-pen wireframe")
+    FlagRow("opaque", &TVisualSettings::opaque, "opaque", "wireframe", "Opaque", "shaded faces or the four-pen wireframe")
         .OnChange(TSettingEffect::redraw),
     ShapeSettingRow("shape", &TVisualSettings::shape, "shape", "Shape", "polytope").OnChange(TSettingEffect::newScene),
     FlagRow("3d", &TVisualSettings::rotate3d, nullptr, "no-3d", "3D rotation", "camera orbit").ValueOption("3d"),
@@ -158,7 +158,7 @@ inline constexpr TSettingRow settingTable[] = {
     FlagRow("parallel3d", &TVisualSettings::parallel3d, "parallel-3d", "perspective-3d", "Parallel from 3D",
             "the view from 3D to the window")
         .OnChange(TSettingEffect::newCamera),
-    ChoiceRow("lineweight", &TVisualSettings::scaledLines, "line-weight", lineWeightWords, "Line weight", "pens as they are or widened")
+    ChoiceRow("lineweight", &TVisualSettings::scaledLines, "line-weight", lineWeightWords, "Lines", "pens as they are or widened")
         .OnChange(TSettingEffect::newCamera),
     ChoiceRow("motion", &TVisualSettings::motion, "motion", motionWords, "Motion",
               "one plane at a time, two orthogonal planes at once or all six")
@@ -168,7 +168,17 @@ inline constexpr TSettingRow settingTable[] = {
         .OnChange(TSettingEffect::newCamera),
     FlagRow("smooth", &TVisualSettings::smooth, "smooth", "jagged", "Smooth lines", "lines and face edges antialiased")
         .OnChange(TSettingEffect::redraw),
-    IndexRow("tour", &TVisualSettings::tourMinutes, 61, "tour", "New shape every", "never", "60 minutes",
+    FlagRow("section", &TVisualSettings::section, "section", "no-section", "Cross-section",
+            "the solid a hyperplane sweeping along the 4D view cuts")
+        .OnChange(TSettingEffect::redraw),
+    FlagRow("sectionframe", &TVisualSettings::sectionFrame, "section-frame", "no-section-frame", "Shape around the section",
+            "the shape's edges faint around the cross-section")
+        .Needs("section")
+        .OnChange(TSettingEffect::redraw),
+    FlagRow("stereographic", &TVisualSettings::stereographic, "stereographic", "no-stereographic", "Stereographic",
+            "the 3-sphere of the corners seen from its far pole")
+        .OnChange(TSettingEffect::redraw),
+    IndexRow("tour", &TVisualSettings::tourMinutes, 61, "tour", "New shape every", "Never", "60 minutes",
              "a number of minutes", "minutes between shapes, every shape in turn; 0 never")
         .OnChange(TSettingEffect::newTour),
 };
@@ -198,5 +208,8 @@ const TSettingRow* FindSettingRow(std::string_view storedName);
 bool ParseSettingWord(const TSettingRow& row, std::string_view text, int32_t& value);
 // The command-line word of one of the row's values, the one ParseSettingWord reads back.
 std::string SettingWord(const TSettingRow& row, int32_t value);
+// The setting's name in the web page's address: its command-line option's, "speed-index",
+// "keep-proportions" (a Flag's set option where it takes no value).
+inline const char* AddressName(const TSettingRow& row) { return row.option ? row.option : row.setOption; }
 // False when the row needs a Flag that is off in settings: then the setting has no effect.
 bool SettingHasEffect(const TSettingRow& row, const TVisualSettings& settings);

@@ -12,5 +12,5 @@ const char* ShapeWord(int32_t shape);
 // The one lookup of a shape from a text, wherever one comes from (a command line, a stored value,
 // the web address): its word, its alias or its label, ignoring ASCII case; -1 for any other text.
 int32_t FindShape(std::string_view text);
-// Every word in the table's order, as a list for a message: "cube, brick, ... or 120-cell".
+// Every word in the table's order, as a list for the usage text: "cube, brick, ... or dodecagonal-antiprismatic-prism".
 std::string ShapeWordList();

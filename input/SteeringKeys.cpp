@@ -19,7 +19,9 @@ struct TSettingKey {
 constexpr TSettingKey settingKeys[] = {
     {'3', SettingRow("3d")},     {'A', SettingRow("smooth")},      {'E', SettingRow("stereo")},
     {'G', SettingRow("colours")}, {'M', SettingRow("motion")},     {'O', SettingRow("opaque")},
+    {'P', SettingRow("stereographic")},
     {'T', SettingRow("transparent")},
+    {'X', SettingRow("section")},
 };
 
 // The keys that steer the motion and the light, which are not settings.
@@ -68,7 +70,13 @@ const TSettingRow* SteeringKeyRow(uintptr_t virtualKey) {
 
 bool ApplySteeringKey(uintptr_t virtualKey) {
   if (const TSettingRow* row = SteeringKeyRow(virtualKey)) {
-    ToggleSetting(*row);
+    // A key whose setting has no effect as things are turns on what it needs, and the setting.
+    if (!SettingHasEffect(*row, scene)) {
+      ChangeSetting(*FindSettingRow(row->needs), 1);
+      ChangeSetting(*row, 1);
+    } else {
+      ToggleSetting(*row);
+    }
     return true;
   }
   if (!ApplyMotionKey(virtualKey)) return false;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cmath>
 #include <deque>
-#include <set>
 #include <utility>
 
 namespace {
@@ -50,6 +49,7 @@ std::vector<TVector> SpanBasis(const std::vector<THullPoint>& points, const TVer
 
 struct TWrapper {
   const std::vector<THullPoint>& points;
+  const std::vector<double>& flat;  // the points' coordinates one after another, for the turns' scans
   double tolerance;
   size_t d;
 
@@ -63,10 +63,17 @@ struct TWrapper {
     // there, that is the greatest along / below, compared here without dividing.
     double bestBelow = 0.0, bestAlong = 0.0;
     bool met = false;
-    for (const THullPoint& p : points) {
-      const double below = originBelow - Dot(p, n);
+    const size_t count = points.size();
+    for (size_t i = 0; i < count; ++i) {
+      const double* p = &flat[i * d];
+      double height = 0.0, across = 0.0;
+      for (size_t k = 0; k < d; ++k) {
+        height += p[k] * n[k];
+        across += p[k] * m[k];
+      }
+      const double below = originBelow - height;
       if (below <= tolerance) continue;
-      const double along = Dot(p, m) - originAlong;
+      const double along = across - originAlong;
       if (!met || along * bestBelow > bestAlong * below) {
         bestBelow = below;
         bestAlong = along;
@@ -79,8 +86,10 @@ struct TWrapper {
     for (double& x : n) x /= length;
     const double level = Dot(origin, n);
     TVertexSet on;
-    for (uint32_t i = 0; i < points.size(); ++i) {
-      const double height = Dot(points[i], n) - level;
+    for (uint32_t i = 0; i < count; ++i) {
+      const double* p = &flat[i * d];
+      double height = -level;
+      for (size_t k = 0; k < d; ++k) height += p[k] * n[k];
       if (height > tolerance) return {};
       if (height >= -tolerance) on.push_back(i);
     }
@@ -116,6 +125,33 @@ struct TWrapper {
       on = std::move(wider);
     }
   }
+};
+
+// The facets found so far, by number, and for each point the facets on which it lies.
+class TFoundFacets {
+ public:
+  explicit TFoundFacets(size_t pointCount) : byPoint(pointCount) {}
+
+  uint32_t Add(const TVertexSet& on) {
+    const auto number = static_cast<uint32_t>(facets.size());
+    facets.push_back(on);
+    for (uint32_t i : on) byPoint[i].push_back(number);
+    return number;
+  }
+  const TVertexSet& OnFacet(uint32_t number) const { return facets[number]; }
+  uint32_t size() const { return static_cast<uint32_t>(facets.size()); }
+
+  // True when a facet other than number holds every point of on.
+  bool Holding(const TVertexSet& on, uint32_t number) const {
+    for (uint32_t f : byPoint[on[0]]) {
+      if (f != number && std::includes(facets[f].begin(), facets[f].end(), on.begin(), on.end())) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<TVertexSet> facets;
+  std::vector<std::vector<uint32_t>> byPoint;
 };
 
 // Gives the points of faces and of all their sides the numbers that numbers holds at theirs.
@@ -193,19 +229,21 @@ std::vector<THullFacet> ConvexHullWithin(const std::vector<THullPoint>& points, 
     return {THullFacet{low, {-1.0}, -(*least)[0], {}}, THullFacet{high, {1.0}, (*most)[0], {}}};
   }
 
-  const TWrapper wrapper{points, tolerance, d};
+  std::vector<double> flat;
+  flat.reserve(points.size() * d);
+  for (const THullPoint& p : points) flat.insert(flat.end(), p.begin(), p.end());
+  const TWrapper wrapper{points, flat, tolerance, d};
   const TVector inside = Centroid(points, all);
   std::vector<THullFacet> facets;
-  std::set<TVertexSet> found;
-  std::set<TVertexSet> crossed;  // ridges turned about already, from the facet on their other side
-  std::deque<TVertexSet> waiting;
+  TFoundFacets found(points.size());
+  std::deque<uint32_t> waiting;  // numbers in found
   TVertexSet first = wrapper.FirstFacet();
   if (first.empty()) return {};
-  found.insert(first);
-  waiting.push_back(first);
+  waiting.push_back(found.Add(first));
   while (!waiting.empty()) {
+    const uint32_t number = waiting.front();
     THullFacet facet;
-    if (!FacetPlane(points, waiting.front(), inside, tolerance, facet)) return {};
+    if (!FacetPlane(points, found.OnFacet(number), inside, tolerance, facet)) return {};
     waiting.pop_front();
     // Its ridges are the facets of its own hull, one dimension down.
     facet.sides = ConvexHull(InOwnSpan(points, facet.on, tolerance), tolerance);
@@ -214,7 +252,8 @@ std::vector<THullFacet> ConvexHullWithin(const std::vector<THullPoint>& points, 
     const TVector centre = Centroid(points, facet.on);
     for (const THullFacet& side : facet.sides) {
       const TVertexSet& ridge = side.on;
-      if (!crossed.insert(ridge).second) continue;
+      // A ridge lies on two facets: a found one holding it besides this is the one across it.
+      if (found.Holding(ridge, number)) continue;
       // Out of the facet across the ridge, square to the ridge's own directions.
       TVector m = Difference(Centroid(points, ridge), centre);
       std::vector<TVector> taken = SpanBasis(points, ridge, tolerance);
@@ -223,7 +262,7 @@ std::vector<THullFacet> ConvexHullWithin(const std::vector<THullPoint>& points, 
       TVector turned = facet.normal;
       TVertexSet next = wrapper.Turn(points[ridge[0]], turned, m);
       if (next.empty()) return {};
-      if (found.insert(next).second) waiting.push_back(next);
+      if (!found.Holding(next, found.size())) waiting.push_back(found.Add(next));
     }
     if (found.size() > facetLimit) {
       tooMany = true;

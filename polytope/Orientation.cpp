@@ -1,3 +1,7 @@
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "polytope/Polytope.h"
 
 bool CommonRidge(const TFace& f, const TFace& g, int32_t& a, int32_t& b) {
@@ -20,26 +24,27 @@ namespace {
 bool SignBoundary(TFace& f) {
   if (f.boundary.empty()) return false;
   f.anchor = BoundaryFace(f, 0).anchor;
+  // The entries on each face of the entries' boundaries, with the sign that face has there.
+  std::unordered_map<const TFace*, std::vector<std::pair<uint32_t, int32_t>>> onRidge;
+  for (uint32_t i = 0; i < f.boundary.size(); ++i) {
+    f.boundary[i].sign = 0;
+    for (const TIncidence& r : f.boundary[i].face->boundary) onRidge[r.face].push_back({i, r.sign});
+  }
   f.boundary[0].sign = +1;
-  for (size_t i = 1; i < f.boundary.size(); ++i) f.boundary[i].sign = 0;
-  for (;;) {
-    bool signedSome = false;
-    uint32_t unsignedCount = 0;
-    for (TIncidence& d : f.boundary) {
-      if (d.sign != 0) continue;
-      ++unsignedCount;
-      for (const TIncidence& l : f.boundary) {
-        int32_t a = 0, b = 0;
-        if (l.sign != 0 && CommonRidge(*d.face, *l.face, a, b)) {
-          d.sign = -(l.sign * a * b);
-          --unsignedCount;
-          signedSome = true;
-          break;
-        }
+  std::vector<uint32_t> waiting{0};
+  size_t signedCount = 1;
+  for (size_t next = 0; next < waiting.size(); ++next) {
+    const TIncidence& l = f.boundary[waiting[next]];
+    for (const TIncidence& r : l.face->boundary) {
+      for (const auto& [d, a] : onRidge[r.face]) {
+        if (f.boundary[d].sign != 0) continue;
+        f.boundary[d].sign = -(l.sign * a * r.sign);
+        waiting.push_back(d);
+        ++signedCount;
       }
     }
-    if (!signedSome) return unsignedCount == 0;
   }
+  return signedCount == f.boundary.size();
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ std::array<TColour, depthRampSize> MakeRamp() {
 const std::array<TColour, depthRampSize> ramp = MakeRamp();
 
 // How far a vertex lies from the 4D eye: along the fourth axis in a parallel view, else straight.
-double EyeDistance(const TMatrix& v) {
+double EyeDistance(const double (&v)[4]) {
   const TMatrix& eye = scene.eye4d;
-  if (scene.parallel4d) return eye.At(3) - v.At(3);
+  if (scene.parallel4d) return eye.At(3) - v[3];
   double sum = 0.0;
-  for (uint32_t k = 0; k < 4; ++k) sum += (v.At(k) - eye.At(k)) * (v.At(k) - eye.At(k));
+  for (uint32_t k = 0; k < 4; ++k) sum += (v[k] - eye.At(k)) * (v[k] - eye.At(k));
   return std::sqrt(sum);
 }
 
@@ -51,20 +51,30 @@ double ShapeRadius() {
   return std::sqrt(largest);
 }
 
+// The radius of the shape the last FindDepthPositions saw.
+double radiusSeen = 0.0;
+
 }  // namespace
 
 const TColour* const depthRamp = ramp.data();
 
 void FindDepthPositions() {
   const std::vector<TMatrix>& vertices = scene.rotated4d.V;
-  const double radius = ShapeRadius();
-  const double centre = std::sqrt(SquaredNorm(scene.eye4d));
-  const double nearest = centre - radius, span = std::max(2.0 * radius, 1e-12);
+  radiusSeen = ShapeRadius();
   scene.depthPosition.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
-    const double t = 1.0 - (EyeDistance(vertices[i]) - nearest) / span;
-    scene.depthPosition[i] = std::clamp(t, 0.0, 1.0) * (depthRampSize - 1);
+    const TMatrix& v = vertices[i];
+    const double p[4] = {v.At(0), v.At(1), v.At(2), v.At(3)};
+    scene.depthPosition[i] = DepthPositionAt(p);
   }
+}
+
+double DepthPositionAt(const double (&p)[4]) {
+  const double radius = radiusSeen;
+  const double centre = std::sqrt(SquaredNorm(scene.eye4d));
+  const double nearest = centre - radius, span = std::max(2.0 * radius, 1e-12);
+  const double t = 1.0 - (EyeDistance(p) - nearest) / span;
+  return std::clamp(t, 0.0, 1.0) * (depthRampSize - 1);
 }
 
 TLineStyle DepthEdgeStyle(uint32_t e, int32_t scale) {
@@ -79,12 +89,15 @@ TLineStyle DepthEdgeStyle(uint32_t e, int32_t scale) {
 }
 
 TColour DepthFaceColour(uint32_t f, double shade) {
-  const double mean = FaceCornerMean(f, [](uint32_t v) { return scene.depthPosition[v]; });
+  return DepthColourAt(FaceCornerMean(f, [](uint32_t v) { return scene.depthPosition[v]; }), shade);
+}
+
+TColour DepthColourAt(double position, double shade) {
   // In steps of faceDepthStep: a face keeps its colour from frame to frame until its depth has
   // changed by a step, so that the inside of a face can stay unsent, as it does while its shade holds.
   constexpr int32_t faceDepthStep = 4;
-  const auto position = static_cast<int32_t>(std::lround(mean / faceDepthStep)) * faceDepthStep;
-  const TColour colour = ramp[static_cast<size_t>(std::clamp(position, 0, depthRampSize - 1))];
+  const auto step = static_cast<int32_t>(std::lround(position / faceDepthStep)) * faceDepthStep;
+  const TColour colour = ramp[static_cast<size_t>(std::clamp(step, 0, depthRampSize - 1))];
   const double I = ShadeBrightness(shade) / 255.0;
   const auto part = [&](int shift) { return static_cast<uint32_t>((colour >> shift & 0xFFu) * I); };
   return MakeColour(part(0), part(8), part(16));

@@ -22,3 +22,9 @@ TLineStyle DepthEdgeStyle(uint32_t e, int32_t scale);
 // The colour of 2-face f by the mean depth of its corners, at the brightness of shade (in
 // [-1, 1], as FacetColour takes it).
 TColour DepthFaceColour(uint32_t f, double shade);
+// The depth position of a point (x, y, z, w) of 4-space, as FindDepthPositions gives a vertex
+// (after FindDepthPositions has seen the shape).
+double DepthPositionAt(const double (&p)[4]);
+// The ramp's colour at a depth position (0 to depthRampSize - 1) at the brightness of shade, as
+// DepthFaceColour gives a face.
+TColour DepthColourAt(double position, double shade);

@@ -11,7 +11,9 @@
 #include "scene/DepthColours.h"
 #include "scene/Pens.h"
 #include "scene/Scene.h"
+#include "scene/SectionDrawing.h"
 #include "scene/SeeThrough.h"
+#include "scene/StereographicDrawing.h"
 #include "scene/Stereo.h"
 #include "scene/Visibility.h"
 
@@ -34,15 +36,17 @@ int32_t Offset(int32_t a, int64_t b) { return ClampToDevice(static_cast<double>(
 constexpr TColour penColours[] = {PenStyle(penNone).colour, PenStyle(penVisible).colour, PenStyle(penBack).colour,
                                    PenStyle(penHidden).colour, PenStyle(penFront).colour};
 
-// The pen of edge e's class, its width scaled.
-TLineStyle ScaledPenStyle(uint32_t e, int32_t scale) {
-  const TPen pen = scene.edgePen[e];
+}  // namespace
+
+TLineStyle ScaledPenStyle(TPen pen, int32_t scale) {
   TLineStyle style;
   style.width = PenStyle(pen).width * scale;
   style.ramp = &penColours[pen <= penFront ? pen : penNone];
   style.count = 1;
   return style;
 }
+
+namespace {
 
 void DrawWireframe(TSurface& surface, TSaverWindow& window) {
   const uint32_t E = NumFaces(model, 1);
@@ -75,7 +79,11 @@ void DrawShadedFaces(TSurface& surface, TSaverWindow& window) {
 }
 
 void DrawPicture(TSurface& surface, TSaverWindow& window) {
-  if (scene.opaque && scene.seeThrough) {
+  if (scene.section) {
+    DrawSection(surface, window);
+  } else if (scene.stereographic) {
+    DrawStereographic(surface, window);
+  } else if (scene.opaque && scene.seeThrough) {
     DrawSeeThroughFaces(surface, window);
   } else if (scene.opaque) {
     DrawShadedFaces(surface, window);
@@ -99,10 +107,14 @@ void DrawSmoothOutline(TSurface& surface, TColour colour, int32_t opacity, const
 
 TDevicePoint DevicePoint(const TSaverWindow& window, uint32_t v) {
   const TMatrix& p = scene.projected2d.V[v];
+  return DevicePointAt(window, p.At(0), p.At(1));
+}
+
+TDevicePoint DevicePointAt(const TSaverWindow& window, double x, double y) {
   TDevicePoint d;
-  d.x = ToDevice(p.At(0));
+  d.x = ToDevice(x);
   const double flip = static_cast<double>(window.clientRect.bottom) + window.clientRect.top;
-  d.y = ClampToDevice(flip - std::floor(p.At(1) + 0.5));
+  d.y = ClampToDevice(flip - std::floor(y + 0.5));
   return d;
 }
 
@@ -126,30 +138,41 @@ void GrowDirtyRect(TIntRect& r, const TDevicePoint& p) {
 
 void DrawEdge(TSurface& surface, TSaverWindow& window, uint32_t e) {
   const TFace& edge = model.FL_[1][e];
-  TDevicePoint from;
-  for (uint32_t i = 0; i < NumFacets(edge); ++i) {
-    const TDevicePoint p = DevicePoint(window, BoundaryFace(edge, i).anchor);
-    if (i > 0) {
-      if (scene.depthColours || window.penScale > 1 || scene.smooth) {
-        TLineStyle style = scene.depthColours ? DepthEdgeStyle(e, window.penScale) : ScaledPenStyle(e, window.penScale);
-        style.smooth = scene.smooth;
-        surface.StyledLine(style, from, p);
-      } else {
-        surface.Line(scene.edgePen[e], from, p);
-      }
-      window.drawnArea.AddSegment(from, p);
-    }
-    from = p;
-    GrowDirtyRect(window.dirtyRect, p);
+  const TDevicePoint from = DevicePoint(window, BoundaryFace(edge, 0).anchor);
+  const TDevicePoint to = DevicePoint(window, BoundaryFace(edge, 1).anchor);
+  if (scene.depthColours) {
+    DrawStyledSegment(surface, window, DepthEdgeStyle(e, window.penScale), from, to);
+  } else {
+    DrawPenSegment(surface, window, scene.edgePen[e], from, to);
   }
 }
 
-void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour colour, int32_t opacity) {
+void DrawPenSegment(TSurface& surface, TSaverWindow& window, TPen pen, const TDevicePoint& a, const TDevicePoint& b) {
+  if (window.penScale > 1 || scene.smooth) {
+    DrawStyledSegment(surface, window, ScaledPenStyle(pen, window.penScale), a, b);
+    return;
+  }
+  GrowDirtyRect(window.dirtyRect, a);
+  surface.Line(pen, a, b);
+  window.drawnArea.AddSegment(a, b);
+  GrowDirtyRect(window.dirtyRect, b);
+}
+
+void DrawStyledSegment(TSurface& surface, TSaverWindow& window, const TLineStyle& style, const TDevicePoint& a,
+                       const TDevicePoint& b) {
+  GrowDirtyRect(window.dirtyRect, a);
+  TLineStyle drawn = style;
+  drawn.smooth = scene.smooth;
+  surface.StyledLine(drawn, a, b);
+  window.drawnArea.AddSegment(a, b);
+  GrowDirtyRect(window.dirtyRect, b);
+}
+
+bool FaceCorners(uint32_t f, std::vector<uint32_t>& corners) {
   const TFace& face = model.FL_[2][f];
   // Four corners at least: a triangle closes on its first corner again. A longer face has one
   // corner per edge.
   const uint32_t count = std::max(4u, NumFacets(face));
-  static std::vector<uint32_t> corners;
   static std::vector<bool> used;
   corners.assign(count, 0);
   used.assign(count, false);
@@ -177,22 +200,32 @@ void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour c
     if (!found) {
       Platform().PostQuit(0);
       Platform().Beep(TBeep::Error);
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour colour, int32_t opacity) {
+  static std::vector<uint32_t> corners;
+  if (!FaceCorners(f, corners)) return;
+  const uint32_t count = static_cast<uint32_t>(corners.size());
   static std::vector<TDevicePoint> points;
   points.resize(count);
-  for (uint32_t n = 0; n < count; ++n) {
-    points[n] = DevicePoint(window, corners[n]);
-    GrowDirtyRect(window.dirtyRect, points[n]);
-  }
+  for (uint32_t n = 0; n < count; ++n) points[n] = DevicePoint(window, corners[n]);
+  DrawPolygon(surface, window, colour, opacity, points.data(), static_cast<int>(count));
+}
+
+void DrawPolygon(TSurface& surface, TSaverWindow& window, TColour colour, int32_t opacity, const TDevicePoint* points,
+                 int count) {
+  for (int n = 0; n < count; ++n) GrowDirtyRect(window.dirtyRect, points[n]);
   if (opacity < fullOpacity) {
-    surface.TranslucentFace(colour, opacity, points.data(), static_cast<int>(count));
+    surface.TranslucentFace(colour, opacity, points, count);
   } else {
-    surface.Face(colour, points.data(), static_cast<int>(count));
+    surface.Face(colour, points, count);
   }
-  if (scene.smooth) DrawSmoothOutline(surface, colour, opacity, points.data(), count);
-  window.drawnArea.AddPolygon(points.data(), static_cast<int>(count));
+  if (scene.smooth) DrawSmoothOutline(surface, colour, opacity, points, static_cast<uint32_t>(count));
+  window.drawnArea.AddPolygon(points, count);
 }
 
 void DrawFrame(TSaverWindow& window) {

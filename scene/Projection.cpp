@@ -23,21 +23,29 @@ void RotateVertices() {
   for (size_t i = 0; i < source.size(); ++i) copy.V[i] = scene.rotation4d * source[i];
 }
 
+TPoint3 ProjectPointTo3D(const double (&p)[4], const TCamera& camera) {
+  // A parallel view divides every point by the eye's distance from the centre, which keeps the
+  // scale the perspective view has in the hyperplane through the centre.
+  const TMatrix& eye = scene.eye4d;
+  const double divisor = scene.parallel4d ? -eye.At(3) : p[3] - eye.At(3);
+  TPoint3 q;
+  q.x = -(p[0] - eye.At(0)) / divisor;
+  q.y = -(p[1] - eye.At(1)) / divisor;
+  q.z = -(p[2] - eye.At(2)) / divisor;
+  return ToCameraSpace(q, camera);
+}
+
+TPoint3 ToCameraSpace(const TPoint3& q, const TCamera& camera) {
+  return TransformPoint(camera.view, TransformPoint(camera.model, q));
+}
+
 void ProjectTo3D(TPolytopeView& copy, TCamera& camera) {
   const std::vector<TMatrix>& source = copy.parent->V;
   copy.V.resize(source.size());
-  // A parallel view divides every point by the eye's distance from the centre, which keeps the
-  // scale the perspective view has in the hyperplane through the centre.
-  const double parallelDivisor = -scene.eye4d.At(3);
   for (size_t i = 0; i < source.size(); ++i) {
-    const TMatrix d = source[i] - scene.eye4d;
-    const double divisor = scene.parallel4d ? parallelDivisor : d.At(3);
-    TPoint3 q;
-    q.x = -d.At(0) / divisor;
-    q.y = -d.At(1) / divisor;
-    q.z = -d.At(2) / divisor;
-    const TPoint3 r = TransformPoint(camera.model, q);
-    const TPoint3 s = TransformPoint(camera.view, r);
+    const TMatrix& v = source[i];
+    const double p[4] = {v.At(0), v.At(1), v.At(2), v.At(3)};
+    const TPoint3 s = ProjectPointTo3D(p, camera);
     TMatrix& out = ColumnOf(copy.V[i], 3);
     out.At(0) = s.x;
     out.At(1) = s.y;
@@ -45,19 +53,28 @@ void ProjectTo3D(TPolytopeView& copy, TCamera& camera) {
   }
 }
 
-void ProjectToWindow(TPolytopeView& copy, TCamera& camera) {
-  const std::vector<TMatrix>& source = copy.parent->V;
+TPoint2 ProjectPointToWindow(const TPoint3& p, const TCamera& camera) {
   const double f = camera.focal;
   // A parallel view takes the depth of the point looked at for every point.
-  const double parallelDepth = TransformPoint(camera.view, camera.lookAt).z;
+  const double depth = scene.parallel3d ? TransformPoint(camera.view, camera.lookAt).z : p.z;
+  TPoint2 out;
+  out.x = camera.offset.x - camera.scale.x * (f * p.x / depth);
+  out.y = camera.offset.y - camera.scale.y * (f * p.y / depth);
+  return out;
+}
+
+void ProjectToWindow(TPolytopeView& copy, TCamera& camera) {
+  const std::vector<TMatrix>& source = copy.parent->V;
   copy.V.resize(source.size());
   for (size_t i = 0; i < source.size(); ++i) {
     const TMatrix& p = source[i];
-    const double depth = scene.parallel3d ? parallelDepth : p.At(2);
-    const double X = camera.offset.x - camera.scale.x * (f * p.At(0) / depth);
-    const double Y = camera.offset.y - camera.scale.y * (f * p.At(1) / depth);
+    TPoint3 q;
+    q.x = p.At(0);
+    q.y = p.At(1);
+    q.z = p.At(2);
+    const TPoint2 window = ProjectPointToWindow(q, camera);
     TMatrix& out = ColumnOf(copy.V[i], 2);
-    out.At(0) = std::floor(X + 0.5);
-    out.At(1) = std::floor(Y + 0.5);
+    out.At(0) = std::floor(window.x + 0.5);
+    out.At(1) = std::floor(window.y + 0.5);
   }
 }

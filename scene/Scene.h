@@ -49,10 +49,11 @@ struct TScene : TVisualSettings {
   // Light and colours.
   double lightX = 0.0, lightY = 0.0, lightZ = 0.0;
   TMatrix lightDir;
-  double facetRed[8] = {};
-  double facetGreen[8] = {};
-  double facetBlue[8] = {};
-  std::vector<uint8_t> facetHue;  // by facet: which of the eight colours fills it
+  // Colours 0 to 7 are the seed's shapes' eight, the rest the families of scene/FacetHues.h.
+  double facetRed[32] = {};
+  double facetGreen[32] = {};
+  double facetBlue[32] = {};
+  std::vector<uint8_t> facetHue;  // by facet: which of the colours fills it
 
   // Results of the last tick, indexed by face numbers.
   std::vector<bool> frontFacet;

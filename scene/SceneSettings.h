@@ -21,5 +21,8 @@ struct TVisualSettings {
   bool smooth = false;           // lines and face edges drawn by coverage (antialiased)
   int32_t motion = 0;            // how the shape turns in 4-space, a TMotion (scene/Motion.h)
   int32_t stereo = 0;            // pictures for two eyes, a TStereo (scene/Stereo.h); 0 for one
+  bool section = false;          // the solid cut by a hyperplane sweeping along the 4D view axis
+  bool sectionFrame = false;     // with section: the shape's edges faint around it
+  bool stereographic = false;    // the 3-sphere through the shape's corners seen from its far pole
   int32_t tourMinutes = 0;       // 1 to 60: a new shape every so many minutes (scene/ShapeTour.h); 0 none
 };

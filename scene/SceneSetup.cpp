@@ -82,6 +82,7 @@ void ResetLightAndColours() {
     scene.facetGreen[n] = (n >> 1) & 1;
     scene.facetBlue[n] = (n >> 2) & 1;
   }
+  SetFamilyColours();
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void ResetLightAndColours() {
 void SetupScene() {
   if (ShownShape() != fileShapeEntry || !BuildFileShape()) {
     const TShapeRow& shape = ChosenShape();
-    shape.build(shape.scale);
+    shape.build(shape);
   }
   ChooseFacetHues();
 

@@ -19,6 +19,7 @@ struct TTour {
 };
 
 TTour tour;
+void (*tourRebuild)() = SetupScene;
 
 // A new round of every entry, shuffled, whose first is not the one on show; the first round
 // leaves that one out, as it has been shown.
@@ -56,10 +57,12 @@ bool StepShapeTour(int64_t nowMs) {
   tour.shown = tour.toCome.back();
   tour.toCome.pop_back();
   tour.lastChange = nowMs;
-  SetupScene();
+  tourRebuild();
   return true;
 }
 
 void EndShapeTour() {
   tour = TTour{};
 }
+
+void SetTourRebuild(void (*rebuild)()) { tourRebuild = rebuild ? rebuild : SetupScene; }

@@ -23,3 +23,7 @@ bool StepShapeTour(int64_t nowMs);
 // Back to the settings' shape at the next SetupScene, and the period starts again: for a change
 // of the shape, the file or the tour's own setting.
 void EndShapeTour();
+
+// How the tour builds the scene for its pick: SetupScene, unless a test sets another (one that
+// counts); nullptr restores it.
+void SetTourRebuild(void (*rebuild)());

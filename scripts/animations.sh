@@ -7,8 +7,8 @@ source "$(dirname "$0")/common.sh"
 
 usage="Usage: scripts/animations.sh
 Renders each shape turning with vornix-render (native build, no Wine or display) and rewrites
-the looping GIFs docs/turning-*.gif and the pictures of the other looks, docs/looks-*.png, which
-are tracked files. About a minute after the native build. VORNIX_BUILD names another build folder."
+the looping GIFs docs/turning-*.gif and docs/section-cube.gif and the pictures of the other
+looks, docs/looks-*.png, which are tracked files. About a minute after the native build. VORNIX_BUILD names another build folder."
 script_help "$usage" "$@"
 [ $# -eq 0 ] || bad_usage "$usage" "unknown argument: $1"
 cd "$root"
@@ -44,4 +44,11 @@ look() {
 }
 look see-through cube 24-cell --transparent
 look depth-colours 120-cell 24-cell --colours depth --wireframe
-ls -l docs/turning-*.gif docs/looks-*.png
+look section cube 24-cell --section --section-frame
+look stereographic 120-cell 24-cell --stereographic --wireframe --colours depth
+
+# The Hypercube's cross-section sweeping through it and back over one full turn.
+rm -f "$frames"/*.png
+"$render" --shape cube --section --section-frame --size "$size" --ticks "$ticks" --write "1-$ticks:$step" --out "$frames" >/dev/null
+convert -delay $((2 * step)) -loop 0 "$frames"/frame-*.png +dither -colors 64 -layers Optimize docs/section-cube.gif
+ls -l docs/turning-*.gif docs/section-*.gif docs/looks-*.png

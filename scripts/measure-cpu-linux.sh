@@ -21,7 +21,10 @@
 #   building one; VORNIX_SAVER is passed on to scripts/measure-cpu.sh. VORNIX_LOOKS=1 adds rows
 #   of each shape with faces seen through, in depth colours opaque and in wireframe, and in
 #   wireframe with scaled lines, each beside its classic row; VORNIX_LOOKS_ONLY=1 measures just
-#   those rows and their classic ones, without the Windows saver.
+#   those rows and their classic ones, without the Windows saver; VORNIX_NATIVE_ONLY=1 measures
+#   the classic rows of vornix alone. VORNIX_VIEWS=N measures, without the Windows saver, each
+#   shape N times over in turn opaque and as a cross-section, then in wireframe and in the
+#   stereographic view's wireframe, alternating so that the load cancels.
 set -euo pipefail
 case ${1:-} in -h | --help) sed -n '2,/^set -e/s/^# \{0,1\}//p' "$0"; echo "About 2 minutes at the defaults, with the Windows rows; writes only below the build folder."; exit 0 ;; esac
 # shellcheck source=scripts/common.sh
@@ -77,6 +80,20 @@ measure() {
 
 echo "vornix: CPU milliseconds per second of running at $size, over ${seconds} s each:"
 printf '%-34s %7s %7s %7s %6s %7s\n' "shape, mode" "vornix" "X" "total" "fps" "copied"
+if [ -n "${VORNIX_VIEWS:-}" ]; then
+  [[ "$VORNIX_VIEWS" =~ ^[1-9][0-9]*$ ]] || { echo "VORNIX_VIEWS is a number of rounds" >&2; exit 2; }
+  for shape in ${shapes//,/ }; do
+    for ((round = 1; round <= VORNIX_VIEWS; ++round)); do
+      measure "$shape, opaque" --shape "$shape"
+      measure "$shape, section" --shape "$shape" --section
+    done
+    for ((round = 1; round <= VORNIX_VIEWS; ++round)); do
+      measure "$shape, wireframe" --shape "$shape" --wireframe
+      measure "$shape, stereographic wireframe" --shape "$shape" --wireframe --stereographic
+    done
+  done 3>/dev/null
+  exit 0
+fi
 {
   for shape in ${shapes//,/ }; do
     measure "$shape, opaque" --shape "$shape"
@@ -90,7 +107,7 @@ printf '%-34s %7s %7s %7s %6s %7s\n' "shape, mode" "vornix" "X" "total" "fps" "c
   done
   [ -n "${VORNIX_LOOKS_ONLY:-}" ] || measure "cube, opaque, still" --speed-index 0 --3d off
 } 3>"$state/native"
-[ -z "${VORNIX_LOOKS_ONLY:-}" ] || exit 0
+[ -z "${VORNIX_LOOKS_ONLY:-}${VORNIX_NATIVE_ONLY:-}" ] || exit 0
 kill "$xvfb_pid" 2>/dev/null || true
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""

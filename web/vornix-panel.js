@@ -17,7 +17,11 @@ window.VornixPanel = function (api, settings, still, onChange) {
   const form = document.getElementById("settings");
   const address = new Map();
   for (const [name, value] of new URLSearchParams(location.search)) address.set(name.toLowerCase(), value);
-  const fromAddress = settings.some(function (s) { return address.has(s.name); });
+  // A setting by its name, or by the name older addresses and storage gave it.
+  function given(map, s) {
+    return map.has(s.name) ? map.get(s.name) : map.get(s.stored);
+  }
+  const fromAddress = settings.some(function (s) { return given(address, s) !== undefined; });
 
   // The address's settings when it names any (a link shows its look whole), else the stored ones.
   function chosenValues() {
@@ -29,8 +33,8 @@ window.VornixPanel = function (api, settings, still, onChange) {
     }
     const values = {};
     for (const s of settings) {
-      const given = fromAddress ? address.get(s.name) : stored[s.name];
-      values[s.name] = typeof given === "string" ? given : s.default;
+      const value = given(fromAddress ? address : new Map(Object.entries(stored)), s);
+      values[s.name] = typeof value === "string" ? value : s.default;
     }
     return values;
   }
@@ -43,6 +47,10 @@ window.VornixPanel = function (api, settings, still, onChange) {
       if (!(control.name in values)) continue;
       if (control.type === "checkbox") control.checked = values[control.name] === "on";
       else control.value = values[control.name];
+    }
+    // A control whose setting has no effect as things are (see-through in wireframe) is greyed.
+    for (const s of settings) {
+      if (s.needs && form.elements[s.name]) form.elements[s.name].disabled = values[s.needs] === "off";
     }
     const query = new URLSearchParams(values);
     if (still) query.set("still", String(still));
@@ -63,7 +71,16 @@ window.VornixPanel = function (api, settings, still, onChange) {
     let input;
     if (s.type === "choice") {
       input = document.createElement("select");
-      for (const c of s.choices) input.add(new Option(c.label, c.word));
+      // Choices with a group (the shapes, by family) go under its heading.
+      let group = null;
+      for (const c of s.choices) {
+        if (c.group && (!group || group.label !== c.group)) {
+          group = document.createElement("optgroup");
+          group.label = c.group;
+          input.append(group);
+        }
+        (c.group ? group : input).append(new Option(c.label, c.word));
+      }
     } else if (s.type === "switch") {
       input = document.createElement("input");
       input.type = "checkbox";
@@ -117,7 +134,10 @@ window.VornixPanel = function (api, settings, still, onChange) {
   for (const s of settings) {
     if (api.set(s.name, values[s.name])) continue;
     api.set(s.name, s.default);
-    if (fromAddress && address.has(s.name)) refused.push(s.name + "=" + address.get(s.name));
+    // Named as the address wrote it.
+    if (fromAddress && given(address, s) !== undefined) {
+      refused.push((address.has(s.name) ? s.name : s.stored) + "=" + given(address, s));
+    }
   }
   if (refused.length > 0) {
     const note = document.getElementById("note");
@@ -130,7 +150,7 @@ window.VornixPanel = function (api, settings, still, onChange) {
   // address names the slowest after the first start, which the panel still explains).
   const speed = settings.find(function (s) { return "slowestMoving" in s; });
   const lessMotion = speed && matchMedia("(prefers-reduced-motion: reduce)").matches;
-  if (lessMotion && !address.has(speed.name)) api.set(speed.name, String(speed.slowestMoving));
+  if (lessMotion && given(address, speed) === undefined) api.set(speed.name, String(speed.slowestMoving));
   if (lessMotion && api.get(speed.name) === String(speed.slowestMoving)) {
     const why = document.createElement("p");
     why.id = "less-motion";

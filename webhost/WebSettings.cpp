@@ -51,8 +51,17 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
+// The row of an address name, or of the stored name that older addresses used.
+const TSettingRow* FindWebRow(std::string_view name) {
+  for (const TSettingRow& row : settingTable) {
+    if (name == AddressName(row)) return &row;
+  }
+  return FindSettingRow(name);
+}
+
 std::string Description(const TSettingRow& row) {
-  std::string json = "{\"name\":" + Quoted(row.storedName) + ",\"label\":" + Quoted(row.label) +
+  std::string json = "{\"name\":" + Quoted(AddressName(row)) + ",\"stored\":" + Quoted(row.storedName) +
+                     ",\"label\":" + Quoted(row.label) +
                      ",\"help\":" + Quoted(row.help) + ",\"default\":" + Quoted(SettingWord(row, WebDefault(row))) +
                      ",\"type\":" + Quoted(row.kind->panelType);
   if (row.kind == &indexKind) {
@@ -62,9 +71,12 @@ std::string Description(const TSettingRow& row) {
   }
   if (row.kind == &shapeKind) {
     json += ",\"choices\":[";
-    for (int32_t shape = 0; shape < shapeCount; ++shape) {
-      if (shape > 0) json += ',';
-      json += "{\"word\":" + Quoted(shapeTable[shape].word) + ",\"label\":" + Quoted(shapeTable[shape].label) + "}";
+    // In the lists' order, each with its family, which the panel groups them under.
+    for (const int32_t shape : ShapesByFamily()) {
+      if (json.back() != '[') json += ',';
+      const TShapeRow& row = shapeTable[shape];
+      json += "{\"word\":" + Quoted(row.word) + ",\"label\":" + Quoted(row.label) +
+              ",\"group\":" + Quoted(ShapeFamilyLabel(row.family)) + "}";
     }
     json += "]";
   }
@@ -73,10 +85,11 @@ std::string Description(const TSettingRow& row) {
     for (int32_t v = row.minValue; v <= row.maxValue; ++v) {
       if (v > row.minValue) json += ',';
       const TChoiceWord& word = row.words[v - row.minValue];
-      json += "{\"word\":" + Quoted(word.word) + ",\"label\":" + Quoted(word.word) + "}";
+      json += "{\"word\":" + Quoted(word.word) + ",\"label\":" + Quoted(word.label) + "}";
     }
     json += "]";
   }
+  if (row.needs) json += ",\"needs\":" + Quoted(AddressName(*FindSettingRow(row.needs)));
   return json + "}";
 }
 
@@ -94,7 +107,7 @@ std::string WebSettingsJson() {
 }
 
 bool SetWebSetting(std::string_view name, std::string_view text) {
-  const TSettingRow* row = FindSettingRow(name);
+  const TSettingRow* row = FindWebRow(name);
   int32_t value = 0;
   if (!row || !ParseValue(*row, text, value)) return false;
   ChangeSetting(*row, value);
@@ -102,6 +115,6 @@ bool SetWebSetting(std::string_view name, std::string_view text) {
 }
 
 std::string WebSettingValue(std::string_view name) {
-  const TSettingRow* row = FindSettingRow(name);
+  const TSettingRow* row = FindWebRow(name);
   return row ? SettingWord(*row, SettingValue(*row, scene)) : std::string();
 }

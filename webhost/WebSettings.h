@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// {"settings":[{"name":..., "label":..., "type":"choice"|"switch"|"number", "default":...,
+// {"settings":[{"name":... (the address's, the command line's option), "stored":... (the name
+// older addresses and the page's storage used, still read), "label":..., "type":"choice"|"switch"|"number", "default":...,
 // "help":..., and "choices":[{"word":..., "label":...}] for a choice, "min", "max", "low" and
-// "high" for a number, "slowestMoving" for the speed}, ...]}, in the order the panel shows them.
+// "high" for a number, "slowestMoving" for the speed, "needs": the switch without which it does nothing}, ...]}, in the order the panel shows them.
 // The defaults are the page's: true proportions and scaled lines, the rest the programs'.
 std::string WebSettingsJson();
 // Changes the setting through the one change path (input/SettingChange.h); the value's word is

@@ -51,12 +51,12 @@ std::string DescribeWindow(HWND window) {
   char line[1024];
   std::snprintf(line, sizeof line,
                 "hwnd=%lld class=%s parent=%lld owner=%lld rect=%ld,%ld,%ld,%ld client=%ldx%ld visible=%d "
-                "topmost=%d id=%lld text=\"%s\"",
+                "topmost=%d enabled=%d id=%lld text=\"%s\"",
                 static_cast<long long>(reinterpret_cast<LONG_PTR>(window)), className,
                 static_cast<long long>(reinterpret_cast<LONG_PTR>(GetAncestor(window, GA_PARENT))),
                 static_cast<long long>(reinterpret_cast<LONG_PTR>(GetWindow(window, GW_OWNER))), rect.left,
                 rect.top, rect.right, rect.bottom, client.right, client.bottom, IsWindowVisible(window) ? 1 : 0,
-                (exStyle & WS_EX_TOPMOST) ? 1 : 0,
+                (exStyle & WS_EX_TOPMOST) ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
                 static_cast<long long>(GetWindowLongPtrA(window, GWLP_ID)), text);
   return line;
 }

@@ -11,6 +11,8 @@ import vornix_dialogs as dlg
 # Wine's menu channel: "InsertMenuW hMenu 00010058, pos -1, flags 00000c00, id 0001, str ..."
 INSERTED_ITEM = re.compile(r"InsertMenuW hMenu (\w+), pos -1, flags (\w+), id (\w+), str (.*)$")
 MF_SEPARATOR = 0x800
+SHAPE_BUTTONS = (rid.IDC_HYPERCUBE, rid.IDC_BRICK, rid.IDC_SIMPLEX, rid.IDC_16CELL, rid.IDC_24CELL,
+                 rid.IDC_600CELL, rid.IDC_120CELL)
 
 FRAMEWORK_SENTINELS = {"Password Delay": 77, "Password Delay Index": 0, "Mouse Threshold": 123,
                        "Mouse Threshold Index": 2}
@@ -23,7 +25,9 @@ def visual_settings():
 # The ways of looking: each check box and its stored value, in the order the test clicks them.
 LOOK_BOXES = (("IDC_TRANSPARENT", "transparent"), ("IDC_DEPTH_COLOURS", "colours"),
               ("IDC_KEEP_PROPORTIONS", "proportions"), ("IDC_PARALLEL4D", "parallel4d"),
-              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"), ("IDC_SMOOTH", "smooth"))
+              ("IDC_PARALLEL3D", "parallel3d"), ("IDC_SCALED_LINES", "lineweight"), ("IDC_SMOOTH", "smooth"),
+              ("IDC_STEREOGRAPHIC", "stereographic"), ("IDC_SECTION", "section"),
+              ("IDC_SECTION_FRAME", "sectionframe"))
 
 WM_COMMAND, CB_SETCURSEL, CBN_SELCHANGE = 0x0111, 0x014E, 1
 
@@ -132,6 +136,60 @@ class ConfigSheetTest(unittest.TestCase):
                 self.assertEqual(sheet.finish(dlg.IDOK), 0)
                 self.assertEqual(vx.reg_query(vx.SAVER_KEY, "shape"), ("REG_SZ", word))
 
+    def test_the_shape_list_holds_every_shape_by_family_and_the_shape_chosen_shows_and_is_stored(self):
+        vx.reg_add(vx.SAVER_KEY, "speed", "REG_DWORD", 0)
+        vx.reg_add(vx.SAVER_KEY, "3d", "REG_DWORD", 0)
+        saver, sheet = self.start()
+        page = sheet.visual()
+        controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+        shapes = controls[rid.IDC_SHAPE_LIST]
+        selected, items = dlg.combo(shapes["hwnd"])
+        # 128 shapes under eight headings, each shape indented below its family's.
+        self.assertEqual(len(items), 128 + 8)
+        self.assertEqual([item for item in items if not item.startswith("    ")],
+                         ["5-cell family", "tesseract family", "24-cell family", "120-cell family",
+                          "snub 24-cell and grand antiprism", "polyhedral prisms", "duoprisms", "antiprismatic prisms"])
+        self.assertEqual(items[selected], "    Hypercube")
+        self.assertEqual(items[items.index("tesseract family") + 1:][:3], ["    Hypercube", "    16-cell", "    rectified tesseract"])
+        rect = dlg.preview_rect()
+        still_cube = dlg.settle(rect)
+
+        # Real input: a click on the Hypercube's button, the Tab key to the list after the buttons,
+        # and the down arrow choose the shape below the Hypercube, which checks its radio button.
+        dlg.click_control(controls[rid.IDC_HYPERCUBE])
+        vx.key("Tab")
+        vx.key("Down")
+        self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[rid.IDC_16CELL]), 5),
+                        "chosen: %r" % items[dlg.combo(shapes["hwnd"])[0]])
+        self.assertFalse(dlg.is_checked(controls[rid.IDC_HYPERCUBE]))
+
+        # A heading below the shape shown gives its family's first shape; a shape with no radio
+        # button checks none, and the preview shows it.
+        for item, button in ((items.index("24-cell family"), rid.IDC_24CELL), (items.index("    grand antiprism"), None)):
+            dlg.send(shapes["hwnd"], CB_SETCURSEL, item)
+            dlg.send(page["hwnd"], dlg.WM_COMMAND, CBN_SELCHANGE << 16 | rid.IDC_SHAPE_LIST, shapes["hwnd"])
+            if button is None:
+                self.assertEqual(dlg.combo(shapes["hwnd"])[0], item)
+                self.assertFalse(any(dlg.is_checked(controls[b]) for b in SHAPE_BUTTONS))
+                shown = dlg.settle(rect)
+                self.assertTrue(shown.region_differs(still_cube, *rect), "the grand antiprism did not replace the Hypercube")
+                area = (rect[2] - rect[0]) * (rect[3] - rect[1])
+                self.assertGreater(dlg.lit_pixels(shown, rect), area // 10)
+            else:
+                self.assertEqual(dlg.combo(shapes["hwnd"])[0], item + 1)
+                self.assertTrue(dlg.is_checked(controls[button]))
+        dlg.send(shapes["hwnd"], CB_SETCURSEL, items.index("    5-7 duoprism"))
+        dlg.send(page["hwnd"], dlg.WM_COMMAND, CBN_SELCHANGE << 16 | rid.IDC_SHAPE_LIST, shapes["hwnd"])
+        self.assertEqual(sheet.finish(dlg.IDOK), 0)
+        self.assertEqual(vx.reg_query(vx.SAVER_KEY, "shape"), ("REG_SZ", "5-7-duoprism"))
+
+        # Opened again, the list shows the stored shape.
+        saver, sheet = self.start()
+        page = sheet.visual()
+        selected, items = dlg.combo(dlg.child(page["hwnd"], rid.IDC_SHAPE_LIST)["hwnd"])
+        self.assertEqual(items[selected], "    5-7 duoprism")
+        self.assertEqual(sheet.finish(dlg.IDCANCEL), 0)
+
     def test_stored_settings_open_the_page_and_cancel_stores_nothing(self):
         vx.reg_add(vx.SAVER_KEY, "shape", "REG_SZ", "SIMPLEX")
         vx.reg_add(vx.SAVER_KEY, "speed", "REG_DWORD", 25)  # out of range: the default 6
@@ -170,6 +228,19 @@ class ConfigSheetTest(unittest.TestCase):
                 # Lines scaled to a screen as small as the preview keep their width.
                 if stored != "lineweight":
                     self.assertTrue(shown.region_differs(before, *rect), "%s did not change the preview" % name)
+
+        # Each box says its setting's name; see-through, which needs faces, is greyed in wireframe.
+        self.assertEqual([dlg.text_of(controls[getattr(rid, name)]["hwnd"]) for name, stored in LOOK_BOXES],
+                         ["See-through faces", "Colours by 4D depth", "Keep proportions", "Parallel from 4D",
+                          "Parallel from 3D", "Lines scaled to the screen"])
+        see_through = controls[rid.IDC_TRANSPARENT]["hwnd"]
+        x, y = dlg.centre(controls[rid.IDC_OPAQUE])
+        for step, opaque in enumerate((False, True)):
+            dlg.click_at(x + 2 * step, y)  # a pointer already there would not move for the click
+            self.assertTrue(vx.wait_until(lambda: dlg.is_checked(controls[rid.IDC_OPAQUE]) == opaque, 5))
+            enabled = [w["enabled"] for w in dlg.children(page["hwnd"]) if w["hwnd"] == see_through]
+            self.assertEqual(enabled, [opaque])
+        shown = dlg.settle(rect)
 
         # A drag with the left button turns the still shape, which stays where it was left.
         x, y = (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2

@@ -275,7 +275,7 @@ def parse_window(line):
     for key in ("hwnd", "parent", "owner", "id"):
         if key in w:
             w[key] = int(w[key])
-    for key in ("visible", "topmost"):
+    for key in ("visible", "topmost", "enabled"):
         if key in w:
             w[key] = w[key] == "1"
     if "rect" in w:

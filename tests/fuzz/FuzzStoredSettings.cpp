@@ -112,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t motion = IntOr(at("motion"), 0), stereo = IntOr(at("stereo"), 0);
   Check(s.motion == (motion >= 0 && motion <= 2 ? motion : 0));
   Check(s.stereo == (stereo >= 0 && stereo <= 3 ? stereo : 0));
+  Check(s.section == (IntOr(at("section"), 0) != 0));
+  Check(s.stereographic == (IntOr(at("stereographic"), 0) != 0));
+  Check(s.sectionFrame == (IntOr(at("sectionframe"), 0) != 0));
 
   const TDismissSettings d = DecodeDismissSettings(dismiss, previousIndex);
   Check(d.passwordDelay == IntOr(dismiss.passwordDelay, 15));

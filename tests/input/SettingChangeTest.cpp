@@ -65,6 +65,7 @@ TEST_F(SettingChange, EachRowDoesWhatItDeclaresAndWakesTheWindows) {
 // shape back, and the tour's period starts again.
 TEST_F(SettingChange, TheTourOrTheShapeChangedEndTheToursPick) {
   SetSceneRebuild(nullptr);
+  SetTourRebuild([] {});  // the pick need not be built: any of the table's shapes may be large
   for (const char* name : {"tour", "shape"}) {
     SCOPED_TRACE(name);
     Setup(4);
@@ -77,6 +78,7 @@ TEST_F(SettingChange, TheTourOrTheShapeChangedEndTheToursPick) {
     EXPECT_EQ(ShownShape(), 4);
     EXPECT_EQ(NumFaces(model, 3), 24u);
   }
+  SetTourRebuild(nullptr);
 }
 
 // The speed follows the index and the direction the B key chose; the slider's is forward.
@@ -106,6 +108,21 @@ TEST_F(SettingChange, AKeysSettingTakesThePathToo) {
   EXPECT_TRUE(ApplySteeringKey('G'));
   EXPECT_EQ(window->cameraSetUps, cameras + 1);
   EXPECT_EQ(SteeringKeyRow('H'), nullptr);  // the hold is motion, not a setting
+}
+
+// See-through does nothing in wireframe: T there turns the faces on with it, whatever it held.
+TEST_F(SettingChange, AKeyWhoseSettingHasNoEffectTurnsOnWhatItNeeds) {
+  for (bool held : {false, true}) {
+    scene.opaque = false;
+    scene.seeThrough = held;
+    EXPECT_FALSE(SettingHasEffect(SettingRow("transparent"), scene));
+    EXPECT_TRUE(ApplySteeringKey('T'));
+    EXPECT_TRUE(scene.opaque);
+    EXPECT_TRUE(scene.seeThrough);
+    EXPECT_TRUE(ApplySteeringKey('T'));
+    EXPECT_TRUE(scene.opaque);
+    EXPECT_FALSE(scene.seeThrough);
+  }
 }
 
 }  // namespace

@@ -103,9 +103,9 @@ TEST(SettingOptions, BadValuesLeaveTheSettingAndNameTheOptionAndTheValue) {
     const char* value;
     const char* message;
   } cases[] = {
-      {"shape", "sphere", "--shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
-      {"shape", "cub", "--shape: \"cub\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
-      {"shape", "", "--shape: \"\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
+      {"shape", "sphere", "--shape: \"sphere\" is not a shape word (--help lists them)"},
+      {"shape", "cub", "--shape: \"cub\" is not a shape word (--help lists them)"},
+      {"shape", "", "--shape: \"\" is not a shape word (--help lists them)"},
       {"3d", "yes", "--3d: \"yes\" is not on or off"},
       {"3d", "ON", "--3d: \"ON\" is not on or off"},
       {"speed-index", "21", "--speed-index: \"21\" is not a speed index from 0 to 20"},
@@ -134,7 +134,7 @@ TEST(SettingOptions, UsageHasALinePerSettingWithItsDefault) {
   const std::string usage = SettingUsage();
   for (const char* line : {"  --opaque | --wireframe      shaded faces or the four-pen wireframe (default opaque)\n",
                            "  --shape NAME                polytope (default cube): cube, brick, simplex,\n"
-                           "                              16-cell, 24-cell, 600-cell or 120-cell\n",
+                           "                              16-cell, 24-cell, 600-cell, 120-cell,\n",
                            "  --3d on|off | --no-3d       camera orbit (default on)\n",
                            "  --speed-index N             0 to 20, the position in the speed table (default 6)\n",
                            "  --colours kind|depth        edges and faces by kind or by 4D depth (default kind)\n",

@@ -19,7 +19,7 @@ TEST(ShapeWord, EachShapeIsFoundByItsWordAliasOrLabelIgnoringCase) {
   }
   for (int32_t shape = 1; shape < shapeCount; ++shape) EXPECT_EQ(FindShape(ShapeWord(shape)), shape);
   EXPECT_STREQ(ShapeWord(0), "cube");
-  EXPECT_STREQ(ShapeWord(7), "cube");
+  EXPECT_STREQ(ShapeWord(shapeCount), "cube");
   EXPECT_STREQ(ShapeWord(-1), "cube");
 }
 

@@ -19,6 +19,8 @@ void ResetSteering(int32_t speedIndex, double direction) {
   scene.changeRotation = false;
   scene.seeThrough = false;
   scene.depthColours = false;
+  scene.section = false;
+  scene.stereographic = false;
   scene.lightX = 3.0;
   scene.lightY = 8.0;
   scene.smooth = false;
@@ -32,16 +34,20 @@ TEST(SteeringKeys, EachKeyChangesItsOwnSceneField) {
   ResetSteering(6, 1.0);
   EXPECT_TRUE(ApplySteeringKey('3'));
   EXPECT_TRUE(scene.rotate3d);
+  EXPECT_TRUE(ApplySteeringKey('T'));
+  EXPECT_TRUE(scene.seeThrough);
   EXPECT_TRUE(ApplySteeringKey('O'));
   EXPECT_FALSE(scene.opaque);
   EXPECT_TRUE(ApplySteeringKey('H'));
   EXPECT_TRUE(scene.holdRotation);
   EXPECT_TRUE(ApplySteeringKey('C'));
   EXPECT_TRUE(scene.changeRotation);
-  EXPECT_TRUE(ApplySteeringKey('T'));
-  EXPECT_TRUE(scene.seeThrough);
   EXPECT_TRUE(ApplySteeringKey('G'));
   EXPECT_TRUE(scene.depthColours);
+  EXPECT_TRUE(ApplySteeringKey('X'));
+  EXPECT_TRUE(scene.section);
+  EXPECT_TRUE(ApplySteeringKey('P'));
+  EXPECT_TRUE(scene.stereographic);
   EXPECT_TRUE(ApplySteeringKey('L'));
   EXPECT_TRUE(ApplySteeringKey('L'));
   EXPECT_TRUE(ApplySteeringKey('R'));
@@ -61,6 +67,10 @@ TEST(SteeringKeys, EachKeyChangesItsOwnSceneField) {
   EXPECT_FALSE(scene.depthColours);
   EXPECT_TRUE(ApplySteeringKey('H'));
   EXPECT_FALSE(scene.holdRotation);
+  EXPECT_TRUE(ApplySteeringKey('X'));
+  EXPECT_FALSE(scene.section);
+  EXPECT_TRUE(ApplySteeringKey('P'));
+  EXPECT_FALSE(scene.stereographic);
 }
 
 // M and E step through their menus and come round to the first value.

@@ -168,6 +168,15 @@ TEST(DecodeVisualSettings, TheLooksReadTheirFlagsAndChoicesWithTheSameRules) {
       {"smooth", Word(1), 1},
       {"smooth", Word(-3), 1},
       {"smooth", Value(regQword, {1, 0, 0, 0, 0, 0, 0, 0}), 0},
+      {"section", Word(1), true},
+      {"section", Word(0), false},
+      {"section", Text("long"), false},
+      {"section", Value(regBinary, {0, 0, 0, 1}), true},
+      {"stereographic", Word(-1), true},
+      {"stereographic", Value(regQword, {1, 0, 0, 0, 0, 0, 0, 0}), false},
+      {"stereographic", Value(regBinary, {}), false},
+      {"sectionframe", Word(2), true},
+      {"sectionframe", Value(regBinary, {0, 0, 0, 0, 1}), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

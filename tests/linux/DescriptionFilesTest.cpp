@@ -3,6 +3,7 @@
 // the README. Every command line the description makes is read by vornix's own parser.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -14,6 +15,7 @@
 #include "input/SettingOptions.h"
 #include "input/ShapeFileLoad.h"
 #include "input/SettingTable.h"
+#include "input/ShapeWord.h"
 #include "x11/SaverOptions.h"
 
 namespace {
@@ -92,11 +94,6 @@ std::string OptionParagraph(const std::string& options, const std::string& name)
   return rest.substr(0, rest.find("\n.TP"));
 }
 
-std::string ShapeWords(const char* separator) {
-  std::string words;
-  for (const TShapeRow& row : shapeTable) words += (words.empty() ? "" : separator) + std::string(row.word);
-  return words;
-}
 
 }  // namespace
 
@@ -133,18 +130,24 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       if (rows.empty()) continue;  // not a visual setting (the frame rate)
       ASSERT_EQ(rows.size(), 1u);
       EXPECT_EQ(rows[0]->kind, &flagKind);
+      EXPECT_EQ(a["_label"], rows[0]->label);  // one name a setting everywhere
       ++reached[rows[0]];
     } else if (control.tag == "option" && control.select != "shape") {
       const auto& rows = a.count("arg-set") ? ChangedRows(a["arg-set"]) : std::vector<const TSettingRow*>{};
       if (rows.empty()) {
         EXPECT_EQ(a.count("arg-set"), 0u) << "an option that changes nothing";
-        continue;  // the default's, left off the command line
+        // The default's, left off the command line; its menu is named as its row.
+        const TSettingRow* row = FindSettingRow(control.select);
+        ASSERT_NE(row, nullptr) << control.select;
+        EXPECT_EQ(a["_label"], std::string(row->label) + " " + row->words[row->defaultValue].label);
+        continue;
       }
       ASSERT_EQ(rows.size(), 1u);
       const TSettingRow& row = *rows[0];
       EXPECT_EQ(row.kind, &choiceKind);
       const int32_t value = SettingValue(row, Parse(a["arg-set"]));
       EXPECT_EQ(a["id"], row.words[value - row.minValue].word);
+      EXPECT_EQ(a["_label"], std::string(row.label) + " " + row.words[value - row.minValue].label);
       EXPECT_EQ(a["arg-set"], std::string("--") + row.option + " " + a["id"]);
       if (menus.insert(control.select).second) ++reached[&row];  // a menu reaches its row once
     } else if (control.tag == "number") {
@@ -157,6 +160,9 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       EXPECT_EQ(std::stoi(a["low"]), row.minValue);
       EXPECT_EQ(std::stoi(a["high"]), row.maxValue);
       EXPECT_EQ(std::stoi(a["default"]), row.defaultValue);
+      EXPECT_EQ(a["_label"], row.label);
+      EXPECT_EQ(a["_low-label"], row.lowLabel);
+      EXPECT_EQ(a["_high-label"], row.highLabel);
       EXPECT_EQ(SettingValue(row, Parse(words(row.maxValue))), row.maxValue);
       ++reached[&row];
     } else if (control.tag == "file") {
@@ -194,23 +200,26 @@ TEST(ManualPage, DescribesEverySettingsOptionWithItsWordsDefaultAndRange) {
       EXPECT_NE(paragraph.find("default"), std::string::npos);
     }
   }
-  const std::string words = ShapeWords(" | ");
-  EXPECT_NE(options.find(".BR --shape \" \" " + words + "\n"), std::string::npos) << "the shape words in the options";
-  EXPECT_NE(synopsis.find(".BR " + words + " ]"), std::string::npos) << "the shape words in the synopsis";
+  EXPECT_NE(options.find(".BI --shape \" WORD\"\n"), std::string::npos) << "--shape in the options";
+  EXPECT_NE(synopsis.find("--shape\n.IR WORD ]"), std::string::npos) << "--shape in the synopsis";
+  EXPECT_NE(OptionParagraph(options, "shape").find(ShapeWordList() + "."), std::string::npos) << "the shape words";
   for (const TShapeRow& row : shapeTable) EXPECT_NE(page.find(row.label), std::string::npos) << row.label;
 }
 
+// The README names every shape and gives the rule for the words: a shape's name with hyphens for
+// spaces, which every row keeps (in its word or its alias), ignoring case.
 TEST(Readme, ListsEveryShapeAndItsWord) {
   const std::string readme = ReadSource("README.md");
-  static const char* const counts[] = {"No", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight",
-                                       "Nine", "Ten", "Eleven", "Twelve"};
-  ASSERT_LT(shapeCount, 13);
-  const size_t start = readme.find(std::string(counts[shapeCount]) + " shapes: ");
-  ASSERT_NE(start, std::string::npos) << "no sentence \"" << counts[shapeCount] << " shapes: ...\"";
+  const size_t start = readme.find(std::to_string(shapeCount) + " shapes: ");
+  ASSERT_NE(start, std::string::npos) << "no sentence \"" << shapeCount << " shapes: ...\"";
   const std::string sentence =
       std::regex_replace(readme.substr(start, readme.find(". ", start) - start), std::regex("\\s+"), " ");
   for (const TShapeRow& row : shapeTable) {
-    EXPECT_NE(sentence.find("the " + std::string(row.label)), std::string::npos) << row.label;
+    EXPECT_NE(sentence.find(row.label), std::string::npos) << row.label;
+    std::string word = row.label;
+    for (char& c : word) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(word == row.word || (row.alias && word == row.alias)) << row.label;
   }
-  EXPECT_NE(readme.find("--shape " + ShapeWords("|") + "`"), std::string::npos);
+  EXPECT_NE(std::regex_replace(readme, std::regex("\\s+"), " ").find("`--shape` takes a shape's name with hyphens for spaces"),
+            std::string::npos);
 }

@@ -82,7 +82,7 @@ class LifetimeTest(xs.ServerTest):
         gone = self.server.host_window(10, 10)
         self.server.destroy(gone)
         cases = [
-            (["--shape", "sphere"], {}, 'vornix: --shape: "sphere" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell'),
+            (["--shape", "sphere"], {}, 'vornix: --shape: "sphere" is not a shape word (--help lists them)'),
             (["-speed-index", "21"], {}, 'vornix: -speed-index: "21" is not a speed index from 0 to 20'),
             (["-frobnicate"], {}, 'vornix: unknown or ambiguous option "-frobnicate" (see --help)'),
             (["-window-id", "0x12zz"], {}, 'vornix: -window-id: "0x12zz" is not a window id (decimal or 0x hex)'),

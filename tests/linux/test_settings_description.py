@@ -79,7 +79,17 @@ def read_description(path):
             continue
         controls[element.get("id")] = choices
     assert slider is not None, "no speed slider"
+    controls["shape"] = sampled_shapes(controls["shape"])
     return base, controls, slider
+
+
+def sampled_shapes(choices):
+    """The seed's seven shapes and a sample of the rest, the largest (the omnitruncated 120-cell)
+    among them: every choice runs here through the real programs, and the description test
+    (DescriptionFilesTest.cpp) reads every one of them against the shape table."""
+    sample = choices[:7] + choices[7::24]
+    largest = ["--shape", "omnitruncated-120-cell"]
+    return sample + ([largest] if largest in choices and largest not in sample else [])
 
 
 def slider_arguments(slider, value):
@@ -114,14 +124,14 @@ class SettingsDescriptionTest(unittest.TestCase):
                     self.assertEqual(run.errors(), "")
 
     def test_each_choice_with_the_previews_window_id_draws_into_that_window_only(self):
-        # Each shape, wireframe on and off, 3D rotation on and off, at one speed; then " --window-id"
+        # Each shape, opaque on and off, 3D rotation on and off, at one speed; then " --window-id"
         # as the settings program appends it to the line that holds -root.
         speed = slider_arguments(self.slider, 13)
         width, height = 200, 150
         with xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
-            choices = (self.controls[name] for name in ("shape", "wireframe", "rotate3d"))
-            for shape, wireframe, still3d in itertools.product(*choices):
-                arguments = self.base + shape + wireframe + still3d + speed
+            choices = (self.controls[name] for name in ("shape", "opaque", "rotate3d"))
+            for shape, opaque, still3d in itertools.product(*choices):
+                arguments = self.base + shape + opaque + still3d + speed
                 with self.subTest(arguments=arguments):
                     host = server.host_window(width, height, x=SIZE[0] - width, y=SIZE[1] - height)
                     with xs.Vornix(server, arguments + ["--window-id", hex(host.id)]) as run:

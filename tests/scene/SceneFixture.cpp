@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "linalg/PlaneRotation.h"
 #include "polytope/Polytope.h"
@@ -10,6 +11,7 @@
 #include "scene/Projection.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
+#include "scene/ShapeTable.h"
 #include "scene/Visibility.h"
 
 int TRecordingPlatform::Random15() {
@@ -205,4 +207,11 @@ void SetSpace(uint32_t v, double x, double y, double z) {
 
 uint32_t HypercubeVertex(int x, int y, int z, int w) {
   return (x > 0 ? 1u : 0u) | (y > 0 ? 2u : 0u) | (z > 0 ? 4u : 0u) | (w > 0 ? 8u : 0u);
+}
+
+int32_t ShapeByWord(const char* word) {
+  for (int32_t shape = 0; shape < shapeCount; ++shape) {
+    if (std::string(shapeTable[shape].word) == word) return shape;
+  }
+  return -1;
 }

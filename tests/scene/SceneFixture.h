@@ -93,6 +93,9 @@ std::vector<TMatrix> OffCentreHypercube();
 std::vector<TMatrix> ScalenePrismPrism(const TMatrix& shift);
 
 // Installs the recording platform and empties windowList around each test.
+// The number of the shape whose word is word; -1 for none.
+int32_t ShapeByWord(const char* word);
+
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -3,12 +3,16 @@
 #include <boost/make_shared.hpp>
 #include <cmath>
 #include <ctime>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "SceneFixture.h"
 #include "linalg/PlaneRotation.h"
+#include "scene/FacetHues.h"
 #include "scene/FrameTick.h"
 #include "scene/Scene.h"
+#include "scene/ShapeTable.h"
 #include "scene/SceneSetup.h"
 
 namespace {
@@ -59,7 +63,7 @@ TEST_F(SceneSetup, ResetsTheMotionLightAndColoursForEachShape) {
       {4, 96, 96, 24, 0.4, std::nan("")},
       {5, 720, 1200, 600, 0.4, std::nan("")},
       {6, 1200, 720, 120, 0.4, std::nan("")},
-      {7, 10, 10, 5, 0.4, std::nan("")},  // any other value builds the Simplex, but only 2 lightens facet 0
+      {shapeCount, 10, 10, 5, 0.4, std::nan("")},  // any other value builds the Simplex, but only 2 lightens facet 0
       {-1, 10, 10, 5, 0.4, std::nan("")},
   };
   for (const ShapeCase& c : cases) {
@@ -292,5 +296,41 @@ TEST_F(SceneSetup, FacetColoursTellNeighboursApart) {
     if (C > 8) {
       EXPECT_EQ(clashes, 0);
     }
+  }
+}
+
+// Cells of one kind take the colours of one family and different kinds different families, and
+// still no two cells sharing a 2-face look alike.
+TEST_F(SceneSetup, EachKindOfCellHasAFamilyOfColoursOfItsOwn) {
+  const struct {
+    const char* word;
+    uint32_t kinds;
+  } shapes[] = {{"truncated-tesseract", 2}, {"runcinated-5-cell", 2}, {"runcitruncated-tesseract", 4},
+                {"grand-antiprism", 2}, {"snub-cubic-prism", 3}, {"5-7-duoprism", 2}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.word);
+    Setup(ShapeByWord(shape.word));
+    std::map<std::multiset<uint32_t>, std::set<uint32_t>> familiesOfKind;  // by the cells' face sizes
+    std::vector<int> facetsOf(NumFaces(model, 2), -1);
+    int clashes = 0;
+    for (uint32_t c = 0; c < NumFaces(model, 3); ++c) {
+      std::multiset<uint32_t> sides;
+      for (const TIncidence& entry : model.FL_[3][c].boundary) {
+        sides.insert(NumFacets(*entry.face));
+        int& other = facetsOf[FaceIndex(model, 2, *entry.face)];
+        if (other >= 0 && scene.facetHue[other] == scene.facetHue[c]) ++clashes;
+        other = static_cast<int>(c);
+      }
+      ASSERT_GE(scene.facetHue[c], seedHueCount);
+      familiesOfKind[sides].insert((scene.facetHue[c] - seedHueCount) / familyHueCount);
+    }
+    EXPECT_EQ(clashes, 0);
+    ASSERT_EQ(familiesOfKind.size(), shape.kinds);
+    std::set<uint32_t> families;
+    for (const auto& kind : familiesOfKind) {
+      EXPECT_EQ(kind.second.size(), 1u);
+      families.insert(*kind.second.begin());
+    }
+    EXPECT_EQ(families.size(), shape.kinds);
   }
 }

@@ -34,7 +34,7 @@ TEST(ShapeTable, WordsAndLabelsNameOneShapeEach) {
 TEST(ShapeTable, EveryShapeReachesAsFarAsTheHypercubesCorners) {
   for (const TShapeRow& row : shapeTable) {
     SCOPED_TRACE(row.word);
-    row.build(row.scale);
+    row.build(row);
     double farthest = 0.0;
     for (const TMatrix& v : model.V) {
       double squared = 0.0;

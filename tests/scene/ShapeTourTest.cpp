@@ -17,18 +17,21 @@ namespace {
 
 constexpr int64_t minute = 60000;
 
-uint32_t CellsOf(int32_t shape) {
-  const uint32_t cells[shapeCount] = {8, 8, 5, 16, 24, 600, 120};
-  return cells[shape];
-}
+// The shapes the tour built, by the entry on show when it built them: building every shape
+// of the table round after round would take minutes.
+std::vector<int32_t> built;
+void RecordBuild() { built.push_back(ShownShape()); }
 
 class ShapeTour : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
     EndShapeTour();
+    built.clear();
+    SetTourRebuild(RecordBuild);
   }
   void TearDown() override {
+    SetTourRebuild(nullptr);
     scene.tourMinutes = 0;
     EndShapeTour();
     SetFileShape({}, "");
@@ -44,8 +47,10 @@ class ShapeTour : public SceneTest {
       ++now;
       EXPECT_TRUE(StepShapeTour(now)) << "no change when due";
       shown.push_back(ShownShape());
-      if (shown.back() >= 0) EXPECT_EQ(NumFaces(model, 3), CellsOf(shown.back())) << "not the shape built";
+      EXPECT_EQ(built.back(), shown.back()) << "not the shape built";
     }
+    EXPECT_EQ(built.size(), shown.size()) << "one build a change";
+    built.clear();
     return shown;
   }
 
@@ -84,7 +89,6 @@ TEST_F(ShapeTour, WaitsItsMinutesDoesNothingWhenOffAndEndsOnTheSettingsShape) {
   EXPECT_FALSE(StepShapeTour(now + 60 * minute - 1));
   EXPECT_TRUE(StepShapeTour(now + 60 * minute));
   EXPECT_NE(ShownShape(), 4);
-  EXPECT_NE(NumFaces(model, 3), 24u);
 
   EndShapeTour();
   SetupScene();

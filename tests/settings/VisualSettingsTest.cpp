@@ -125,8 +125,9 @@ TEST_F(VisualSettingsTest, ShapeNamesRoundTrip) {
     const char* name;
     int32_t readBack;
   } cases[] = {{0, "cube", 0},     {1, "brick", 1},    {2, "simplex", 2},  {3, "16-cell", 3},
-               {4, "24-cell", 4},  {5, "600-cell", 5}, {6, "120-cell", 6}, {7, "cube", 0},
-               {-1, "cube", 0}};
+               {4, "24-cell", 4},  {5, "600-cell", 5}, {6, "120-cell", 6}, {7, "rectified-5-cell", 7},
+               {45, "omnitruncated-120-cell", 45}, {127, "dodecagonal-antiprismatic-prism", 127},
+               {shapeCount, "cube", 0}, {-1, "cube", 0}};
   for (const auto& c : cases) {
     EXPECT_STREQ(ShapeWord(c.shape), c.name) << c.shape;
     StoreWriteString("shape", ShapeWord(c.shape));

@@ -58,7 +58,7 @@ TEST(RenderOptions, BadArgumentsAreNamedInTheMessage) {
     TArgs args;
     const char* message;
   } cases[] = {
-      {{"--shape", "sphere"}, "--shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
+      {{"--shape", "sphere"}, "--shape: \"sphere\" is not a shape word (--help lists them)"},
       {{"--shape"}, "--shape needs a value"},
       {{"--speed-index", "21"}, "from 0 to 20"},
       {{"--speed-index", "-1"}, "from 0 to 20"},

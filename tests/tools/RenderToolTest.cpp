@@ -159,10 +159,57 @@ TEST_F(RenderTool, EachLookShowsWhatItMust) {
   EXPECT_GT(Still("--wireframe --line-weight scaled --size 200x2160").Lit(), 1.7 * thin);
 }
 
+// The cross-section and the stereographic view with each way of drawing, for what each must show.
+TEST_F(RenderTool, SectionsAndTheStereographicViewShowWhatTheyMust) {
+  const int white = 0xffffff, red = 0xff0000, blue = 0x0000b4, pale = 0xc8c8a0, faint = 0x484848;
+  const auto hues = [](const std::set<int>& colours) {
+    int n = 0;
+    for (const int c : colours) n += (c >> 16 & 0xff) != (c >> 8 & 0xff) || (c >> 8 & 0xff) != (c & 0xff);
+    return n;
+  };
+  const struct {
+    const char* options;
+    std::set<int> required;  // colours that must be there
+    std::set<int> allowed;   // when given, the only colours (with black)
+    size_t fewestColours;
+    int fewestHues;          // colours that are not greys
+  } looks[] = {
+      // The cut cells' hues in their shades, inside the faint frame, and no pen.
+      {"--section --section-frame", {faint}, {}, 4, 2},
+      {"--section", {}, {}, 3, 2},
+      {"--section --wireframe --section-frame", {white, faint}, {0, white, blue, faint}, 3, 0},
+      {"--section --wireframe", {white}, {0, white, blue}, 2, 0},
+      {"--section --transparent", {}, {}, 6, 4},
+      // Every corner of this cube lies as far from the 4D eye: one colour of the ramp.
+      {"--section --wireframe --colours depth --section-frame", {faint}, {}, 3, 1},
+      // Front and back pens only: no outline in this view.
+      {"--stereographic --wireframe --shape 120-cell", {red, pale}, {0, red, pale}, 3, 0},
+      {"--stereographic --shape 120-cell", {}, {}, 12, 4},
+      {"--stereographic --transparent --shape 120-cell", {}, {}, 40, 20},
+      {"--stereographic --wireframe --colours depth --shape 120-cell", {}, {}, 40, 20},
+  };
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.options);
+    const std::set<int> colours = Still(std::string(look.options) + " --size 200x150").Colours();
+    for (const int c : look.required) EXPECT_EQ(colours.count(c), 1u) << std::hex << c;
+    for (const int c : colours) {
+      if (!look.allowed.empty()) EXPECT_EQ(look.allowed.count(c), 1u) << std::hex << c;
+    }
+    if (look.allowed.empty()) {
+      for (const int pen : {white, red, blue, pale}) EXPECT_EQ(colours.count(pen), 0u) << std::hex << pen;
+    }
+    EXPECT_GE(colours.size(), look.fewestColours);
+    EXPECT_GE(hues(colours), look.fewestHues);
+  }
+  // The faces of the cells facing the 4D eye stay near the middle; their edges' arcs reach out.
+  EXPECT_LT(Still("--stereographic --shape 120-cell --size 200x150").LitWidth(),
+            Still("--stereographic --wireframe --shape 120-cell --size 200x150").LitWidth());
+}
+
 TEST_F(RenderTool, BadOptionsExitWithStatusTwoAndWriteNothing) {
   const fs::path frames = folder / "never";
   EXPECT_EQ(Run("--shape sphere --out " + frames.string()), 2);
-  EXPECT_NE(errors.find("vornix-render: --shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"),
+  EXPECT_NE(errors.find("vornix-render: --shape: \"sphere\" is not a shape word (--help lists them)"),
             std::string::npos)
       << errors;
   EXPECT_NE(errors.find("usage: vornix-render"), std::string::npos);

@@ -30,6 +30,9 @@ RENDER = pathlib.Path(os.environ.get("VORNIX_RENDER", SOURCE / "build" / "native
 
 # The page's defaults that are not the programs': true proportions, and lines that follow the
 # pixel ratio (as the DPI scale of dpi_scale) where they are scaled.
+# The settings' names in older addresses, which the page still reads, and the names it writes now.
+NEW_NAMES = {"speed": "speed-index", "proportions": "keep-proportions", "parallel4d": "parallel-4d",
+             "parallel3d": "parallel-3d", "lineweight": "line-weight"}
 PAGE_DEFAULTS = ["--keep-proportions", "--line-weight", "scaled"]
 
 
@@ -84,8 +87,11 @@ class PageTest(unittest.TestCase):
         return dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(self.browser.evaluate("location.href")).query))
 
     def assert_address_holds(self, values):
-        """The page's address gives these values (and every other setting's too)."""
+        """The page's address gives these values (and every other setting's too), each under the
+        command line's name of its setting whatever name the values use: older addresses' names
+        are still read, and the page writes the new ones."""
         address = self.address()
+        values = {NEW_NAMES.get(name, name): value for name, value in values.items()}
         self.assertEqual({name: address.get(name) for name in values}, values, address)
 
     def assert_drawn(self, tick, **look):
@@ -138,6 +144,11 @@ class PageTest(unittest.TestCase):
              ["--transparent", "--stereo", "side-by-side", "--keep-proportions"]),
             (20, {"shape": "simplex", "opaque": "off", "stereo": "cross-eyed", "colours": "depth"},
              ["--wireframe", "--stereo", "cross-eyed", "--colours", "depth"]),
+            (40, {"shape": "cube", "section": "on", "transparent": "on"}, ["--section", "--transparent"]),
+            (25, {"shape": "24-cell", "opaque": "off", "section": "on", "sectionframe": "on"},
+             ["--wireframe", "--section", "--section-frame"]),
+            (35, {"shape": "120-cell", "opaque": "off", "stereographic": "on"}, ["--wireframe", "--stereographic"]),
+            (20, {"shape": "600-cell", "stereographic": "on", "colours": "depth"}, ["--stereographic", "--colours", "depth"]),
         ]
         for tick, query, options in looks:
             with self.subTest(tick=tick, **query):
@@ -147,6 +158,24 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(differing_pixels(pixels, rendered(width, height, tick, shape=query["shape"],
                                                                    options=options)), 0,
                                  f"tick {tick} of {query} at {width}x{height} differs from vornix-render's")
+
+    def test_the_panels_shape_list_holds_every_shape_under_its_familys_heading(self):
+        self.open("?still=20")
+        groups = self.browser.evaluate("""JSON.stringify([...document.querySelectorAll(
+            'select[name=shape] optgroup')].map(g => [g.label, [...g.children].map(o => o.value)]))""")
+        groups = json.loads(groups)
+        self.assertEqual([label for label, _ in groups],
+                         ["5-cell family", "tesseract family", "24-cell family", "120-cell family",
+                          "snub 24-cell and grand antiprism", "polyhedral prisms", "duoprisms", "antiprismatic prisms"])
+        self.assertEqual(sum(len(words) for _, words in groups), 128)
+        self.assertEqual(groups[1][1][:3], ["cube", "16-cell", "rectified-tesseract"])
+        self.browser.evaluate("""(() => {
+            const select = document.querySelector('select[name=shape]');
+            select.value = 'truncated-tesseract';
+            select.dispatchEvent(new Event('change'));
+        })()""")
+        self.assert_drawn(20, shape="truncated-tesseract")
+        self.assertEqual(self.address()["shape"], "truncated-tesseract")
 
     def test_the_shape_chosen_in_the_panel_is_drawn_and_kept_in_the_address_and_storage(self):
         self.open("?still=30")
@@ -219,10 +248,12 @@ class PageTest(unittest.TestCase):
         self.open("?still=20")
         self.browser.key("KeyO", "o")
         self.assertFalse(self.browser.evaluate("document.querySelector('input[name=opaque]').checked"))
+        # See-through does nothing in wireframe: its box is greyed there.
+        self.assertTrue(self.browser.evaluate("document.querySelector('input[name=transparent]').disabled"))
         self.assertEqual(self.address()["opaque"], "off")
         self.assert_drawn(20, opaque="off")
         self.browser.key("KeyF", "f")
-        self.assertEqual(self.browser.evaluate("document.querySelector('input[name=speed]').value"), "7")
+        self.assertEqual(self.browser.evaluate("document.querySelector('input[name=speed-index]').value"), "7")
         # A key that does not steer changes nothing.
         self.browser.key("KeyQ", "q")
         self.assert_address_holds({"shape": "cube", "opaque": "off", "3d": "on", "speed": "7", "still": "20"})
@@ -259,7 +290,7 @@ class PageTest(unittest.TestCase):
         self.browser.wait_for("!" + panel_shown, timeout=10)
         # Built from the module's description: one control per setting.
         described = self.browser.evaluate("vornixPage.settings")
-        self.assertTrue({"shape", "opaque", "3d", "speed"} <= set(described), described)
+        self.assertTrue({"shape", "opaque", "3d", "speed-index"} <= set(described), described)
         self.assertEqual(self.browser.evaluate("[...document.getElementById('settings').elements].map(e => e.name)"),
                          described)
 

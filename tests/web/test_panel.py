@@ -46,7 +46,7 @@ class PanelTest(unittest.TestCase):
             browser.open(server.url + "?still=5")
             mouse(browser, "mouseMoved", 20, 20)
             browser.wait_for(PANEL_SHOWN)
-            for control, key in (("input[name='3d']", ("KeyO", "o")), ("select[name=shape]", ("KeyT", "t"))):
+            for control, key in (("input[name='3d']", ("KeyO", "o")), ("select[name=shape]", ("KeyG", "g"))):
                 with self.subTest(control=control):
                     before = address(browser)
                     click(browser, control)
@@ -54,7 +54,7 @@ class PanelTest(unittest.TestCase):
                         browser.key("Escape", "Escape")  # closes the list it opened
                     browser.key(*key)
                     changed = {k for k, v in address(browser).items() if before.get(k) != v}
-                    self.assertEqual(changed, {"3d", "opaque"} if key[1] == "o" else {"transparent"}, control)
+                    self.assertEqual(changed, {"3d", "opaque"} if key[1] == "o" else {"colours"}, control)
             # The pointer goes back to the picture and rests: the panel goes, and the focus with it.
             mouse(browser, "mouseMoved", 20, 300)
             browser.wait_for("!" + PANEL_SHOWN, timeout=10)
@@ -79,9 +79,10 @@ class PanelTest(unittest.TestCase):
             self.assertEqual(differing_pixels(pixels, rendered(width, height, 10, shape="simplex", opaque="off")), 0)
             self.assertTrue(browser.evaluate(f"{note}.hidden"), "a note on an address the page could use")
 
+            # The speed by the name older addresses gave it, which the note keeps.
             browser.open(server.url + "?shape=tesseract&speed=99&3d=off&still=10")
-            self.assertEqual({k: address(browser)[k] for k in ("shape", "speed", "3d")},
-                             {"shape": "cube", "speed": "6", "3d": "off"})
+            self.assertEqual({k: address(browser)[k] for k in ("shape", "speed-index", "3d")},
+                             {"shape": "cube", "speed-index": "6", "3d": "off"})
             text = browser.evaluate(f"{note}.hidden ? '' : {note}.textContent")
             for part in ("shape=tesseract", "speed=99"):
                 self.assertIn(part, text)
@@ -93,17 +94,17 @@ class PanelTest(unittest.TestCase):
         why = "(() => { const p = document.getElementById('less-motion'); return p ? p.textContent : null; })()"
         with chromium.StaticServer(SITE) as server, chromium.Browser(320, 240) as browser:
             browser.open(server.url + "?still=1")
-            self.assertEqual((address(browser)["speed"], browser.evaluate(why)), ("6", None))
+            self.assertEqual((address(browser)["speed-index"], browser.evaluate(why)), ("6", None))
             browser.page("Emulation.setEmulatedMedia", features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
             browser.open(server.url + "?still=1")
-            self.assertEqual(address(browser)["speed"], "1")
+            self.assertEqual(address(browser)["speed-index"], "1")
             self.assertIn("less motion", browser.evaluate(why))
             browser.open(browser.evaluate("location.href"))  # the page's own address, which names the speed
-            self.assertEqual(address(browser)["speed"], "1")
+            self.assertEqual(address(browser)["speed-index"], "1")
             self.assertIn("less motion", browser.evaluate(why))
             # A link's own speed is its look.
-            browser.open(server.url + "?speed=9&still=1")
-            self.assertEqual((address(browser)["speed"], browser.evaluate(why)), ("9", None))
+            browser.open(server.url + "?speed-index=9&still=1")
+            self.assertEqual((address(browser)["speed-index"], browser.evaluate(why)), ("9", None))
 
 
 if __name__ == "__main__":

@@ -58,14 +58,22 @@ TEST(WebSettings, UnknownNamesAndValuesChangeNothing) {
 
 TEST(WebSettings, TheDescriptionNamesEveryRowAUserChoosesWithItsDefault) {
   const std::string json = WebSettingsJson();
+  // Each by its command-line name, and by the stored name older addresses used.
   for (const TSettingRow& row : settingTable) {
-    EXPECT_NE(json.find("\"name\":\"" + std::string(row.storedName) + "\""), std::string::npos) << row.storedName;
+    const std::string described = "\"name\":\"" + std::string(AddressName(row)) + "\",\"stored\":\"" + row.storedName + "\"";
+    EXPECT_NE(json.find(described), std::string::npos) << described;
     EXPECT_NE(WebSettingValue(row.storedName), "") << row.storedName;
+    EXPECT_EQ(WebSettingValue(AddressName(row)), WebSettingValue(row.storedName)) << row.storedName;
+  }
+  for (const char* name : {"speed-index", "keep-proportions", "parallel-4d", "parallel-3d", "line-weight"}) {
+    EXPECT_NE(json.find("\"name\":\"" + std::string(name) + "\""), std::string::npos) << name;
   }
   EXPECT_EQ(json.find("\"name\":\"cube\""), std::string::npos);  // the old cube switch is only read
-  for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\"}",
-                           "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed\"", "\"min\":0,\"max\":20",
-                           "{\"word\":\"depth\",\"label\":\"depth\"}",
+  for (const char* part : {"\"name\":\"shape\"", "\"default\":\"cube\"", "{\"word\":\"120-cell\",\"label\":\"120-cell\",\"group\":\"120-cell family\"}",
+                           "\"name\":\"opaque\"", "\"name\":\"3d\"", "\"name\":\"speed-index\"", "\"min\":0,\"max\":20",
+                           "{\"word\":\"depth\",\"label\":\"by 4D depth\"}",
+                           "\"name\":\"transparent\",\"stored\":\"transparent\",\"label\":\"See-through faces\"",
+                           "\"needs\":\"opaque\"",
                            // The slider's ends: slow at the low end, fast at the high.
                            "\"min\":0,\"max\":20,\"low\":\"Slow\",\"high\":\"Fast\""}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << " is not in " << json;
@@ -80,12 +88,12 @@ TEST(WebSettings, ThePageShowsTrueProportionsAndScaledLinesByDefault) {
   };
   const struct {
     const char *name, *part;
-  } cases[] = {{"proportions", "\"default\":\"on\""}, {"lineweight", "\"default\":\"scaled\""},
+  } cases[] = {{"keep-proportions", "\"default\":\"on\""}, {"line-weight", "\"default\":\"scaled\""},
                // The rest are the programs' defaults.
                {"shape", "\"default\":\"cube\""},     {"opaque", "\"default\":\"on\""},
-               {"parallel4d", "\"default\":\"off\""}, {"speed", "\"default\":\"6\""},
+               {"parallel-4d", "\"default\":\"off\""}, {"speed-index", "\"default\":\"6\""},
                // The first speed of the table that moves.
-               {"speed", "\"slowestMoving\":1"}};
+               {"speed-index", "\"slowestMoving\":1"}};
   for (const auto& c : cases) {
     EXPECT_NE(described(c.name).find(c.part), std::string::npos) << c.part << " is not in " << described(c.name);
   }

@@ -116,9 +116,9 @@ TEST(SaverOptions, BadLinesAreRefusedWithAMessageNamingTheProblem) {
       {"-w", "unknown or ambiguous option \"-w\" (see --help)"},  // wireframe or window-id
       {"-x", "unknown or ambiguous option \"-x\" (see --help)"},
       {"--shape", "--shape needs a value"},
-      {"-shape sphere", "-shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
-      {"-shape Cub", "-shape: \"Cub\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
-      {"--shape=sphere", "--shape: \"sphere\" is not cube, brick, simplex, 16-cell, 24-cell, 600-cell or 120-cell"},
+      {"-shape sphere", "-shape: \"sphere\" is not a shape word (--help lists them)"},
+      {"-shape Cub", "-shape: \"Cub\" is not a shape word (--help lists them)"},
+      {"--shape=sphere", "--shape: \"sphere\" is not a shape word (--help lists them)"},
       {"-3d yes", "-3d: \"yes\" is not on or off"},
       {"--no-3d off", "unexpected argument \"off\" (see --help)"},
       {"-speed-index 21", "-speed-index: \"21\" is not a speed index from 0 to 20"},
