@@ -55,7 +55,7 @@ class ChangedAreaTest(unittest.TestCase):
             self.assertNotEqual(s.colours(whole), {s.BLACK})
             if partial.rgb != whole.rgb:
                 self.fail("the screen differs from a whole copy of the window at %s" % differences(partial, whole))
-            e2e.key("a")
+            e2e.key("q")
             self.assertEqual(run.wait_exit(), 0)
 
     def test_wireframe_full_screen(self):

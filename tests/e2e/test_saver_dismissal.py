@@ -62,7 +62,7 @@ class DismissalTest(unittest.TestCase):
             ("left button", lambda: e2e.click(1), BUTTON_CLOSE),
             ("middle button", lambda: e2e.click(2), BUTTON_CLOSE),
             ("right button", lambda: e2e.click(3), BUTTON_CLOSE),
-            ("A", lambda: e2e.key("a"), KEY_CLOSE),
+            ("Q", lambda: e2e.key("q"), KEY_CLOSE),
             ("space", lambda: e2e.key("space"), KEY_CLOSE),
             ("Escape", lambda: e2e.key("Escape"), KEY_CLOSE),
             ("digit 1", lambda: e2e.key("1"), KEY_CLOSE),
@@ -134,7 +134,7 @@ class DismissalTest(unittest.TestCase):
             self.assertIn(s.PEN_VISIBLE, s.colours(wire))
             self.assertTrue(run.running())
             self.assertEqual(run.close_traces(), [])
-            e2e.key("a")
+            e2e.key("q")
             self.assert_closed_by(run, KEY_CLOSE)
 
 

@@ -25,7 +25,7 @@ class FullScreenTest(unittest.TestCase):
         s.park_mouse()
 
     def end_with_key(self, run):
-        e2e.key("a")
+        e2e.key("q")
         self.assertEqual(run.wait_exit(), 0)
         self.assertTrue(s.wait_no_saver_windows())
 

@@ -38,7 +38,7 @@ class PreviewTest(unittest.TestCase):
                 s.mouse_move(x + w - 20, y + h - 20)
                 e2e.click(1)
                 e2e.click(3)
-                e2e.key("a")
+                e2e.key("q")
                 e2e.key("Escape")
                 self.assertTrue(run.stays_running(1.0))
                 self.assertEqual(run.close_traces(), [])

@@ -18,7 +18,7 @@ class StoredShapeTest(unittest.TestCase):
         run, _ = s.start_saver("/s")
         with run:
             image = s.wait_for_still_picture()
-            e2e.key("a")
+            e2e.key("q")
             self.assertEqual(run.wait_exit(), 0)
             self.assertTrue(s.wait_no_saver_windows())
         return image
