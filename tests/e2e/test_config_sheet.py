@@ -232,7 +232,8 @@ class ConfigSheetTest(unittest.TestCase):
         # Each box says its setting's name; see-through, which needs faces, is greyed in wireframe.
         self.assertEqual([dlg.text_of(controls[getattr(rid, name)]["hwnd"]) for name, stored in LOOK_BOXES],
                          ["See-through faces", "Colours by 4D depth", "Keep proportions", "Parallel from 4D",
-                          "Parallel from 3D", "Lines scaled to the screen"])
+                          "Parallel from 3D", "Lines scaled to the screen", "Smooth lines", "Stereographic",
+                          "Cross-section", "Shape around the section"])
         see_through = controls[rid.IDC_TRANSPARENT]["hwnd"]
         x, y = dlg.centre(controls[rid.IDC_OPAQUE])
         for step, opaque in enumerate((False, True)):
