@@ -9,10 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "input/SteeringKeys.h"
 #include "linux/FrameRateLine.h"
 #include "linux/TickSchedule.h"
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
+#include "scene/ShapeTour.h"
 #include "scene/HandTurn.h"
 #include "x11/XErrors.h"
 
@@ -24,6 +26,15 @@ using TClock = TTickSchedule::TClock;
 constexpr std::chrono::milliseconds restPeriod{250};
 
 enum class TOutcome { Running, Done, Failed };
+
+// The steering keys' code (input/SteeringKeys.h) of a key: a letter by its capital, a digit of
+// the main row by its digit; 0 for any other key (the keypad's digits too).
+uintptr_t VirtualKeyOf(KeySym key) {
+  if (key >= XK_a && key <= XK_z) return 'A' + (key - XK_a);
+  if (key >= XK_A && key <= XK_Z) return 'A' + (key - XK_A);
+  if (key >= XK_0 && key <= XK_9) return '0' + (key - XK_0);
+  return 0;
+}
 
 int MillisecondsUntil(TClock::time_point now, TClock::time_point then) {
   if (then <= now) return 0;
@@ -60,9 +71,14 @@ struct TLoop {
     SetUpWindowCamera(window);
   }
 
+  // q and Escape close the own window; the steering keys steer it, as they do the Windows saver.
   void OnKey(XKeyEvent& e) {
     const KeySym key = XLookupKeysym(&e, 0);
-    if (key == XK_q || key == XK_Q || key == XK_Escape) outcome = TOutcome::Done;
+    if (key == XK_q || key == XK_Q || key == XK_Escape) {
+      outcome = TOutcome::Done;
+    } else if (const uintptr_t code = VirtualKeyOf(key)) {
+      ApplySteeringKey(code);
+    }
   }
 
   // The left button turns in 4D, the right one (or either with Shift) in 3D.
@@ -150,6 +166,9 @@ int RunEventLoop(Display* display, TX11SaverWindow& window, const TLoopTarget& t
     if (loop.outcome != TOutcome::Running) break;
 
     const auto now = TClock::now();
+    // The tour keeps to the clock, hidden or not; its new shape wakes the window.
+    if (StepShapeTour(std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count()))
+      window.needsRedraw = true;
     int timeout = 0;
     if (loop.Hidden()) {
       // Nothing drawn or sent: the animation moves on by the ticks that have passed.

@@ -1,6 +1,7 @@
 """Turning by hand: in vornix's own window a drag with the left button turns the still shape in
 4D and one with the right button in 3D, and the shape stays where the drag left it; in a window
-that vornix was given, the same drag changes nothing. The drags are real pointer input (xdotool)."""
+that vornix was given, the same drag changes nothing. The steering keys likewise steer the own
+window only. The drags are real pointer input (xdotool)."""
 
 import os
 import subprocess
@@ -56,6 +57,26 @@ class DragTurningTest(xs.ServerTest):
             time.sleep(0.5)
             self.assertEqual(self.server.picture(window, WIDTH, HEIGHT), turned3d)
             self.assertTrue(run.running(), run.errors())
+
+    def test_the_steering_keys_steer_the_own_window_and_not_a_given_one(self):
+        opaque = xs.render_reference(WIDTH, HEIGHT, xs.STILL)
+        wireframe = xs.render_reference(WIDTH, HEIGHT, xs.STILL + ["--wireframe"])
+        with xs.Vornix(self.server, xs.STILL + ["--geometry", f"{WIDTH}x{HEIGHT}"]) as run:
+            window = self.server.find_window("Vornix")
+            self.assertIsNotNone(window, run.errors())
+            self.assert_shows(window, WIDTH, HEIGHT, opaque, run)
+            self.server.send_key(window, "o")  # wireframe
+            self.assert_shows(window, WIDTH, HEIGHT, wireframe, run)
+            self.server.send_key(window, "O")  # opaque again, whatever the case
+            self.assert_shows(window, WIDTH, HEIGHT, opaque, run)
+        host = self.server.host_window(WIDTH, HEIGHT)
+        with xs.Vornix(self.server, xs.STILL + ["--window-id", str(host.id)]) as run:
+            self.assert_shows(host, WIDTH, HEIGHT, opaque, run)
+            self.server.send_key(host, "o")  # the host's key
+            time.sleep(0.5)
+            self.assertEqual(xs.differing_pixels(self.server.picture(host, WIDTH, HEIGHT), opaque), 0)
+            self.assertTrue(run.running(), run.errors())
+        self.server.destroy(host)
 
     def test_a_drag_over_a_given_window_changes_nothing(self):
         reference = xs.render_reference(WIDTH, HEIGHT, xs.STILL + ["--wireframe"])

@@ -3,9 +3,12 @@
 Runs inside scripts/with-wine.sh on a display of two screens (see scripts/soak.sh). Three phases
 share the minutes given:
 
-    saver    /s on both monitors; steering keys (opaque among them) pressed at random moments
-    sheet    one /c: the Visual page's shape and opaque switched, the About box opened and
-             closed, the General page shown, over and over
+    saver    /s on both monitors, a shape of the table; every steering key pressed at random moments
+    sheet    one /c: the Visual page's shape buttons, boxes and menus switched, the About box
+             opened and closed, the General page shown, over and over
+
+The keys, the shapes and the page's controls come from the program's own tables (tables.py), so
+that the soak covers whatever they hold.
     cycles   /c opened and closed again and again (Cancel or OK); each must end by itself
 
 The first two sample their process every minute through vxdriver's `resources` command and fail
@@ -25,13 +28,17 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 import resource_ids as rid  # noqa: E402
 import saver_session as s  # noqa: E402
+import tables  # noqa: E402
 import vornix_dialogs as dlg  # noqa: E402
 import vornix_e2e as vx  # noqa: E402
 
-# The steering keys of the full-screen saver (xdotool names); "o" switches the opaque mode.
-STEERING_KEYS = ["3", "b", "c", "d", "f", "h", "l", "o", "r", "s", "u"]
-SHAPE_BUTTONS = [rid.IDC_HYPERCUBE, rid.IDC_SIMPLEX, rid.IDC_BRICK, rid.IDC_16CELL, rid.IDC_24CELL, rid.IDC_600CELL,
-                 rid.IDC_120CELL]
+# The steering keys of the full-screen saver (xdotool names), the Visual page's controls.
+STEERING_KEYS = tables.steering_keys()
+SHAPE_BUTTONS = [getattr(rid, name) for name in tables.shape_buttons()]
+SETTING_BOXES = [getattr(rid, name) for name in tables.setting_boxes()]
+SETTING_LISTS = [getattr(rid, name) for name in tables.setting_lists()] + (
+    [rid.IDC_SHAPE_LIST] if hasattr(rid, "IDC_SHAPE_LIST") else [])
+WM_COMMAND, CB_GETCOUNT, CB_SETCURSEL, CBN_SELCHANGE = 0x0111, 0x0146, 0x014E, 1
 # Growth allowed over the first minute's figures. A sample may land inside a frame, which holds
 # a memory DC and a brush for a moment; the heap may round up to a new block now and then.
 ALLOWANCE = {"gdi": 8, "user": 0, "private": 2 * 1024 * 1024}
@@ -90,9 +97,28 @@ class Recorder:
             "%s %d -> %d" % (name, self.baseline[name], self.last[name]) for name in ("gdi", "user", "private"))
 
 
-def saver_phase(seconds, writer):
+def shape_labels():
+    """Every shape of the table as the Visual page lists it (the list's headings among them, which
+    the store reads as a name that names no shape: the Hypercube)."""
     vx.clean_saver_settings()
-    vx.reg_add(vx.SAVER_KEY, "shape", "REG_SZ", random.choice(["cube", "simplex", "brick"]))
+    saver = vx.Saver("/c", trace=False)
+    with saver:
+        sheet = dlg.Sheet(saver)
+        page = sheet.visual()
+        controls = {w["id"]: w for w in dlg.children(page["hwnd"])}
+        if hasattr(rid, "IDC_SHAPE_LIST") and rid.IDC_SHAPE_LIST in controls:
+            labels = [item.strip() for item in dlg.combo(controls[rid.IDC_SHAPE_LIST]["hwnd"])[1]]
+        else:
+            labels = [controls[button]["text"] for button in SHAPE_BUTTONS]
+        sheet.finish(dlg.IDCANCEL)
+    return labels
+
+
+def saver_phase(seconds, writer):
+    shape = random.choice(shape_labels())
+    vx.clean_saver_settings()
+    print("saver: the shape named %r" % shape, flush=True)
+    vx.reg_add(vx.SAVER_KEY, "shape", "REG_SZ", shape)
     s.store_dismissal(threshold=999999)
     s.park_mouse(400, 300)
     # A new prefix's desktop may still be describing its monitors when the first program starts.
@@ -148,16 +174,22 @@ def sheet_phase(seconds, writer):
         sheet.open_general()
         dlg.send(sheet.hwnd, dlg.PSM_SETCURSEL, 1, 0)
         recorder = Recorder("sheet", seconds, writer)
-        counts = {"about": 0, "shape": 0, "opaque": 0, "general": 0}
+        counts = {"about": 0, "shape": 0, "box": 0, "menu": 0, "general": 0}
+        actions = ["about", "about", "box", "box", "general"] + (["shape"] if SHAPE_BUTTONS else []) + (
+            ["menu", "menu"] if SETTING_LISTS else [])
         end = recorder.start + seconds
         while time.monotonic() < end:
-            action = random.choice(["about", "about", "shape", "opaque", "general"])
+            action = random.choice(actions)
             if action == "about":
                 about_cycle(sheet)
             elif action == "shape":
                 dlg.send(controls[random.choice(SHAPE_BUTTONS)], dlg.BM_CLICK)
-            elif action == "opaque":
-                dlg.send(controls[rid.IDC_OPAQUE], dlg.BM_CLICK)
+            elif action == "box":
+                dlg.send(controls[random.choice(SETTING_BOXES)], dlg.BM_CLICK)
+            elif action == "menu":
+                menu = random.choice(SETTING_LISTS)
+                dlg.send(controls[menu], CB_SETCURSEL, random.randrange(max(1, dlg.send(controls[menu], CB_GETCOUNT))))
+                dlg.send(visual["hwnd"], WM_COMMAND, CBN_SELCHANGE << 16 | menu, controls[menu])
             else:
                 sheet.open_general()
                 dlg.send(sheet.hwnd, dlg.PSM_SETCURSEL, 1, 0)
