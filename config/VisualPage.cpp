@@ -8,11 +8,16 @@
 #include <iterator>
 #include <string>
 
+#include "config/ShapeFileDialog.h"
 #include "input/SettingChange.h"
+#include "input/ShapeFileLoad.h"
 #include "input/SettingTable.h"
 #include "resources/resource.h"
+#include "scene/FileShape.h"
 #include "scene/Scene.h"
 #include "scene/ShapeTable.h"
+#include "scene/ShapeTour.h"
+#include "scene/WindowRecord.h"
 #include "settings/VisualSettings.h"
 
 namespace {
@@ -25,6 +30,7 @@ constexpr LPARAM headingItem = shapeCount;  // the item data of a family's headi
 
 constexpr const TSettingRow& shapeRow = SettingRow("shape");
 constexpr const TSettingRow& speedRow = SettingRow("speed");
+constexpr const TSettingRow& tourRow = SettingRow("tour");
 
 // The page's check boxes, each showing its row's value (a Choice's: checked for its second word).
 struct TSettingBox {
@@ -72,6 +78,18 @@ void ShowWhatHasEffect(HWND page) {
 
 bool IsChecked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 
+void ShowShapeFile(HWND page) {
+  const std::string& path = ShapeFilePath();
+  SetDlgItemTextA(page, IDC_SHAPE_FILE_NAME, path.empty() ? "none: the shape chosen above" : path.c_str());
+}
+
+// A shape of the table takes the place of the file's.
+void ClearShapeFile(HWND page) {
+  ShapeFilePath().clear();
+  SetFileShape({}, "");
+  ShowShapeFile(page);
+}
+
 void AddListItem(HWND list, const std::string& text, LPARAM data) {
   const LRESULT item = SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   SendMessageA(list, CB_SETITEMDATA, static_cast<WPARAM>(item), data);
@@ -115,7 +133,10 @@ void OnShapeList(HWND page) {
     item += item > 0 && item < ShapeItem(list, scene.shape) ? -1 : 1;
   }
   const LRESULT shape = SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(item), 0);
-  if (shape >= 0 && shape < shapeCount) ChangeSetting(shapeRow, static_cast<int32_t>(shape));
+  if (shape >= 0 && shape < shapeCount) {
+    ClearShapeFile(page);
+    ChangeSetting(shapeRow, static_cast<int32_t>(shape));
+  }
   ShowShape(page);
 }
 
@@ -144,7 +165,35 @@ BOOL OnInitDialog(HWND page) {
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETRANGEMAX, TRUE, speedRow.maxValue);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETTICFREQ, 5, 0);
   SendDlgItemMessageA(page, IDC_SPEED, TBM_SETPOS, TRUE, scene.speedIndex);
+  SendDlgItemMessageA(page, IDC_TOUR_UPDOWN, UDM_SETRANGE, 0, MAKELPARAM(tourRow.maxValue, tourRow.minValue));
+  SetDlgItemInt(page, IDC_TOUR_EDIT, static_cast<UINT>(scene.tourMinutes), FALSE);
+  ShowShapeFile(page);
   return TRUE;
+}
+
+// The minutes as typed, once they are a number in the tour's range.
+void OnTourEdit(HWND page) {
+  BOOL number = FALSE;
+  const UINT minutes = GetDlgItemInt(page, IDC_TOUR_EDIT, &number, FALSE);
+  if (number && minutes <= static_cast<UINT>(tourRow.maxValue) && static_cast<int32_t>(minutes) != scene.tourMinutes) {
+    ChangeSetting(tourRow, static_cast<int32_t>(minutes));
+  }
+}
+
+// A file chosen that makes no shape is said so, and the one before it stays.
+void OnShapeFileButton(HWND page) {
+  std::string path = ShapeFilePath();
+  if (!AskForShapeFile(page, path)) return;
+  EndShapeTour();
+  const std::string problem = SetupSceneWithShapeFile(path);
+  if (problem.empty()) {
+    ShapeFilePath() = path;
+  } else {
+    SetupSceneWithShapeFile(ShapeFilePath());
+  }
+  WakeWindows();
+  ShowShapeFile(page);
+  if (!problem.empty()) ShowShapeFileProblem(page, problem);
 }
 
 // Every change goes through the one change path, which shows it in the preview at once; a click
@@ -155,8 +204,10 @@ void OnClick(HWND page, int id) {
     ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
     return ShowWhatHasEffect(page);
   }
+  if (id == IDC_SHAPE_FILE) return OnShapeFileButton(page);
   const int* button = std::find(std::begin(shapeButtons), std::end(shapeButtons), id);
   if (button == std::end(shapeButtons)) return;
+  ClearShapeFile(page);
   ChangeSetting(shapeRow, static_cast<int32_t>(button - shapeButtons));
   ShowShape(page);
 }
@@ -196,6 +247,7 @@ INT_PTR CALLBACK VisualPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
       return OnInitDialog(page);
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnClick(page, LOWORD(wParam));
+      if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == IDC_TOUR_EDIT) OnTourEdit(page);
       if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == IDC_SHAPE_LIST) OnShapeList(page);
       if (HIWORD(wParam) == CBN_SELCHANGE) OnSelection(page, LOWORD(wParam));
       return TRUE;

@@ -2,6 +2,7 @@
 
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
+#include "scene/ShapeTour.h"
 #include "scene/WindowRecord.h"
 
 namespace {
@@ -9,6 +10,13 @@ namespace {
 void (*sceneRebuild)() = SetupScene;
 
 void DoEffects(uint8_t effects) {
+  // A new scene is the settings' own: a tour's pick ends, and its period starts again. A new
+  // tour alone builds the scene again only when its pick was on show.
+  if (effects & (TSettingEffect::newScene | TSettingEffect::newTour)) {
+    const int32_t shown = ShownShape();
+    EndShapeTour();
+    if (ShownShape() != shown) effects |= TSettingEffect::newScene;
+  }
   if (effects & TSettingEffect::newScene) sceneRebuild();
   for (const auto& window : windowList) {
     if (!window) continue;

@@ -26,6 +26,7 @@ inline constexpr uint8_t none = 0;
 inline constexpr uint8_t redraw = 1;     // a still picture is drawn again
 inline constexpr uint8_t newCamera = 2;  // every window's camera is set up again (and redraws)
 inline constexpr uint8_t newScene = 4;   // the scene is built again for the value
+inline constexpr uint8_t newTour = 8;    // a tour's pick ends (scene/ShapeTour.h), and its period starts again
 }  // namespace TSettingEffect
 
 // A Choice's value: its command-line word and what a user reads for it.
@@ -177,6 +178,9 @@ inline constexpr TSettingRow settingTable[] = {
     FlagRow("stereographic", &TVisualSettings::stereographic, "stereographic", "no-stereographic", "Stereographic",
             "the 3-sphere of the corners seen from its far pole")
         .OnChange(TSettingEffect::redraw),
+    IndexRow("tour", &TVisualSettings::tourMinutes, 61, "tour", "New shape every", "Never", "60 minutes",
+             "a number of minutes", "minutes between shapes, every shape in turn; 0 never")
+        .OnChange(TSettingEffect::newTour),
 };
 
 inline constexpr size_t settingCount = std::size(settingTable);

@@ -14,6 +14,7 @@
 #include "linux/TickSchedule.h"
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
+#include "scene/ShapeTour.h"
 #include "scene/HandTurn.h"
 #include "x11/XErrors.h"
 
@@ -165,6 +166,9 @@ int RunEventLoop(Display* display, TX11SaverWindow& window, const TLoopTarget& t
     if (loop.outcome != TOutcome::Running) break;
 
     const auto now = TClock::now();
+    // The tour keeps to the clock, hidden or not; its new shape wakes the window.
+    if (StepShapeTour(std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count()))
+      window.needsRedraw = true;
     int timeout = 0;
     if (loop.Hidden()) {
       // Nothing drawn or sent: the animation moves on by the ticks that have passed.

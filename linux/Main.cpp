@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "input/ShapeFileLoad.h"
 #include "input/SettingChange.h"
 #include "linux/EventLoop.h"
 #include "linux/StopSignals.h"
@@ -113,7 +114,9 @@ int Run(const TSaverOptions& options, const TTargetChoice& choice) {
   // The tumble's rates, which only this program's options give.
   std::copy(std::begin(options.tumbleRates), std::end(options.tumbleRates), scene.tumbleRates);
   scene.tumbleRatesGiven = options.tumbleRatesGiven;
-  StartScene(options);
+  // A shape file that makes no shape is said so, and the chosen shape shown.
+  const std::string problem = StartSceneWithShapeFile(options, options.shapeFile);
+  if (!problem.empty()) std::fprintf(stderr, "vornix: %s\n", problem.c_str());
 
   int status = 0;
   {

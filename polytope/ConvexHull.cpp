@@ -1,6 +1,7 @@
 #include "polytope/ConvexHull.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <deque>
 #include <utility>
@@ -206,6 +207,13 @@ bool FacetPlane(const std::vector<THullPoint>& points, const TVertexSet& on, con
 }
 
 std::vector<THullFacet> ConvexHull(const std::vector<THullPoint>& points, double tolerance) {
+  bool tooMany = false;
+  return ConvexHullWithin(points, tolerance, SIZE_MAX, tooMany);
+}
+
+std::vector<THullFacet> ConvexHullWithin(const std::vector<THullPoint>& points, double tolerance, size_t facetLimit,
+                                         bool& tooMany) {
+  tooMany = false;
   if (points.empty()) return {};
   const size_t d = points[0].size();
   TVertexSet all(points.size());
@@ -255,6 +263,10 @@ std::vector<THullFacet> ConvexHull(const std::vector<THullPoint>& points, double
       TVertexSet next = wrapper.Turn(points[ridge[0]], turned, m);
       if (next.empty()) return {};
       if (!found.Holding(next, found.size())) waiting.push_back(found.Add(next));
+    }
+    if (found.size() > facetLimit) {
+      tooMany = true;
+      return {};
     }
     facets.push_back(std::move(facet));
   }

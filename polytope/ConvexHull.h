@@ -2,6 +2,7 @@
 // The convex hull of a finite set of points in d-space (d = 1 to 4) as the tree of its faces:
 // each facet with its hyperplane and the facets of its own hull one dimension down, found by
 // wrapping a supporting hyperplane around each ridge of a facet already found.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct THullFacet {
 // hull computed once; empty when the points do not span d-space affinely or some point lies
 // outside a facet by more than tolerance (the tolerance does not suit the coordinates).
 std::vector<THullFacet> ConvexHull(const std::vector<THullPoint>& points, double tolerance);
+// The same, giving up as soon as it finds more than facetLimit facets: then empty, with tooMany
+// set, so that a point set of a huge hull costs a bounded time.
+std::vector<THullFacet> ConvexHullWithin(const std::vector<THullPoint>& points, double tolerance, size_t facetLimit,
+                                         bool& tooMany);
 
 // The tolerance for a point set: 1e-9 of its largest coordinate's size. Coordinates computed
 // from closed formulas carry rounding errors near 1e-16 of that size and the hull's dot products

@@ -38,22 +38,12 @@ struct TFaceCollector {
   }
 };
 
-[[noreturn]] void Fail(const char* name, const char* what) {
-  AppendDebugLogFormat("%s %s", name, what);
-  LatticeStop();
-}
-
-}  // namespace
-
-void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name) {
-  std::vector<THullPoint> points;
-  for (const TMatrix& v : vertices) points.push_back({v.At(0), v.At(1), v.At(2), v.At(3)});
-  TVertexSet all(points.size());
+// The model's lattice from the hull of vertices; nullptr, or what failed.
+const char* LatticeFromHull(const std::vector<TMatrix>& vertices, const std::vector<THullFacet>& hull) {
+  TVertexSet all(vertices.size());
   for (uint32_t i = 0; i < all.size(); ++i) all[i] = i;
-
-  const std::vector<THullFacet> hull = ConvexHull(points, HullTolerance(points));
   TFaceCollector collector;
-  if (hull.empty() || !collector.Collect(4, all, hull)) Fail(name, "hull failed");
+  if (hull.empty() || !collector.Collect(4, all, hull)) return "hull failed";
 
   model.dim = 4;
   model.V = vertices;
@@ -90,7 +80,56 @@ void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name) {
     model.facetPlanes[number[3].at(facet.on)] = {Vector4(n[0], n[1], n[2], n[3]), facet.offset};
   }
   // A point inside the hull, or on a face but no corner of it, belongs to no edge.
-  if (std::find(onEdge.begin(), onEdge.end(), false) != onEdge.end()) Fail(name, "has a point that is no vertex");
+  if (std::find(onEdge.begin(), onEdge.end(), false) != onEdge.end()) return "has a point that is no vertex";
 
-  FinishLattice(name, false);
+  if (!OrientLattice()) return "Setup failed";
+  if (!CheckLattice()) return "Check failed";
+  return nullptr;
+}
+
+std::vector<THullPoint> HullPoints(const std::vector<TMatrix>& vertices) {
+  std::vector<THullPoint> points;
+  for (const TMatrix& v : vertices) points.push_back({v.At(0), v.At(1), v.At(2), v.At(3)});
+  return points;
+}
+
+// Marks the corners of a face tree: the one point (the first, of points closer than the
+// tolerance) at each end of every edge.
+void MarkCorners(const std::vector<THullFacet>& faces, std::vector<bool>& corner) {
+  for (const THullFacet& face : faces) {
+    if (face.sides.empty() && !face.on.empty()) corner[face.on[0]] = true;
+    MarkCorners(face.sides, corner);
+  }
+}
+
+}  // namespace
+
+const char* const tooManyCells = "has too many cells";
+
+void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name) {
+  const std::vector<THullPoint> points = HullPoints(vertices);
+  const char* failure = LatticeFromHull(vertices, ConvexHull(points, HullTolerance(points)));
+  if (failure) {
+    AppendDebugLogFormat("%s %s", name, failure);
+    LatticeStop();
+  }
+}
+
+const char* BuildFromPoints(const std::vector<TMatrix>& points, size_t cellLimit) {
+  std::vector<THullPoint> hullPoints = HullPoints(points);
+  const double tolerance = HullTolerance(hullPoints);
+  bool tooMany = false;
+  std::vector<THullFacet> hull = ConvexHullWithin(hullPoints, tolerance, cellLimit, tooMany);
+  if (tooMany) return tooManyCells;
+  std::vector<bool> corner(points.size(), false);
+  MarkCorners(hull, corner);
+  std::vector<TMatrix> vertices;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (corner[i]) vertices.push_back(points[i]);
+  }
+  if (vertices.size() < points.size()) {
+    hullPoints = HullPoints(vertices);
+    hull = ConvexHull(hullPoints, tolerance);
+  }
+  return LatticeFromHull(vertices, hull);
 }

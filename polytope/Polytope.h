@@ -1,5 +1,6 @@
 #pragma once
 // The face lattice of the one convex 4-polytope, and the views that share it.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,12 @@ void BuildSimplex(double size);
 // their hull). Faces of each dimension are numbered in the order of their vertex sets compared
 // from the highest vertex down; a failure logs a line that begins with name and stops.
 void BuildFromVertices(const std::vector<TMatrix>& vertices, const char* name);
+// Any point set of outside origin (4x1 columns), built from the corners of its hull; the other
+// points (inside, on a face, or within the hull's tolerance of a corner) are left out. Never
+// stops: returns nullptr, or what failed ("has too many cells" past cellLimit facets, "hull
+// failed"...), and then the model is half built and must be built again before it is drawn.
+const char* BuildFromPoints(const std::vector<TMatrix>& points, size_t cellLimit);
+extern const char* const tooManyCells;  // BuildFromPoints' text past cellLimit, this very pointer
 
 // The regular 4-polytopes beyond the cube and the simplex, every vertex at distance radius from
 // the origin, built from their vertices.

@@ -24,4 +24,5 @@ struct TVisualSettings {
   bool section = false;          // the solid cut by a hyperplane sweeping along the 4D view axis
   bool sectionFrame = false;     // with section: the shape's edges faint around it
   bool stereographic = false;    // the 3-sphere through the shape's corners seen from its far pole
+  int32_t tourMinutes = 0;       // 1 to 60: a new shape every so many minutes (scene/ShapeTour.h); 0 none
 };

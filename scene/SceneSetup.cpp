@@ -7,15 +7,17 @@
 #include "platform/Platform.h"
 #include "polytope/Polytope.h"
 #include "scene/FacetHues.h"
+#include "scene/FileShape.h"
 #include "scene/Motion.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
 #include "scene/ShapeTable.h"
+#include "scene/ShapeTour.h"
 #include "scene/Visibility.h"
 
 namespace {
 
-// The chosen shape's row. Any number outside the table builds the Simplex, as the scene always
+// The row of the shape on show (ShownShape). Any number outside the table builds the Simplex, as the scene always
 // has for a number it did not know, with facet 0 in the other shapes' grey.
 const TShapeRow& ChosenShape() {
   static const TShapeRow outside = [] {
@@ -23,7 +25,9 @@ const TShapeRow& ChosenShape() {
     row.firstGrey = shapeTable[0].firstGrey;
     return row;
   }();
-  return scene.shape >= 0 && scene.shape < shapeCount ? shapeTable[scene.shape] : outside;
+  // A file's shape takes the regular shapes' grey.
+  const int32_t shown = ShownShape() == fileShapeEntry ? 0 : ShownShape();
+  return shown >= 0 && shown < shapeCount ? shapeTable[shown] : outside;
 }
 
 void ResizePerFaceLists() {
@@ -84,8 +88,10 @@ void ResetLightAndColours() {
 }  // namespace
 
 void SetupScene() {
-  const TShapeRow& shape = ChosenShape();
-  shape.build(shape);
+  if (ShownShape() != fileShapeEntry || !BuildFileShape()) {
+    const TShapeRow& shape = ChosenShape();
+    shape.build(shape);
+  }
   ChooseFacetHues();
 
   if (scene.speed < 0.0) scene.speed = 2.0;

@@ -30,7 +30,7 @@ build_preset fuzz -j "$(nproc)" --target vornix_fuzz || exit 1
 build=$build/fuzz
 
 failed=()
-for target in command_line option_grammar stored_settings dismiss_arithmetic fraction web_settings; do
+for target in command_line option_grammar stored_settings dismiss_arithmetic fraction web_settings shape_file; do
   corpus=$build/corpus/$target
   findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"

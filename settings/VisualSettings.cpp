@@ -4,15 +4,22 @@
 
 #include "input/SettingChange.h"
 #include "input/SettingTable.h"
+#include "input/ShapeFileLoad.h"
 #include "input/StoredSettings.h"
 #include "scene/Scene.h"
 #include "settings/SettingsStore.h"
+#include "win/Trace.h"
 
 namespace {
 
 uint32_t loadCount = 0;
 
 }  // namespace
+
+std::string& ShapeFilePath() {
+  static std::string path;
+  return path;
+}
 
 TVisualSettings StoredVisualSettings() {
   TStoredVisual stored;
@@ -40,10 +47,13 @@ void WriteVisualSettings() {
         break;
     }
   }
+  StoreWriteString(shapeFileStoredName, ShapeFilePath());
 }
 
 void LoadVisualSettings() {
   ++loadCount;
   if (loadCount > 1) return;
-  StartScene(StoredVisualSettings());
+  ShapeFilePath() = StoreReadString(shapeFileStoredName, "");
+  const std::string problem = StartSceneWithShapeFile(StoredVisualSettings(), ShapeFilePath());
+  if (!problem.empty()) TraceLine(problem.c_str());
 }

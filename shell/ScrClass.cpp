@@ -7,6 +7,7 @@
 #include "polytope/Polytope.h"
 #include "resources/resource.h"
 #include "scene/FrameTick.h"
+#include "scene/ShapeTour.h"
 #include "scene/WindowRecord.h"
 #include "shell/Dismissal.h"
 #include "shell/DisplayChange.h"
@@ -97,9 +98,21 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA& create) {
   return 0;
 }
 
+// Milliseconds since the first call, on GetTickCount, which wraps after 49.7 days.
+int64_t TourClock() {
+  static DWORD last = GetTickCount();
+  static int64_t total = 0;
+  const DWORD now = GetTickCount();
+  total += static_cast<DWORD>(now - last);
+  last = now;
+  return total;
+}
+
 void OnTimer(HWND window, TWinSaverWindow* object) {
   if (object && saverMode == ModePreview && object->monitorIndex == previewIndex) FollowHostSize(window);
   if (!object || haltAnimation) return;
+  // The first window keeps the tour, as it keeps the angles.
+  if (object->monitorIndex <= 0 && StepShapeTour(TourClock())) WakeWindows();
   FrameTick(*object);
   // A change that woke no window is seen by the next slow tick, which brings the 20 ms back.
   if (WindowAtRest(*object)) {

@@ -4,8 +4,8 @@
 "use strict";
 
 const cacheName = "vornix";
-const files = ["./", "index.html", "vornix.js", "vornix-page.js", "vornix-panel.js", "vornix-wake.js",
-               "vornix.css", "manifest.webmanifest", "vornix-192.png", "vornix-512.png"];
+const files = ["./", "index.html", "vornix.js", "vornix-page.js", "vornix-panel.js", "vornix-shape-file.js",
+               "vornix-wake.js", "vornix.css", "manifest.webmanifest", "vornix-192.png", "vornix-512.png"];
 
 self.addEventListener("install", function (event) {
   event.waitUntil(caches.open(cacheName)

@@ -28,9 +28,10 @@
         "A current Firefox, Chrome, Edge or Safari shows it.");
     return;
   }
-  if (typeof VornixModule !== "function" || typeof VornixPanel !== "function") {
-    say("The page's scripts vornix.js and vornix-panel.js did not load: they belong in the same folder " +
-        "as this page.");
+  if (typeof VornixModule !== "function" || typeof VornixPanel !== "function" ||
+      typeof VornixShapeFile !== "function") {
+    say("The page's scripts vornix.js, vornix-panel.js and vornix-shape-file.js did not load: they belong " +
+        "in the same folder as this page.");
     return;
   }
 
@@ -217,6 +218,15 @@
     canvas.height = Math.max(1, Math.round(canvas.clientHeight * dpr));
     api.start(canvas.width, canvas.height);
     panel.keep();
+    // After the start, so that a kept file whose hull fails is said so.
+    let sayTimer = 0;
+    VornixShapeFile(module, function (text) {
+      say(text);
+      clearTimeout(sayTimer);
+      sayTimer = setTimeout(function () { if (!page.stopped) message.hidden = true; }, 10000);
+    }, function () {
+      if (still) showStill();
+    });
     const resizes = new ResizeObserver(function (entries) {
       const entry = entries[entries.length - 1];
       const device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];

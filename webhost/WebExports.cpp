@@ -5,14 +5,20 @@
 // call that returns one.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/SettingChange.h"
+#include "input/ShapeFile.h"
+#include "input/ShapeFileLoad.h"
 #include "input/SteeringKeys.h"
+#include "scene/FileShape.h"
 #include "scene/HandTurn.h"
 #include "scene/Scene.h"
+#include "scene/ShapeTour.h"
 #include "webhost/WebSaver.h"
 #include "webhost/WebSettings.h"
 
@@ -26,6 +32,7 @@ TWebSaver& Saver() {
 bool started = false;
 THandDrag drag;     // of the canvas
 std::string text;  // the last text returned
+std::vector<uint8_t> fileBytes;  // a shape file on its way in
 std::vector<int32_t> bandWords;  // the last changed bands
 
 // A new shape before the saver starts waits for the start, which sets the scene up.
@@ -47,6 +54,32 @@ EMSCRIPTEN_KEEPALIVE const char* vornix_settings() {
 EMSCRIPTEN_KEEPALIVE int vornix_set(const char* name, const char* value) {
   SetSceneRebuild(RebuildScene);
   return SetWebSetting(name, value) ? 1 : 0;
+}
+
+// Room in the module's memory for a shape file of size bytes, which the page copies there before
+// vornix_shape_file; nullptr for a size above the reader's limit (the page says so itself).
+EMSCRIPTEN_KEEPALIVE uint8_t* vornix_shape_file_buffer(int32_t size) {
+  if (size < 0 || static_cast<size_t>(size) > maxShapeFileBytes) return nullptr;
+  fileBytes.assign(static_cast<size_t>(size), 0);
+  return fileBytes.data();
+}
+
+// The file in the buffer, named name, as the shape on show (size 0: none, the chosen shape
+// again). "" when it shows, else what is wrong with it, and then the chosen shape shows.
+EMSCRIPTEN_KEEPALIVE const char* vornix_shape_file(int32_t size, const char* name) {
+  const size_t length = size > 0 ? std::min(static_cast<size_t>(size), fileBytes.size()) : 0;
+  text.clear();
+  if (length == 0) {
+    SetFileShape({}, "");
+  } else {
+    text = UseShapeFileBytes(std::string_view(reinterpret_cast<const char*>(fileBytes.data()), length), name);
+  }
+  fileBytes.clear();
+  EndShapeTour();
+  if (started) Saver().ShapeChanged();
+  if (text.empty()) text = FileShapeFailure();
+  WakeWindows();
+  return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vornix_get(const char* name) {

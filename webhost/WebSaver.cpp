@@ -6,6 +6,7 @@
 
 #include "polytope/Polytope.h"
 #include "scene/FrameTick.h"
+#include "scene/ShapeTour.h"
 #include "scene/SceneSetup.h"
 #include "scene/Surface.h"
 
@@ -25,6 +26,7 @@ void TWebSaver::NewWindow(int32_t width, int32_t height) {
 }
 
 void TWebSaver::Start(int32_t width, int32_t height) {
+  EndShapeTour();  // its clock, the ticks, starts again
   SetUpAgain();
   NewWindow(width, height);
   ticks = 0;
@@ -47,6 +49,8 @@ void TWebSaver::ShapeChanged() {
 }
 
 void TWebSaver::Advance(int64_t due) {
+  // The page's ticks keep to its clock: the tour counts them.
+  if (StepShapeTour((ticks + due) * 20)) SetUpWindowCamera(*window);
   for (int64_t i = 1; i < due && !Stopped(); ++i, ++ticks) SkipFrameTick(*window);
   if (due > 0) RunDrawn(1);
 }

@@ -6,6 +6,7 @@
 
 #include "input/Decimal.h"
 #include "input/OptionGrammar.h"
+#include "input/ShapeFileLoad.h"
 #include "input/SettingOptions.h"
 #include "scene/Motion.h"
 
@@ -17,7 +18,7 @@ constexpr uint32_t maxDelay = 10000000;
 
 // The program's own options; the settings' are the grammar's (input/OptionGrammar.h).
 enum : int { OptRoot = 1, OptWindowId, OptWindow, OptGeometry, OptFps, OptNoFps, OptDelay, OptDisplay,
-             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptTumbleXY };
+             OptVisual, OptInstall, OptMono, OptHelp, OptVersion, OptShapeFile, OptTumbleXY };
 constexpr uint32_t maxTumbleRate = 10;
 
 const std::vector<TOwnOption> ownOptions = {
@@ -34,6 +35,7 @@ const std::vector<TOwnOption> ownOptions = {
     {"mono", false, OptMono},
     {"help", false, OptHelp},
     {"version", false, OptVersion},
+    {shapeFileOption, true, OptShapeFile},
     {"tumble-xy", true, OptTumbleXY},
     {"tumble-xz", true, OptTumbleXY + 1},
     {"tumble-xw", true, OptTumbleXY + 2},
@@ -97,6 +99,10 @@ bool Apply(int value, const std::string& name, const char* argument, TSaverOptio
     case OptVisual:
       return ParseVisualRequest(argument, options.visual) ||
              bad("a visual (default, best, a class such as TrueColor, or an id)");
+    case OptShapeFile:
+      if (!*argument) return bad("a file's path");
+      options.shapeFile = argument;
+      return true;
     case OptInstall:
     case OptMono:
       return true;
@@ -157,7 +163,7 @@ const char* SaverUsage() {
   static const std::string usage =
       "usage: vornix [options]\n"
       "Shows a four-dimensional polytope turning. Options take one dash or two.\n" +
-      SettingUsage() +
+      SettingUsage() + shapeFileUsage +
       "  --fps | --no-fps            a frame-rate line in the top left corner, or none (default)\n"
       "  --delay N                   microseconds between frames (default 20000)\n"
       "  --tumble-xy R ... --tumble-zw R\n"

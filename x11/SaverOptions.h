@@ -29,6 +29,7 @@ struct TSaverOptions : TVisualSettings {
   double tumbleRates[6] = {};
   bool tumbleRatesGiven = false;
   std::string display;     // the X display to use; empty for $DISPLAY
+  std::string shapeFile;   // a shape file's path (input/ShapeFileLoad.h); empty for none
   TVisualRequest visual;   // for the program's own window
   bool help = false;
   bool version = false;

@@ -6,6 +6,7 @@
 #include "input/SettingChange.h"
 #include "input/SteeringKeys.h"
 #include "scene/Scene.h"
+#include "scene/ShapeTour.h"
 #include "scene/SpeedTable.h"
 
 namespace {
@@ -25,6 +26,8 @@ class SettingChange : public SceneTest {
   void TearDown() override {
     SetSceneRebuild(nullptr);
     scene.direction = 1.0;
+    scene.tourMinutes = 0;
+    EndShapeTour();
     SceneTest::TearDown();
   }
   boost::shared_ptr<TRecordingWindow> window;
@@ -42,6 +45,7 @@ TEST_F(SettingChange, EachRowDoesWhatItDeclaresAndWakesTheWindows) {
       {"parallel4d", 1, true, true, false},   {"parallel3d", 1, true, true, false},
       {"lineweight", 1, true, true, false},   {"shape", 4, false, false, true},
       {"shape", 4, false, false, true},  // the shape already chosen is built again
+      {"tour", 5, false, false, false},   // no tour's pick on show: nothing to build
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,6 +59,26 @@ TEST_F(SettingChange, EachRowDoesWhatItDeclaresAndWakesTheWindows) {
     EXPECT_EQ(rebuilds - built, c.rebuild ? 1 : 0);
     EXPECT_GE(window->wakes - wakes, 1);
   }
+}
+
+// A change of the tour or the shape while the tour shows a pick of its own brings the chosen
+// shape back, and the tour's period starts again.
+TEST_F(SettingChange, TheTourOrTheShapeChangedEndTheToursPick) {
+  SetSceneRebuild(nullptr);
+  SetTourRebuild([] {});  // the pick need not be built: any of the table's shapes may be large
+  for (const char* name : {"tour", "shape"}) {
+    SCOPED_TRACE(name);
+    Setup(4);
+    scene.tourMinutes = 1;
+    EndShapeTour();
+    StepShapeTour(0);
+    ASSERT_TRUE(StepShapeTour(60000));
+    ASSERT_NE(ShownShape(), 4);
+    ChangeSetting(*FindSettingRow(name), std::string(name) == "tour" ? 2 : 4);
+    EXPECT_EQ(ShownShape(), 4);
+    EXPECT_EQ(NumFaces(model, 3), 24u);
+  }
+  SetTourRebuild(nullptr);
 }
 
 // The speed follows the index and the direction the B key chose; the slider's is forward.

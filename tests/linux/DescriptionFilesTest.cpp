@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "input/SettingOptions.h"
+#include "input/ShapeFileLoad.h"
 #include "input/SettingTable.h"
 #include "input/ShapeWord.h"
 #include "x11/SaverOptions.h"
@@ -34,9 +35,9 @@ struct TElement {
   std::string select;  // an option's menu
 };
 
-// The description's controls in their order: its selects, options, booleans and numbers.
+// The description's controls in their order: its selects, options, booleans, numbers and files.
 std::vector<TElement> Controls(const std::string& xml) {
-  static const std::regex element(R"(<(select|option|boolean|number)\b([^>]*)>)");
+  static const std::regex element(R"(<(select|option|boolean|number|file)\b([^>]*)>)");
   static const std::regex attribute(R"(([\w-]+)="([^"]*)\")");
   std::vector<TElement> controls;
   std::string select;
@@ -119,6 +120,7 @@ TEST(SettingsDescription, TheShapeMenuIsTheShapeTable) {
 // default; together they reach every setting that has an option.
 TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndRange) {
   std::map<const TSettingRow*, int> reached{{&SettingRow("shape"), 1}};
+  int shapeFiles = 0;
   std::set<std::string> menus;
   for (TElement& control : Controls(ReadSource("linux/vornix.xml"))) {
     TAttributes& a = control.attributes;
@@ -152,7 +154,7 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       const auto words = [&](int32_t value) {
         return std::regex_replace(a["arg"], std::regex("%"), std::to_string(value));
       };
-      const std::vector<const TSettingRow*> rows = ChangedRows(words(std::stoi(a["low"])));
+      const std::vector<const TSettingRow*> rows = ChangedRows(words(std::stoi(a["high"])));
       ASSERT_EQ(rows.size(), 1u);
       const TSettingRow& row = *rows[0];
       EXPECT_EQ(std::stoi(a["low"]), row.minValue);
@@ -163,8 +165,13 @@ TEST(SettingsDescription, EachControlSetsOneSettingWithTheTablesWordsDefaultAndR
       EXPECT_EQ(a["_high-label"], row.highLabel);
       EXPECT_EQ(SettingValue(row, Parse(words(row.maxValue))), row.maxValue);
       ++reached[&row];
+    } else if (control.tag == "file") {
+      // The one text setting, the shape file's path, held by each program beside the table.
+      EXPECT_EQ(a["arg"], std::string("--") + shapeFileOption + " %");
+      ++shapeFiles;
     }
   }
+  EXPECT_EQ(shapeFiles, 1);
   for (const TSettingRow& row : settingTable) {
     if (row.option || row.setOption || row.clearOption) {
       EXPECT_EQ(reached[&row], 1) << row.storedName;

@@ -7,6 +7,7 @@ And against Debian's settings program, xscreensaver-settings: each of those comm
 into a settings file, is what the program previews and what it saves again, with the options the
 line holds."""
 
+import atexit
 import contextlib
 import itertools
 import os
@@ -32,9 +33,27 @@ DESCRIPTION = pathlib.Path(__file__).resolve().parents[2] / "linux" / "vornix.xm
 SIZE = (320, 240)
 
 
+def shape_file():
+    """A shape file that anyone may read, for the description's file chooser: the 24-cell's
+    corners, the permutations of (+-1, +-1, 0, 0)."""
+    folder = tempfile.mkdtemp(prefix="vornix-shape-file-")
+    os.chmod(folder, 0o755)
+    path = pathlib.Path(folder) / "24-cell.txt"
+    corners = {tuple(a * b for a, b in zip(p, s)) for p in itertools.permutations((1, 1, 0, 0))
+               for s in itertools.product((1, -1), repeat=4)}
+    path.write_text("".join(" ".join(map(str, c)) + "\n" for c in sorted(corners)))
+    path.chmod(0o644)
+    return str(path)
+
+
+SHAPE_FILE = shape_file()
+atexit.register(shutil.rmtree, os.path.dirname(SHAPE_FILE), True)
+
+
 def read_description(path):
     """(the base arguments, each control's id with its list of argument choices, default first,
-    the slider's element)."""
+    the speed slider's element). A number's choices are its ends other than its default (which
+    the settings program leaves off the line); a file chooser's, a shape file."""
     root = ElementTree.parse(path).getroot()
     assert root.tag == "screensaver" and root.get("name") == "vornix", "not vornix's description"
     assert root.get("_label") and root.findtext("_description", "").strip(), "label or text missing"
@@ -49,10 +68,13 @@ def read_description(path):
             assert (set_ is None) != (unset is None), f"boolean {element.get('id')}: set or unset"
             choices = [[], shlex.split(set_ or unset)]
         elif element.tag == "number":
-            slider = element
+            if element.get("id") == "speed":
+                slider = element
             low, default, high = (int(element.get(k)) for k in ("low", "default", "high"))
             assert low <= default <= high, "the slider's default lies outside its range"
-            choices = [slider_arguments(element, v) for v in (default, low, high)]
+            choices = [[]] + [slider_arguments(element, v) for v in (low, high) if v != default]
+        elif element.tag == "file":
+            choices = [[], shlex.split(element.get("arg").replace("%", SHAPE_FILE))]
         else:
             continue
         controls[element.get("id")] = choices
@@ -138,18 +160,21 @@ class SettingsDescriptionTest(unittest.TestCase):
         root = ElementTree.parse(DESCRIPTION).getroot()
         shape = next(o for o in root.iter("option") if "arg-set" not in o.attrib).get("id")
         rotate3d = root.find(".//boolean[@id='rotate3d']")
-        ours = {"shape": shape, "speed-index": self.slider.get("default"),
-                "3d": "off" if rotate3d.get("arg-set") else "on"}
+        ours = {"shape": shape, "3d": "off" if rotate3d.get("arg-set") else "on"}
+        for number in root.iter("number"):
+            ours[number.get("arg").split()[0][2:]] = number.get("default")
         self.assertEqual({name: programs.get(name) for name in ours}, ours)
 
-    def test_one_step_beyond_either_end_of_the_slider_is_refused(self):
-        low, high = int(self.slider.get("low")), int(self.slider.get("high"))
+    def test_one_step_beyond_either_end_of_each_slider_is_refused(self):
+        root = ElementTree.parse(DESCRIPTION).getroot()
         with xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
-            for value in (low - 1, high + 1):
-                with self.subTest(value=value):
-                    status, errors = xs.run_once(server, self.base + slider_arguments(self.slider, value))
-                    self.assertEqual(status, 1)
-                    self.assertIn("speed", errors)
+            for slider in root.iter("number"):
+                low, high = int(slider.get("low")), int(slider.get("high"))
+                for value in (low - 1, high + 1):
+                    with self.subTest(slider=slider.get("id"), value=value):
+                        status, errors = xs.run_once(server, self.base + slider_arguments(slider, value))
+                        self.assertEqual(status, 1)
+                        self.assertIn(slider.get("arg").split()[0], errors)
 
 
 def options(words):

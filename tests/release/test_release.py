@@ -123,6 +123,7 @@ class ReleaseTest(unittest.TestCase):
         with zipfile.ZipFile(self.web) as z:
             self.assertEqual(sorted(z.namelist()), sorted(f"{folder_name}/{name}" for name in (
                 "", "index.html", "vornix-page.js", "vornix-panel.js", "vornix-wake.js", "vornix-offline.js",
+                "vornix-shape-file.js",
                 "vornix.css", "vornix.js", "manifest.webmanifest", "vornix-192.png", "vornix-512.png",
                 "project.json", "LivelyInfo.json", "preview.gif", "README.txt", "LICENSE.txt")))
             for text in ("README.txt", "LICENSE.txt"):

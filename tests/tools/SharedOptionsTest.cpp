@@ -52,7 +52,7 @@ TEST(SharedOptions, BothProgramsReadTheSameSettingsFromTheSameWords) {
       {"--no-3d -no-3d --3d on -wireframe -opaque", {true, 0, true, 6, 1.0}},
       {"-no-3d -shape brick -shape 120-cell", {true, 6, false, 6, 1.0}},
       // A prefix no other option shares is the option, in both.
-      {"--wire --shap brick -speed 3 --op", {true, 1, true, 3, SpeedTable[3]}},
+      {"--wire --shape brick -speed 3 --op", {true, 1, true, 3, SpeedTable[3]}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -73,7 +73,9 @@ TEST(SharedOptions, BothProgramsReadTheSameSettingsFromTheSameWords) {
 TEST(SharedOptions, BothProgramsRefuseTheSameBadValuesWithTheSameMessage) {
   for (const char* line : {"--shape Cub", "-shape=sphere", "--3d yes", "-3d 1", "--speed-index 21",
                            "-speed-index=-1", "--shape", "-3d", "--s brick", "--opaque=on", "stray", "-- x",
-                           "--bogus", "-"}) {
+                           "--bogus", "-",
+                           // --shape and --shape-file, both programs' options, share the prefix.
+                           "--shap brick"}) {
     SCOPED_TRACE(line);
     TVisualSettings saver, render;
     std::string saverError, renderError;

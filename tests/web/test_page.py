@@ -9,6 +9,7 @@ Usage: test_page.py [unittest options]
   VORNIX_RENDER    vornix-render of the native build (default build/native/tools/render/vornix-render)
   CHROMIUM         the browser (default chromium on PATH)"""
 
+import itertools
 import json
 import os
 import pathlib
@@ -193,6 +194,55 @@ class PageTest(unittest.TestCase):
         self.open("?opaque=off&still=30")
         self.assertEqual(self.address()["shape"], "cube")
         self.assert_drawn(30, opaque="off")
+
+    def drop_file(self, name, text):
+        """Drops a file of that text on the page, as a user drags one there from their files."""
+        self.browser.evaluate(f"""(() => {{
+            const files = new DataTransfer();
+            files.items.add(new File([{json.dumps(text)}], {json.dumps(name)}));
+            document.dispatchEvent(new DragEvent('drop', {{dataTransfer: files, bubbles: true, cancelable: true}}));
+        }})()""")
+
+    def test_a_shape_file_dropped_on_the_page_is_drawn_kept_and_cleared(self):
+        # A 24-cell's corners (the permutations of (±1, ±1, 0, 0)), a point inside, and comments.
+        corners = {tuple(v) for v in itertools.permutations((1, 1, 0, 0))}
+        lines = [" ".join(str(a * b) for a, b in zip(p, signs)) for p in corners
+                 for signs in itertools.product((1, -1), repeat=4)]
+        text = "# a 24-cell\n" + "\n".join(sorted(set(lines))) + "\n0.1 0 0 0\n"
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "24-cell.txt"
+            path.write_text(text)
+            self.open("?still=30")
+            self.drop_file("24-cell.txt", text)
+            self.browser.wait_for("document.getElementById('shape-file-name').textContent === '24-cell.txt'")
+            self.assert_drawn(30, options=["--shape-file", str(path)])
+            self.assertFalse(self.browser.evaluate("document.getElementById('message').hidden === false"))
+            # Kept for the next visit...
+            self.open("?still=30")
+            self.assertEqual(self.browser.evaluate("document.getElementById('shape-file-name').textContent"),
+                             "24-cell.txt")
+            self.assert_drawn(30, options=["--shape-file", str(path)])
+        # ...until cleared.
+        self.browser.evaluate("document.getElementById('shape-file-clear').click()")
+        self.assert_drawn(30)
+        self.open("?still=30")
+        self.assert_drawn(30)
+
+    def test_a_shape_file_that_makes_no_shape_is_said_so_and_the_chosen_shape_is_drawn(self):
+        for name, text, reason in [
+                ("flat.txt", "0 0 0 0\n1 0 0 0\n0 1 0 0\n0 0 1 0\n1 1 1 0\n", "lie in one hyperplane"),
+                ("short.txt", "1 2 3 4\n5 6 7\n", "line 2: a point has four coordinates"),
+                ("binary.off", "4OFF\n\u0000\u0001", "the file is not text")]:
+            with self.subTest(name=name):
+                self.open("?still=30&shape=16-cell")
+                self.drop_file(name, text)
+                message = self.browser.wait_for("!document.getElementById('message').hidden && "
+                                                "document.getElementById('message').textContent")
+                self.assertIn(name, message)
+                self.assertIn(reason, message)
+                self.assertEqual(self.browser.evaluate("document.getElementById('shape-file-name').textContent"),
+                                 "none")
+                self.assert_drawn(30, shape="16-cell")
 
     def test_steering_keys_change_the_look_and_the_panel_follows(self):
         self.open("?still=20")

@@ -14,6 +14,7 @@
 #include "raster/RasterWindow.h"
 #include "scene/WindowRecord.h"
 #include "scene/Scene.h"
+#include "input/ShapeFileLoad.h"
 #include "tools/render/PngFile.h"
 #include "tools/render/RenderOptions.h"
 
@@ -47,7 +48,8 @@ int Run(const TRenderOptions& options) {
   SetPlatform(&platform);
 
   // As the saver starts: settings into the scene, the scene set up, then the window.
-  StartScene(options);
+  const std::string problem = StartSceneWithShapeFile(options, options.shapeFile);
+  if (!problem.empty()) std::fprintf(stderr, "vornix-render: %s\n", problem.c_str());
   auto window = boost::make_shared<TRasterWindow>(0, options.width, options.height);
   window->dpiScale = options.dpiScale;
   windowList.push_back(window);

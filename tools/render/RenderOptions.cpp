@@ -6,6 +6,7 @@
 
 #include "input/Decimal.h"
 #include "input/OptionGrammar.h"
+#include "input/ShapeFileLoad.h"
 #include "input/SettingOptions.h"
 #include "scene/Surface.h"
 
@@ -35,7 +36,7 @@ const char* RenderUsage() {
       "usage: vornix-render [options]\n"
       "Runs the saver's frame tick for one virtual window and writes frames as PNG files.\n"
       "Options take one dash or two, and may be shortened to a prefix no other shares.\n" +
-      SettingUsage() +
+      SettingUsage() + shapeFileUsage +
       "  --size WxH                  window size in pixels (default 800x600)\n"
       "  --ticks N                   number of 20 ms ticks to run (default 60)\n"
       "  --dpi-scale N               the screen's DPI / 96, 1 to 8, which scaled lines follow\n"
@@ -92,11 +93,11 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
                         std::string& error) {
   std::string writeList;
   bool writeGiven = false;
-  enum : int { OptHelp, OptSize, OptTicks, OptDpiScale, OptWrite, OptOut };
+  enum : int { OptHelp, OptSize, OptTicks, OptDpiScale, OptWrite, OptOut, OptShapeFile };
   const std::vector<TOwnOption> own = {
       {"help", false, OptHelp},  {"h", false, OptHelp},    {"size", true, OptSize},
       {"ticks", true, OptTicks}, {"dpi-scale", true, OptDpiScale}, {"write", true, OptWrite},
-      {"out", true, OptOut},
+      {"out", true, OptOut},     {shapeFileOption, true, OptShapeFile},
   };
   const auto apply = [&](int id, const std::string& written, const char* given, std::string& message) {
     const std::string value = given ? given : "";
@@ -117,6 +118,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderOptions& op
       case OptWrite:
         writeList = value;
         writeGiven = true;
+        return true;
+      case OptShapeFile:
+        if (value.empty()) return bad("a file's path");
+        options.shapeFile = value;
         return true;
       case OptOut:
         if (value.empty()) return bad("a folder");

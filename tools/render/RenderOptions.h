@@ -15,6 +15,7 @@ struct TRenderOptions : TVisualSettings {
   int dpiScale = 1;  // the screen's pixels per 96 DPI, as the Windows saver reads it (1 to 8)
   std::vector<int> writeTicks;  // ascending, each from 1 to ticks
   std::string outDir = "out/frames";
+  std::string shapeFile;  // a shape file's path (input/ShapeFileLoad.h); empty for none
   bool help = false;
 };
 
