@@ -173,7 +173,7 @@ bool FaceCorners(uint32_t f, std::vector<uint32_t>& corners) {
   // Four corners at least: a triangle closes on its first corner again. A longer face has one
   // corner per edge.
   const uint32_t count = std::max(4u, NumFacets(face));
-  static std::vector<bool> used;
+  std::vector<bool>& used = scene.faceWork.usedEdges;
   corners.assign(count, 0);
   used.assign(count, false);
   used[0] = true;
@@ -207,10 +207,10 @@ bool FaceCorners(uint32_t f, std::vector<uint32_t>& corners) {
 }
 
 void DrawFaceQuad(TSurface& surface, TSaverWindow& window, uint32_t f, TColour colour, int32_t opacity) {
-  static std::vector<uint32_t> corners;
+  std::vector<uint32_t>& corners = scene.faceWork.corners;
   if (!FaceCorners(f, corners)) return;
   const uint32_t count = static_cast<uint32_t>(corners.size());
-  static std::vector<TDevicePoint> points;
+  std::vector<TDevicePoint>& points = scene.faceWork.points;
   points.resize(count);
   for (uint32_t n = 0; n < count; ++n) points[n] = DevicePoint(window, corners[n]);
   DrawPolygon(surface, window, colour, opacity, points.data(), static_cast<int>(count));

@@ -65,6 +65,20 @@ struct TScene : TVisualSettings {
   std::vector<uint32_t> edgeOrder;
   std::vector<double> depthPosition;  // by vertex, with depthColours (scene/DepthColours.h)
   TEdgeOrderWork edgeOrderWork;  // the memory OrderEdges works in, from tick to tick
+  // The memory the faces' drawing works in, kept from frame to frame so that a frame allocates
+  // nothing once the shape has been drawn.
+  struct TFaceWork {
+    std::vector<bool> usedEdges;          // by boundary entry, while a face's corners are walked
+    std::vector<uint32_t> corners;        // the face's corners in walking order
+    std::vector<TDevicePoint> points;     // those corners in the window
+    struct TSeenFace {
+      uint32_t facet = 0, entry = 0;
+      bool given = false;
+      double depth = 0.0;  // of its centre, in camera space (more negative is farther)
+    };
+    std::vector<TSeenFace> seen;  // by 2-face, the faces seen through
+    std::vector<uint32_t> order;  // the faces seen through, farthest first
+  } faceWork;
 
   TPolytopeView rotated4d;
   TPolytopeView projected3d;

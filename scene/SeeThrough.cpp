@@ -16,11 +16,7 @@ namespace {
 
 // A face drawn for one of the two facets it bounds, the one turned towards the 4D eye where
 // there is one; it takes that facet's hue.
-struct TSeenFace {
-  uint32_t facet = 0, entry = 0;
-  bool given = false;
-  double depth = 0.0;  // of its centre, in camera space (more negative is farther)
-};
+using TSeenFace = TScene::TFaceWork::TSeenFace;
 
 double CentreDepth(uint32_t f) {
   return FaceCornerMean(f, [](uint32_t v) { return scene.projected3d.V[v].At(2); });
@@ -36,8 +32,8 @@ int32_t SeeThroughOpacity(uint32_t faces) {
 void DrawSeeThroughFaces(TSurface& surface, TSaverWindow& window) {
   const TFaceList& facets = model.FL_[3];
   const uint32_t F = NumFaces(model, 2);
-  static std::vector<TSeenFace> seen;
-  static std::vector<uint32_t> order;
+  std::vector<TSeenFace>& seen = scene.faceWork.seen;
+  std::vector<uint32_t>& order = scene.faceWork.order;
   seen.assign(F, TSeenFace{});
   for (uint32_t c = 0; c < facets.size(); ++c) {
     for (uint32_t j = 0; j < NumFacets(facets[c]); ++j) {
@@ -56,7 +52,7 @@ void DrawSeeThroughFaces(TSurface& surface, TSaverWindow& window) {
     seen[f].depth = depth == depth ? depth : -std::numeric_limits<double>::infinity();
     order.push_back(f);
   }
-  std::stable_sort(order.begin(), order.end(), [](uint32_t a, uint32_t b) { return seen[a].depth < seen[b].depth; });
+  std::stable_sort(order.begin(), order.end(), [&seen](uint32_t a, uint32_t b) { return seen[a].depth < seen[b].depth; });
 
   const int32_t opacity = SeeThroughOpacity(F);
   for (const uint32_t f : order) {

@@ -7,8 +7,9 @@ source "$(dirname "$0")/common.sh"
 
 usage="Usage: scripts/animations.sh
 Renders each shape turning with vornix-render (native build, no Wine or display) and rewrites
-the looping GIFs docs/turning-*.gif and docs/section-cube.gif and the pictures of the other
-looks, docs/looks-*.png, which are tracked files. About a minute after the native build. VORNIX_BUILD names another build folder."
+the looping GIFs docs/turning-*.gif and docs/section-cube.gif, the pictures of the other looks,
+docs/looks-*.png, and of three uniform polytopes, docs/uniform-*.png, which are tracked files.
+About a minute after the native build. VORNIX_BUILD names another build folder."
 script_help "$usage" "$@"
 [ $# -eq 0 ] || bad_usage "$usage" "unknown argument: $1"
 cd "$root"
@@ -44,6 +45,8 @@ look() {
 }
 look see-through cube 24-cell --transparent
 look depth-colours 120-cell 24-cell --colours depth --wireframe
+look smooth-lines 24-cell 120-cell --wireframe --smooth
+look red-cyan cube 24-cell --stereo red-cyan --smooth
 look section cube 24-cell --section --section-frame
 look stereographic 120-cell 24-cell --stereographic --wireframe --colours depth
 
@@ -51,4 +54,16 @@ look stereographic 120-cell 24-cell --stereographic --wireframe --colours depth
 rm -f "$frames"/*.png
 "$render" --shape cube --section --section-frame --size "$size" --ticks "$ticks" --write "1-$ticks:$step" --out "$frames" >/dev/null
 convert -delay $((2 * step)) -loop 0 "$frames"/frame-*.png +dither -colors 64 -layers Optimize docs/section-cube.gif
-ls -l docs/turning-*.gif docs/section-*.gif docs/looks-*.png
+
+# Three of the uniform polytopes, each at one tick.
+uniform() {
+  local shape=$1
+  shift
+  rm -f "$frames"/*.png
+  "$render" --shape "$shape" --size 320x240 --ticks 40 --write 40 --out "$frames" "$@" >/dev/null
+  mv "$frames/frame-00040.png" "docs/uniform-$shape.png"
+}
+uniform truncated-tesseract --wireframe
+uniform grand-antiprism
+uniform cantellated-24-cell
+ls -l docs/turning-*.gif docs/section-*.gif docs/looks-*.png docs/uniform-*.png
