@@ -145,7 +145,7 @@ class PageTest(unittest.TestCase):
             (20, {"shape": "simplex", "opaque": "off", "stereo": "cross-eyed", "colours": "depth"},
              ["--wireframe", "--stereo", "cross-eyed", "--colours", "depth"]),
             (40, {"shape": "cube", "section": "on", "transparent": "on"}, ["--section", "--transparent"]),
-            (25, {"shape": "24-cell", "opaque": "off", "section": "on", "sectionframe": "on"},
+            (25, {"shape": "24-cell", "opaque": "off", "section": "on", "section-frame": "on"},
              ["--wireframe", "--section", "--section-frame"]),
             (35, {"shape": "120-cell", "opaque": "off", "stereographic": "on"}, ["--wireframe", "--stereographic"]),
             (20, {"shape": "600-cell", "stereographic": "on", "colours": "depth"}, ["--stereographic", "--colours", "depth"]),
