@@ -163,9 +163,9 @@ void SceneTest::SetUp() {
   platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
   SetPlatform(&platform);
   windowList.clear();
-  scene.seeThrough = scene.keepProportions = scene.parallel4d = scene.parallel3d = false;
-  scene.depthColours = scene.scaledLines = scene.motion = scene.stereo = 0;
-  scene.smooth = scene.tumbleRatesGiven = false;
+  // Every setting at its default, whatever a test before left (the ones added later too).
+  static_cast<TVisualSettings&>(scene) = TVisualSettings{};
+  scene.tumbleRatesGiven = false;
   scene.dragging = false;  // a drag a test left pressed
   Setup(0);
 }
