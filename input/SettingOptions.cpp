@@ -11,14 +11,6 @@ namespace {
 constexpr size_t usageIndent = 30;
 constexpr size_t usageWidth = 80;
 
-constexpr bool IndexRangesStartAtZeroOrAbove() {
-  for (const TSettingRow& row : settingTable) {
-    if (row.kind == &indexKind && row.minValue < 0) return false;
-  }
-  return true;
-}
-static_assert(IndexRangesStartAtZeroOrAbove(), "an index is written with digits alone");
-
 std::vector<TSettingOption> MakeOptions() {
   std::vector<TSettingOption> options;
   for (const TSettingRow& row : settingTable) {

@@ -12,6 +12,7 @@
 #include "raster/RasterImage.h"
 #include "raster/StrokeRecord.h"
 #include "scene/Surface.h"
+#include "scene/TileMask.h"
 
 class TRasterBackBuffer;
 class TUniformTiles;
@@ -43,8 +44,8 @@ class TRasterSurface final : public TSurface {
   // In raster/SmoothDrawing.cpp: a style's line drawn by coverage.
   void SmoothLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b);
   // In raster/ChannelComposition.cpp.
-  void SetAsideChannels(const TIntRect& box, TColour channels) override;
-  void TakeBackChannels(const TIntRect& box, TColour channels) override;
+  void SetAsideBrightness(const TTileMask& area) override;
+  void TakeBackChannels(const TTileMask& area, TColour channels) override;
 
   // The ways of an erase. Black fills made at once, or owed (made when the frame is done, where
   // it has not painted); lines stroked again in black.
@@ -80,5 +81,5 @@ class TRasterSurface final : public TSurface {
   std::vector<TIntRect> fills;  // of the erase, without a buffer
   TBlendQueue ownBlends;        // without a buffer
   int32_t blendOpacity = 0;     // while a translucent face is filled, 1 to 256; else 0
-  TIntRect asideBox;            // of the channels set aside, clipped to the image
+  TTileMask asideArea;          // where the brightness set aside was taken from
 };

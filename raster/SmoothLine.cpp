@@ -35,20 +35,23 @@ struct TLinearColour {
   int32_t red, green, blue;
 };
 
-TLinearColour ToLinear(TRasterPixel pixel) {
-  const TLightTables& t = LightTables();
+inline TLinearColour ToLinear(const TLightTables& t, TRasterPixel pixel) {
   return {t.linear[pixel >> 16 & 0xFFu], t.linear[pixel >> 8 & 0xFFu], t.linear[pixel & 0xFFu]};
 }
 
-// pixel blended towards colour (of which solid is the pixel itself) by alpha of 65536.
-TRasterPixel BlendLinear(TRasterPixel pixel, const TLinearColour& colour, TRasterPixel solid, int32_t alpha) {
-  if (alpha >= 65536) return solid;
-  const TLightTables& t = LightTables();
-  const TLinearColour under = ToLinear(pixel);
-  auto mix = [&](int32_t from, int32_t to) -> uint32_t {
-    const int32_t l = from + static_cast<int32_t>((int64_t{to - from} * alpha) >> 16);
-    return t.encoded[static_cast<uint32_t>(l) >> 4];
-  };
+// pixel blended towards colour (of which solid is the pixel itself) by alpha of 65536, in linear
+// light. Over black, the usual case of a wireframe, only the colour's light is scaled.
+inline TRasterPixel BlendLinear(const TLightTables& t, TRasterPixel pixel, const TLinearColour& colour,
+                                TRasterPixel solid, int32_t alpha) {
+  if (alpha >= 65536 || pixel == solid) return solid;
+  auto encode = [&](int32_t l) -> uint32_t { return t.encoded[static_cast<uint32_t>(l) >> 4]; };
+  if (pixel == 0) {
+    const auto a = static_cast<uint32_t>(alpha);
+    auto scaled = [a](int32_t l) { return static_cast<int32_t>((static_cast<uint32_t>(l) * a) >> 16); };
+    return encode(scaled(colour.red)) << 16 | encode(scaled(colour.green)) << 8 | encode(scaled(colour.blue));
+  }
+  const TLinearColour under = ToLinear(t, pixel);
+  auto mix = [&](int32_t from, int32_t to) { return encode(from + static_cast<int32_t>((int64_t{to - from} * alpha) >> 16)); };
   return mix(under.red, colour.red) << 16 | mix(under.green, colour.green) << 8 | mix(under.blue, colour.blue);
 }
 
@@ -81,27 +84,36 @@ void PaintSmoothLine(TRasterImage& image, const TLineStyle& style, const TDevice
   const auto lastU = static_cast<int64_t>(std::min(std::floor(end + 0.5), uExtent - 1.0));
   TRasterPixel* const origin = image.Row(0);
   const size_t stride = image.Stride();
+  const TLightTables& tables = LightTables();
+  // One colour along the whole line, the usual case, is looked up once.
+  const bool oneColour = style.count == 1 || from == to;
+  TRasterPixel solid = RasterPixel(style.ramp[std::clamp(static_cast<int32_t>(from + 0.5), 0, style.count - 1)]);
+  TLinearColour colour = ToLinear(tables, solid);
+  const double perU = length > 0.0 ? 1.0 / length : 0.0;
   for (int64_t u = firstU; u <= lastU; ++u) {
     // The share of this column (or row) the line's length covers, and where it crosses it.
     const double along = std::min(u + 0.5, end) - std::max(u - 0.5, start);
     if (along <= 0.0) continue;
-    const double t = std::clamp((u - u0) / (length > 0.0 ? length : 1.0), 0.0, 1.0);
-    const double centre = v0 + (std::clamp<double>(u, u0, u1) - u0) * slope;
-    const auto firstV = static_cast<int64_t>(std::max(std::ceil(centre - across - 0.5), 0.0));
-    const auto lastV = static_cast<int64_t>(std::min(std::floor(centre + across + 0.5), vExtent - 1.0));
+    const double centre = v0 + (std::clamp<double>(static_cast<double>(u), u0, u1) - u0) * slope;
+    const double top = centre - across, bottom = centre + across;
+    const auto firstV = static_cast<int64_t>(std::max(std::ceil(top - 0.5), 0.0));
+    const auto lastV = static_cast<int64_t>(std::min(std::floor(bottom + 0.5), vExtent - 1.0));
     if (firstV > lastV) continue;
-    const auto position = static_cast<int32_t>(std::lround(from + (to - from) * t));
-    const TRasterPixel solid = RasterPixel(style.ramp[std::clamp(position, 0, style.count - 1)]);
-    const TLinearColour colour = ToLinear(solid);
+    if (!oneColour) {
+      const double t = std::clamp((u - u0) * perU, 0.0, 1.0);
+      const auto position = static_cast<int32_t>(from + (to - from) * t + 0.5);
+      solid = RasterPixel(style.ramp[std::clamp(position, 0, style.count - 1)]);
+      colour = ToLinear(tables, solid);
+    }
     const double weight = std::min(along, 1.0) * opacity * 256.0;  // of 65536
-    for (int64_t v = firstV; v <= lastV; ++v) {
-      const double cover = std::min(v + 0.5, centre + across) - std::max(v - 0.5, centre - across);
+    const size_t step = steep ? 1 : stride;
+    TRasterPixel* p = steep ? origin + static_cast<size_t>(u) * stride + static_cast<size_t>(firstV)
+                            : origin + static_cast<size_t>(firstV) * stride + static_cast<size_t>(u);
+    for (int64_t v = firstV; v <= lastV; ++v, p += step) {
+      const double cover = std::min(v + 0.5, bottom) - std::max(v - 0.5, top);
       if (cover <= 0.0) continue;
-      const auto alpha = static_cast<int32_t>(std::lround(std::min(cover, 1.0) * weight));
-      if (alpha <= 0) continue;
-      TRasterPixel& p = steep ? origin[static_cast<size_t>(u) * stride + static_cast<size_t>(v)]
-                              : origin[static_cast<size_t>(v) * stride + static_cast<size_t>(u)];
-      p = BlendLinear(p, colour, solid, alpha);
+      const auto alpha = static_cast<int32_t>(std::min(cover, 1.0) * weight + 0.5);
+      if (alpha > 0) *p = BlendLinear(tables, *p, colour, solid, alpha);
     }
   }
 }

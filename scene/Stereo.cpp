@@ -1,8 +1,6 @@
 #include "scene/Stereo.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "scene/Projection.h"
 #include "scene/Scene.h"
@@ -14,17 +12,6 @@ constexpr TColour cyanChannels = MakeColour(0, 255, 255);
 void ProjectFor(TCamera& camera) {
   ProjectTo3D(scene.projected3d, camera);
   ProjectToWindow(scene.projected2d, camera);
-}
-
-// The box of everything drawn so far in this frame, as far as its pens reach.
-TIntRect DrawnBox(const TSaverWindow& window) {
-  const TIntRect& d = window.dirtyRect;
-  if (d.left > d.right) return {0, 0, 0, 0};
-  const int32_t reach = (scene.smooth ? SmoothPenReach(window.penScale) : ScaledPenReach(window.penScale)) + 1;
-  auto grow = [](int32_t v, int32_t by) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} + by, INT32_MIN, INT32_MAX));
-  };
-  return {grow(d.left, -reach), grow(d.top, -reach), grow(d.right, reach + 1), grow(d.bottom, reach + 1)};
 }
 
 }  // namespace
@@ -55,14 +42,11 @@ void DrawStereoPictures(TSurface& surface, TSaverWindow& window, void (*drawPict
   TCamera right = EyeCamera(window, 1);
   ProjectFor(right);
   drawPictures(surface, window);
-  const TIntRect rightBox = DrawnBox(window);
-  if (scene.stereo == stereoRedCyan) surface.SetAsideChannels(rightBox, cyanChannels);
+  // Every pixel either picture paints lies in the frame's drawn tiles; all else is black.
+  if (scene.stereo == stereoRedCyan) surface.SetAsideBrightness(window.drawnArea);
   TCamera left = EyeCamera(window, -1);
   ProjectFor(left);
   drawPictures(surface, window);
-  if (scene.stereo == stereoRedCyan) {
-    const TIntRect box = DrawnBox(window);  // the dirty box grows over both pictures
-    surface.TakeBackChannels(box, cyanChannels);
-  }
+  if (scene.stereo == stereoRedCyan) surface.TakeBackChannels(window.drawnArea, cyanChannels);
   ProjectFor(window.camera);
 }

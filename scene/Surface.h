@@ -32,9 +32,10 @@ constexpr int32_t penReach = widestPen / 2;
 constexpr int32_t largestPenScale = 8;
 constexpr int32_t ScaledPenReach(int32_t scale) { return penReach * scale; }
 // How far beyond the box of a smooth line's ends its pixels can reach, for a pen width pixels
-// wide: across a line at 45 degrees it is width times the square root of two, plus the pixels it
-// touches at the rim; and the widest reach of smooth lines drawn with the pens scaled by scale.
-constexpr int32_t SmoothLineReach(int32_t width) { return (width * 3 + 1) / 2 + 1; }
+// wide: at 45 degrees it is half the width times the square root of two across the line, plus
+// the half pixel that a pixel it touches reaches beyond it (at most 0.7072 of the width, rounded
+// up); and the widest reach of smooth lines drawn with the pens scaled by scale.
+constexpr int32_t SmoothLineReach(int32_t width) { return (width * 725 + 1023) / 1024; }
 constexpr int32_t SmoothPenReach(int32_t scale) { return SmoothLineReach(widestPen * scale); }
 
 class TTileMask;
@@ -71,11 +72,11 @@ class TSurface {
   virtual void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) = 0;
   // The same face laid over what is drawn already, opacity (1 to 256) of 256 parts its colour.
   virtual void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) = 0;
-  // Two pictures made one by channels (an anaglyph): SetAsideChannels keeps the brightness of
-  // box's pixels aside, to be shown in channels, and turns box black for the second picture;
-  // TakeBackChannels then shows every pixel of box by its own brightness in the other channels
-  // and by the one set aside in channels (black outside the box it came from). A surface without
-  // them leaves the pictures drawn over one another.
-  virtual void SetAsideChannels(const TIntRect& box, TColour channels) { (void)box, (void)channels; }
-  virtual void TakeBackChannels(const TIntRect& box, TColour channels) { (void)box, (void)channels; }
+  // Two pictures made one by channels (an anaglyph): SetAsideBrightness keeps the brightness of
+  // the pixels in area's tiles (the first picture, black outside them) aside and turns them black
+  // for the second picture; TakeBackChannels then shows every pixel of area's tiles (the second
+  // picture's and the first's) by its own brightness in the channels other than channels, and by
+  // the one set aside in channels. A surface without them leaves the pictures over one another.
+  virtual void SetAsideBrightness(const TTileMask& area) { (void)area; }
+  virtual void TakeBackChannels(const TTileMask& area, TColour channels) { (void)area, (void)channels; }
 };

@@ -45,6 +45,8 @@ look() {
 }
 look see-through cube 24-cell --transparent
 look depth-colours 120-cell 24-cell --colours depth --wireframe
+look smooth-lines 24-cell 120-cell --wireframe --smooth
+look red-cyan cube 24-cell --stereo red-cyan --smooth
 look section cube 24-cell --section --section-frame
 look stereographic 120-cell 24-cell --stereographic --wireframe --colours depth
 

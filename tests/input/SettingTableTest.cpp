@@ -47,6 +47,14 @@ TEST(SettingTable, TheDefaultsAreTheRowsAndLieInTheirRanges) {
   EXPECT_EQ(initial.speed, SpeedTable[initial.speedIndex]);
 }
 
+// An index is written with digits alone, so no index row may reach below zero. (A test rather than
+// a static_assert: comparing the kinds' addresses is not a constant expression under the sanitizers.)
+TEST(SettingTable, IndexRangesStartAtZeroOrAbove) {
+  for (const TSettingRow& row : settingTable) {
+    if (row.kind == &indexKind) EXPECT_GE(row.minValue, 0) << row.storedName;
+  }
+}
+
 // Each row by its type: the bounds of its range read as they are, one step beyond gives the default.
 TEST(SettingTable, EveryRowReadsItsRangeAndNothingBeyond) {
   for (size_t i = 0; i < settingCount; ++i) {

@@ -163,7 +163,7 @@ void SceneTest::SetUp() {
   platform.logPath = (std::filesystem::temp_directory_path() / "vornix-scene-test.txt").string();
   SetPlatform(&platform);
   windowList.clear();
-  // Every setting at its default, whatever a test before left (the ones added later too).
+  // Every setting at its default, whatever a test before left (one process runs them all on Windows).
   static_cast<TVisualSettings&>(scene) = TVisualSettings{};
   scene.tumbleRatesGiven = false;
   scene.dragging = false;  // a drag a test left pressed

@@ -21,7 +21,9 @@
 #include "raster/RasterBackBuffer.h"
 #include "raster/RasterWindow.h"
 #include "scene/FrameTick.h"
+#include "scene/Motion.h"
 #include "scene/Scene.h"
+#include "scene/Stereo.h"
 #include "scene/SceneSetup.h"
 #include "scene/ShapeTable.h"
 #include "scene/SpeedTable.h"
@@ -175,28 +177,37 @@ void BM_InvalidatedShare1920x1080(benchmark::State& state) {
 
 // The ways of looking against the classic picture, drawn as the X11 saver draws. Arguments: shape,
 // look (0 opaque, 1 see-through, 2 opaque in depth colours, 3 wireframe, 4 wireframe in depth
-// colours, 5 wireframe with scaled pens), and 0 for 1024x768 or 1 for 3840x2160.
+// colours, 5 wireframe with scaled pens, 6 smooth wireframe, 7 smooth opaque, 8 opaque red-cyan,
+// 9 wireframe red-cyan, 10 wireframe side by side, 11 opaque turning double, 12 wireframe
+// tumbling), and 0 for 1024x768 or 1 for 3840x2160.
 void BM_FrameTickLooks(benchmark::State& state) {
   const int look = static_cast<int>(state.range(1));
-  SetUpDefaultSaver(static_cast<int>(state.range(0)), look <= 2);
+  SetUpDefaultSaver(static_cast<int>(state.range(0)), look <= 2 || look == 7 || look == 8 || look == 11);
   scene.seeThrough = look == 1;
   scene.depthColours = look == 2 || look == 4;
   scene.scaledLines = look == 5;
+  scene.smooth = look == 6 || look == 7;
+  scene.stereo = look == 8 || look == 9 ? stereoRedCyan : look == 10 ? stereoSideBySide : stereoOff;
+  scene.motion = look == 11 ? motionDouble : look == 12 ? motionTumble : motionPlane;
   const bool large = state.range(2) != 0;
   TTiledWindow window(large ? 3840 : 1024, large ? 2160 : 768);
   SetUpWindowCamera(window);
   FrameTick(window);
   for (auto _ : state) FrameTick(window);
   static const char* const looks[] = {" opaque", " see-through", " opaque depth", " wireframe", " wireframe depth",
-                                      " wireframe scaled"};
+                                      " wireframe scaled", " wireframe smooth", " opaque smooth", " opaque red-cyan",
+                                      " wireframe red-cyan", " wireframe side by side", " opaque double",
+                                      " wireframe tumble"};
   state.SetLabel(ShapeName(state) + looks[look] + (large ? " 3840x2160" : " 1024x768"));
-  scene.seeThrough = scene.depthColours = scene.scaledLines = false;
+  scene.seeThrough = scene.depthColours = scene.scaledLines = scene.smooth = false;
+  scene.stereo = stereoOff;
+  scene.motion = motionPlane;
 }
 
 void LooksAndShapes(benchmark::internal::Benchmark* b) {
   for (int shape : {0, 4, 5, 6}) {
-    for (int look = 0; look < 5; ++look) b->Args({shape, look, 0});
-    for (int look : {0, 1, 3, 5}) b->Args({shape, look, 1});
+    for (int look = 0; look < 13; ++look) b->Args({shape, look, 0});
+    for (int look : {0, 1, 3, 5, 6, 7, 8, 9}) b->Args({shape, look, 1});
   }
 }
 
