@@ -32,7 +32,7 @@ RENDER = pathlib.Path(os.environ.get("VORNIX_RENDER", SOURCE / "build" / "native
 # pixel ratio (as the DPI scale of dpi_scale) where they are scaled.
 # The settings' names in older addresses, which the page still reads, and the names it writes now.
 NEW_NAMES = {"speed": "speed-index", "proportions": "keep-proportions", "parallel4d": "parallel-4d",
-             "parallel3d": "parallel-3d", "lineweight": "line-weight"}
+             "parallel3d": "parallel-3d", "lineweight": "line-weight", "sectionframe": "section-frame"}
 PAGE_DEFAULTS = ["--keep-proportions", "--line-weight", "scaled"]
 
 
