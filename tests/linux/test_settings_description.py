@@ -31,6 +31,9 @@ from test_daemon import SETTINGS  # noqa: E402
 
 DESCRIPTION = pathlib.Path(__file__).resolve().parents[2] / "linux" / "vornix.xml"
 SIZE = (320, 240)
+# The largest shapes take a second or two to build, and several seconds on a loaded machine: the
+# waits end as soon as the picture is there, so a long limit costs a passing run nothing.
+FIRST_FRAME = 40
 
 
 def shape_file():
@@ -116,7 +119,7 @@ class SettingsDescriptionTest(unittest.TestCase):
             with self.subTest(arguments=arguments), xs.Xvfb(size=f"{SIZE[0]}x{SIZE[1]}x24") as server:
                 with xs.Vornix(server, arguments) as run:
                     drawn = xs.wait_until(
-                        lambda: not run.running() or any(server.picture(server.root, *SIZE)), 10)
+                        lambda: not run.running() or any(server.picture(server.root, *SIZE)), FIRST_FRAME)
                     self.assertTrue(run.running(), run.errors())
                     self.assertTrue(drawn, "nothing drawn on the root window")
                     run.signal(signal.SIGTERM)
@@ -136,7 +139,7 @@ class SettingsDescriptionTest(unittest.TestCase):
                     host = server.host_window(width, height, x=SIZE[0] - width, y=SIZE[1] - height)
                     with xs.Vornix(server, arguments + ["--window-id", hex(host.id)]) as run:
                         drawn = xs.wait_until(lambda: not run.running() or len(
-                            xs.colours(server.picture(host, width, height)) - {0xFFFFFF, 0}) > 1, 10)
+                            xs.colours(server.picture(host, width, height)) - {0xFFFFFF, 0}) > 1, FIRST_FRAME)
                         self.assertTrue(run.running(), run.errors())
                         self.assertTrue(drawn, "no polytope in the window")
                         self.assertFalse(any(server.picture(server.root, SIZE[0] - width, SIZE[1])), "drawn on the root")
