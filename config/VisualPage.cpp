@@ -32,12 +32,14 @@ constexpr const TSettingRow& shapeRow = SettingRow("shape");
 constexpr const TSettingRow& speedRow = SettingRow("speed");
 constexpr const TSettingRow& tourRow = SettingRow("tour");
 
-// The page's check boxes, each showing its row's value (a Choice's: checked for its second word).
-struct TSettingBox {
+// A control of the page and the setting it shows.
+struct TSettingControl {
   int id;
   const TSettingRow& row;
 };
-constexpr TSettingBox settingBoxes[] = {
+
+// The page's check boxes, each showing its row's value (a Choice's: checked for its second word).
+constexpr TSettingControl settingBoxes[] = {
     {IDC_OPAQUE, SettingRow("opaque")},
     {IDC_ROTATE3D, SettingRow("3d")},
     {IDC_TRANSPARENT, SettingRow("transparent")},
@@ -53,11 +55,7 @@ constexpr TSettingBox settingBoxes[] = {
 };
 
 // The page's menus, each item a value of its row, from its least, shown by the value's label.
-struct TSettingList {
-  int id;
-  const TSettingRow& row;
-};
-constexpr TSettingList settingLists[] = {
+constexpr TSettingControl settingLists[] = {
     {IDC_MOTION, SettingRow("motion")},
     {IDC_STEREO, SettingRow("stereo")},
 };
@@ -71,7 +69,7 @@ std::string BoxText(const TSettingRow& row) {
 
 // A box whose setting has no effect as things are (see-through in wireframe) is greyed.
 void ShowWhatHasEffect(HWND page) {
-  for (const TSettingBox& box : settingBoxes) {
+  for (const TSettingControl& box : settingBoxes) {
     EnableWindow(GetDlgItem(page, box.id), SettingHasEffect(box.row, scene) ? TRUE : FALSE);
   }
 }
@@ -146,12 +144,12 @@ BOOL OnInitDialog(HWND page) {
   for (int shape = 0; shape < seedShapeCount; ++shape) SetDlgItemTextA(page, shapeButtons[shape], shapeTable[shape].label);
   FillShapeList(GetDlgItem(page, IDC_SHAPE_LIST));
   ShowShape(page);
-  for (const TSettingBox& box : settingBoxes) {
+  for (const TSettingControl& box : settingBoxes) {
     SetDlgItemTextA(page, box.id, BoxText(box.row).c_str());
     CheckDlgButton(page, box.id, CheckState(SettingValue(box.row, scene) != 0));
   }
   ShowWhatHasEffect(page);
-  for (const TSettingList& list : settingLists) {
+  for (const TSettingControl& list : settingLists) {
     for (int32_t v = list.row.minValue; v <= list.row.maxValue; ++v) {
       // The label starts a line here: its first letter a capital.
       char text[64];
@@ -199,7 +197,7 @@ void OnShapeFileButton(HWND page) {
 // Every change goes through the one change path, which shows it in the preview at once; a click
 // on the shape already chosen builds it again.
 void OnClick(HWND page, int id) {
-  for (const TSettingBox& box : settingBoxes) {
+  for (const TSettingControl& box : settingBoxes) {
     if (box.id != id) continue;
     ChangeSetting(box.row, IsChecked(page, id) ? 1 : 0);
     return ShowWhatHasEffect(page);
@@ -214,7 +212,7 @@ void OnClick(HWND page, int id) {
 
 // A menu's new selection, through the same change path.
 void OnSelection(HWND page, int id) {
-  for (const TSettingList& list : settingLists) {
+  for (const TSettingControl& list : settingLists) {
     if (list.id != id) continue;
     const auto index = SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0);
     if (index >= 0 && index <= list.row.maxValue - list.row.minValue) {
