@@ -163,6 +163,12 @@ def about_cycle(sheet):
         raise SoakFailure("the About box did not close")
 
 
+def select(page, menu_hwnd, menu_id, index):
+    """Chooses entry INDEX of a menu of the Visual page as a click would."""
+    dlg.send(menu_hwnd, CB_SETCURSEL, index)
+    dlg.send(page, WM_COMMAND, CBN_SELCHANGE << 16 | menu_id, menu_hwnd)
+
+
 def sheet_phase(seconds, writer):
     vx.clean_saver_settings()
     saver = vx.Saver("/c", trace=False)
@@ -173,6 +179,12 @@ def sheet_phase(seconds, writer):
         # The General page's windows are made when it is first shown; show it before counting.
         sheet.open_general()
         dlg.send(sheet.hwnd, dlg.PSM_SETCURSEL, 1, 0)
+        # The heap keeps what the largest shape's build needed; build every shape once before the
+        # first sample, so that growth after it is a leak and not merely a larger shape than before.
+        shape_list = controls.get(getattr(rid, "IDC_SHAPE_LIST", None))
+        if shape_list:
+            for index in range(dlg.send(shape_list, CB_GETCOUNT)):
+                select(visual["hwnd"], shape_list, rid.IDC_SHAPE_LIST, index)
         recorder = Recorder("sheet", seconds, writer)
         counts = {"about": 0, "shape": 0, "box": 0, "menu": 0, "general": 0}
         actions = ["about", "about", "box", "box", "general"] + (["shape"] if SHAPE_BUTTONS else []) + (
@@ -188,8 +200,8 @@ def sheet_phase(seconds, writer):
                 dlg.send(controls[random.choice(SETTING_BOXES)], dlg.BM_CLICK)
             elif action == "menu":
                 menu = random.choice(SETTING_LISTS)
-                dlg.send(controls[menu], CB_SETCURSEL, random.randrange(max(1, dlg.send(controls[menu], CB_GETCOUNT))))
-                dlg.send(visual["hwnd"], WM_COMMAND, CBN_SELCHANGE << 16 | menu, controls[menu])
+                select(visual["hwnd"], controls[menu], menu,
+                       random.randrange(max(1, dlg.send(controls[menu], CB_GETCOUNT))))
             else:
                 sheet.open_general()
                 dlg.send(sheet.hwnd, dlg.PSM_SETCURSEL, 1, 0)
