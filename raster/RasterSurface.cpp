@@ -9,6 +9,7 @@
 #include "raster/LineWalk.h"
 #include "raster/PenSquare.h"
 #include "raster/RasterBackBuffer.h"
+#include "raster/SmoothLine.h"
 #include "raster/UniformTiles.h"
 #include "raster/WideLine.h"
 #include "scene/Pens.h"
@@ -153,8 +154,13 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
   DrawLine(line, style.pixel);
 }
 
+// A smooth line is only drawn again to be erased: its own pixels turn black.
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
-  PaintLine(image, line, colour);
+  if (line.smoothWidth > 0) {
+    EraseSmoothLine(image, line.smoothWidth, {line.x0, line.y0}, {line.x1, line.y1});
+  } else {
+    PaintLine(image, line, colour);
+  }
   if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1, line.width);
 }
 

@@ -11,7 +11,8 @@ void TRasterSurface::SmoothLine(const TLineStyle& style, const TDevicePoint& a, 
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
   // A square pen as wide as the line's reach on both sides covers every pixel it blends.
-  const TStrokeRecord::TStroke cover{a.x, a.y, b.x, b.y, 2 * SmoothLineReach(style.width) + 1};
+  const TStrokeRecord::TStroke cover{a.x, a.y, b.x, b.y, 2 * SmoothLineReach(style.width) + 1,
+                                     style.width};
   if (strokes) strokes->Add(cover);
   if (written) written->MarkLine(a.x, a.y, b.x, b.y, cover.width);
   PaintSmoothLine(image, style, a, b, style.opacity);

@@ -18,3 +18,5 @@ uint8_t EncodedLight(uint16_t linear);
 // blended by its coverage times opacity (1 to 256) of 256.
 void PaintSmoothLine(TRasterImage& image, const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b,
                      int32_t opacity = 256);
+// Turns black every pixel that PaintSmoothLine paints for a line width pixels wide from a to b.
+void EraseSmoothLine(TRasterImage& image, int32_t width, const TDevicePoint& a, const TDevicePoint& b);

@@ -12,7 +12,8 @@ class TStrokeRecord {
  public:
   struct TStroke {
     int32_t x0, y0, x1, y1;  // from (x0, y0) to (x1, y1), as drawn
-    int32_t width;           // of the pen
+    int32_t width;           // of the pen, or of a square pen that covers a smooth line's pixels
+    int32_t smoothWidth = 0;  // a smooth line's width (raster/SmoothLine.h), 0 for a pen's line
   };
   // Strokes kept at most; past that the image is taken as unknown. Past a few hundred lines,
   // stroking them again costs more than filling the tiles they cross.
