@@ -9,10 +9,10 @@ void TRasterSurface::SmoothLine(const TLineStyle& style, const TDevicePoint& a, 
   // Blending reads what lies under the line, which must be the frame's own picture by then.
   FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
-  if (tiles) tiles->Forget();
+  const int32_t reach = SmoothLineReach(style.width);
+  if (tiles) tiles->TouchSegment(a, b, reach + 1);
   // A square pen as wide as the line's reach on both sides covers every pixel it blends.
-  const TStrokeRecord::TStroke cover{a.x, a.y, b.x, b.y, 2 * SmoothLineReach(style.width) + 1,
-                                     style.width};
+  const TStrokeRecord::TStroke cover{a.x, a.y, b.x, b.y, 2 * reach + 1, style.width};
   if (strokes) strokes->Add(cover);
   if (written) written->MarkLine(a.x, a.y, b.x, b.y, cover.width);
   PaintSmoothLine(image, style, a, b, style.opacity);

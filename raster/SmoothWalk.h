@@ -121,6 +121,7 @@ void WalkColumns(const TGeometry& g, TPixel* origin, size_t alongStep, size_t ac
     TPixel* base = origin + static_cast<size_t>(firstBody) * alongStep;
     for (auto u = static_cast<int64_t>(firstBody); u <= lastBody; ++u, top += step, base += alongStep) {
       const auto phase = static_cast<int32_t>(static_cast<uint32_t>(top) >> 16);
+      if (u + 8 <= lastBody) __builtin_prefetch(base + 8 * alongStep + static_cast<size_t>((top + 8 * step) >> 32) * acrossStep, 1);
       visit(TColumn<TPixel>{u, base + static_cast<size_t>(top >> 32) * acrossStep, 0, g.run, phase, 1.0});
     }
   } else {

@@ -1,6 +1,7 @@
 #include "raster/UniformTiles.h"
 
 #include <algorithm>
+#include <cmath>
 
 void TUniformTiles::Reset(const TIntRect& area, int32_t size) {
   client = area;
@@ -65,6 +66,28 @@ void TUniformTiles::TouchUnder(int32_t y, int32_t x0, int32_t x1) {
   const int32_t size = tileSize, last = (x1 - 1) / size;
   TTile* line = &tiles[static_cast<size_t>(y / size) * columns];
   for (int32_t c = x0 / size; c <= last; ++c) line[c].known = false;
+}
+
+// Each row of tiles the segment crosses, widened by the margin, has the tiles of the x range the
+// segment's part in it reaches made unknown.
+void TUniformTiles::TouchSegment(const TDevicePoint& a, const TDevicePoint& b, int32_t margin) {
+  CloseBand();
+  if (forgotten || tiles.empty()) return;
+  const double reach = margin, size = tileSize;
+  auto index = [size](double at, int32_t count) {
+    return static_cast<int32_t>(std::clamp(std::floor(at / size), 0.0, count - 1.0));
+  };
+  const double low = std::min(a.y, b.y) - reach, high = std::max(a.y, b.y) + reach;
+  if (high < 0.0 || low >= client.bottom) return;
+  for (int32_t row = index(low, rows), lastRow = index(high, rows); row <= lastRow; ++row) {
+    double fromX = 0.0, toX = 0.0;
+    if (!ClipToBand(a, b, row * size - reach, (row + 1) * size - 1.0 + reach, fromX, toX)) continue;
+    if (toX + reach < 0.0 || fromX - reach >= client.right) continue;
+    TTile* line = &tiles[static_cast<size_t>(row) * columns];
+    for (int32_t c = index(fromX - reach, columns), last = index(toX + reach, columns); c <= last; ++c) {
+      line[c].known = false;
+    }
+  }
 }
 
 void TUniformTiles::Forget() {

@@ -33,6 +33,9 @@ class TUniformTiles {
   // The same for pixels drawn under the span of the current fill that comes next in row y: the
   // fill goes on, and tiles it covers whole still take its colour.
   void TouchUnder(int32_t y, int32_t x0, int32_t x1);
+  // Pixels within margin (on each axis) of the segment from a to b were drawn apart from any fill:
+  // a smooth line's, blended about it.
+  void TouchSegment(const TDevicePoint& a, const TDevicePoint& b, int32_t margin);
   // From now to the end of the frame, anything may be drawn anywhere: no tile is known. Lines
   // (a wireframe) come as single pixels, too many to follow one by one for what they would save.
   void Forget();

@@ -9,7 +9,22 @@ int32_t FloorDiv(double value, int32_t divisor) {
   return static_cast<int32_t>(std::floor(value / divisor));
 }
 
-// The x range of the part of segment a-b whose y lies in [low, high]; false when there is none.
+// Calls run(first, end) for each run of set tiles, columns first to end - 1, left to right.
+template <typename Run>
+void ForEachRun(const uint8_t* line, int32_t columns, Run run) {
+  for (int32_t c = 0; c < columns;) {
+    if (!line[c]) {
+      ++c;
+      continue;
+    }
+    const int32_t first = c;
+    while (c < columns && line[c]) ++c;
+    run(first, c);
+  }
+}
+
+}  // namespace
+
 bool ClipToBand(const TDevicePoint& a, const TDevicePoint& b, double low, double high, double& fromX,
                 double& toX) {
   if (a.y == b.y) {
@@ -32,22 +47,6 @@ bool ClipToBand(const TDevicePoint& a, const TDevicePoint& b, double low, double
   toX = std::max(x0, x1);
   return true;
 }
-
-// Calls run(first, end) for each run of set tiles, columns first to end - 1, left to right.
-template <typename Run>
-void ForEachRun(const uint8_t* line, int32_t columns, Run run) {
-  for (int32_t c = 0; c < columns;) {
-    if (!line[c]) {
-      ++c;
-      continue;
-    }
-    const int32_t first = c;
-    while (c < columns && line[c]) ++c;
-    run(first, c);
-  }
-}
-
-}  // namespace
 
 int32_t TileSizeFor(const TIntRect&) { return 32; }
 

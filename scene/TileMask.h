@@ -71,3 +71,6 @@ class TTileMask {
 // more tightly, but the many more rectangles they give cost GDI more to clip, erase and
 // copy than the pixels they save (measured under Wine from 1024x768 to 3840x2160).
 int32_t TileSizeFor(const TIntRect& client);
+
+// The x range of the part of segment a-b whose y lies in [low, high]; false when there is none.
+bool ClipToBand(const TDevicePoint& a, const TDevicePoint& b, double low, double high, double& fromX, double& toX);
