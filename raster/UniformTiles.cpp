@@ -12,6 +12,7 @@ void TUniformTiles::Reset(const TIntRect& area, int32_t size) {
   last = tiles;
   band = TBand{};
   forgotten = false;
+  anyKnown = false;
 }
 
 void TUniformTiles::BeginFill() { CloseBand(); }
@@ -52,6 +53,7 @@ void TUniformTiles::CloseBand() {
     const int32_t left = c * size, right = std::min(left + size, client.right);
     line[c].known = whole && band.fullFrom <= left && band.fullTo >= right;
     line[c].colour = band.pixel;
+    anyKnown = anyKnown || line[c].known;
   }
   band.row = -1;
 }
@@ -72,7 +74,7 @@ void TUniformTiles::TouchUnder(int32_t y, int32_t x0, int32_t x1) {
 // segment's part in it reaches made unknown.
 void TUniformTiles::TouchSegment(const TDevicePoint& a, const TDevicePoint& b, int32_t margin) {
   CloseBand();
-  if (forgotten || tiles.empty()) return;
+  if (forgotten || !anyKnown) return;
   const double reach = margin, size = tileSize;
   auto index = [size](double at, int32_t count) {
     return static_cast<int32_t>(std::clamp(std::floor(at / size), 0.0, count - 1.0));
@@ -117,5 +119,6 @@ bool TUniformTiles::EndFrame(TTileMask& changed) {
     }
   }
   last = tiles;
+  anyKnown = std::any_of(tiles.begin(), tiles.end(), [](const TTile& t) { return t.known; });
   return leftOut;
 }

@@ -70,6 +70,7 @@ class TUniformTiles {
   std::vector<TTile> tiles, last;
   TBand band;
   bool forgotten = false;  // Forget was called this frame
+  bool anyKnown = false;   // whether a tile may be known to hold one colour
 };
 
 // A fill's own tiles are brought up to date when its band closes; until then, a tile it has begun
