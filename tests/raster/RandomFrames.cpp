@@ -16,10 +16,18 @@ namespace {
 struct TFrameDrawing {
   TSurface& surface;
   TLastFrame& frame;
+  bool smooth;
 
   void Face(TColour colour, const TDevicePoint (&points)[4]) {
     for (const TDevicePoint& p : points) GrowDirtyRect(frame.box, p);
     surface.Face(colour, points, 4);
+    if (smooth) {
+      TLineStyle style;
+      style.ramp = &colour;
+      style.count = 1;
+      style.smooth = true;
+      for (int n = 0; n < 4; ++n) surface.StyledLine(style, points[n], points[(n + 1) % 4]);
+    }
     frame.drawn.AddPolygon(points, 4);
   }
   void Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b) {
@@ -35,13 +43,17 @@ struct TFrameDrawing {
 void DrawRandomFrame(TSurface& surface, TRandom next, TFrameKind kind, int32_t width, int32_t height,
                      TLastFrame& last) {
   const TIntRect& b = last.box;
-  surface.EraseLastFrame(last.drawn, {b.left - penReach, b.top - penReach, b.right + penReach, b.bottom + penReach});
+  const int32_t r = last.reach;
+  surface.EraseLastFrame(last.drawn, {b.left - r, b.top - r, b.right + r, b.bottom + r});
+  const bool smooth = kind == TFrameKind::smoothFaces;
   last.box = {width, height, 0, 0};
   last.drawn.Clear();
-  TFrameDrawing draw{surface, last};
+  last.reach = smooth ? SmoothPenReach(1) : penReach;
+  last.drawn.SetPenReach(last.reach);
+  TFrameDrawing draw{surface, last, smooth};
   const TColour palette[] = {MakeColour(90, 90, 90), MakeColour(0, 120, 0)};
   const TPen pens[] = {penBack, penVisible, penHidden, penFront};
-  const bool faces = kind != TFrameKind::lines, lines = kind != TFrameKind::faces;
+  const bool faces = kind != TFrameKind::lines, lines = kind == TFrameKind::lines || kind == TFrameKind::mixed;
   if (faces && next(3) != 0) {  // a face that stays where it is, so that tiles keep their colour
     const int32_t right = width * 2 / 3, bottom = height * 2 / 3;
     draw.Face(palette[0], {{0, 0}, {right, 0}, {right, bottom}, {0, bottom}});

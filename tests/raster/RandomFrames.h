@@ -2,7 +2,7 @@
 // Random frames drawn as the scene draws them: the erase of what the last frame drew (its tiles
 // and its box grown by the pen's reach), then faces (some of them where the last frame had them,
 // so that tiles keep their colour, some with two spans to a row) and lines, some running off the
-// image.
+// image. Smooth faces have their outlines drawn smooth over them, as the scene draws them.
 #include <cstdint>
 
 #include "TestRandom.h"
@@ -13,11 +13,12 @@
 struct TLastFrame {
   TTileMask drawn;
   TIntRect box;
+  int32_t reach = penReach;  // of its pens beyond drawn's segments and the box
   // As a window's camera set-up leaves it: anything may be anywhere in width x height.
   void Reset(int32_t width, int32_t height);
 };
 
-enum class TFrameKind { lines, faces, mixed };
+enum class TFrameKind { lines, faces, mixed, smoothFaces };
 
 // Draws one frame on surface and makes last this frame's.
 void DrawRandomFrame(TSurface& surface, TRandom next, TFrameKind kind, int32_t width, int32_t height,

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "raster/RasterImage.h"
 #include "raster/SmoothLine.h"
@@ -106,6 +108,86 @@ TEST(SmoothLine, ItsPixelsKeepWithinItsReachAndTheImage) {
   PaintSmoothLine(image, Plain(3, white), {INT_MIN, 25}, {INT_MAX, 25});
   PaintSmoothLine(image, Plain(3, white), {-500, -500}, {-100, -900});
   EXPECT_EQ(image.Pixel(10, 25), white);
+}
+
+// What is not under a line keeps its colour, however the run of pixels a column blends reaches
+// past it: every pixel that changes lies within the line's half thickness and a pixel's half
+// diagonal of the segment (its caps included).
+TEST(SmoothLine, APixelItDoesNotCoverKeepsItsColour) {
+  const TColour white = MakeColour(255, 255, 255);
+  for (const int32_t width : {1, 2, 5}) {
+    for (const TDevicePoint b : {TDevicePoint{70, 41}, TDevicePoint{70, 64}, TDevicePoint{53, 70}, TDevicePoint{72, 30}}) {
+      SCOPED_TRACE(std::to_string(width) + " wide to " + std::to_string(b.x) + "," + std::to_string(b.y));
+      const TDevicePoint a{20, 30};
+      TRasterImage image(100, 100), before(100, 100);
+      for (int32_t y = 0; y < 100; ++y) {  // every channel value, under and about the line
+        for (int32_t x = 0; x < 100; ++x) image.Row(y)[x] = RasterPixel(MakeColour(x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256));
+      }
+      before.CopyRect(image, {0, 0, 100, 100});
+      PaintSmoothLine(image, Plain(width, white), a, b);
+      const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+      int changed = 0;
+      for (int32_t y = 0; y < 100; ++y) {
+        for (int32_t x = 0; x < 100; ++x) {
+          if (image.Pixel(x, y) == before.Pixel(x, y)) continue;
+          ++changed;
+          const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (length * length), 0.0, 1.0);
+          const double distance = std::hypot(x - a.x - t * dx, y - a.y - t * dy);
+          ASSERT_LE(distance, width * 0.5 * std::sqrt(2.0) + 0.7072) << x << "," << y;
+        }
+      }
+      EXPECT_GT(changed, length * width * 0.8);
+    }
+  }
+}
+
+// The erase of a line (black again) takes every pixel its painting took, cut by the image's
+// edges or not, at the limits of 32 bits too.
+TEST(SmoothLine, ItsEraseTakesBackEveryPixelItPainted) {
+  const TColour white = MakeColour(255, 255, 255);
+  const struct {
+    TDevicePoint a, b;
+  } lines[] = {{{10, 10}, {70, 41}}, {{10, 10}, {41, 70}}, {{70, 10}, {10, 70}}, {{-30, 20}, {50, 75}},
+               {{20, -30}, {45, 90}}, {{79, 5}, {79, 75}}, {{5, 0}, {75, 0}}, {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}},
+               {{INT_MIN, 40}, {INT_MAX, 40}}, {{40, 40}, {40, 40}}};
+  for (const int32_t width : {1, 2, 3, 8, 16}) {
+    for (const auto& line : lines) {
+      SCOPED_TRACE(std::to_string(width) + " wide from " + std::to_string(line.a.x) + "," + std::to_string(line.a.y));
+      TRasterImage image(80, 80);
+      PaintSmoothLine(image, Plain(width, white), line.a, line.b);
+      EXPECT_FALSE(image == TRasterImage(80, 80));
+      EraseSmoothLine(image, width, line.a, line.b);
+      EXPECT_TRUE(image == TRasterImage(80, 80));
+    }
+  }
+}
+
+// Where the image's edge cuts a line, the pixels inside are those of the same line drawn whole
+// in a larger image (each column is then followed another way), to a step of a channel.
+TEST(SmoothLine, ALineCutByTheImagesEdgeKeepsThePixelsInside) {
+  const TColour white = MakeColour(255, 255, 255);
+  const struct {
+    TDevicePoint a, b;
+  } lines[] = {{{5, -4}, {45, 20}}, {{-6, 3}, {20, 44}}, {{10, 45}, {47, 12}}, {{-3, 30}, {30, 51}}};
+  constexpr int32_t offset = 60;
+  for (const int32_t width : {1, 2, 4}) {
+    for (const auto& line : lines) {
+      SCOPED_TRACE(std::to_string(width) + " wide from " + std::to_string(line.a.x) + "," + std::to_string(line.a.y));
+      TRasterImage cut(50, 50), whole(200, 200);
+      PaintSmoothLine(cut, Plain(width, white), line.a, line.b);
+      PaintSmoothLine(whole, Plain(width, white), {line.a.x + offset, line.a.y + offset},
+                      {line.b.x + offset, line.b.y + offset});
+      int lit = 0;
+      for (int32_t y = 0; y < 50; ++y) {
+        for (int32_t x = 0; x < 50; ++x) {
+          const int32_t inCut = cut.Pixel(x, y) & 0xFF, inWhole = whole.Pixel(x + offset, y + offset) & 0xFF;
+          ASSERT_NEAR(inCut, inWhole, 1) << x << "," << y;
+          lit += inCut > 0;
+        }
+      }
+      EXPECT_GT(lit, 20 * width);
+    }
+  }
 }
 
 }  // namespace

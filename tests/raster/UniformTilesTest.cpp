@@ -13,40 +13,59 @@
 
 namespace {
 
-// The back buffer draws what a plain surface draws, and a screen that gets only the tiles it does
-// not leave out shows it.
+// Frames of the kind kindOf(frame) gives, drawn by the back buffer: each is what a plain surface
+// draws, and a screen that gets only the tiles it does not leave out shows it. The frames that
+// left some tiles out, counted.
+template <typename KindOf>
+int FramesLeavingTilesOut(int32_t width, int32_t height, KindOf kindOf) {
+  TRasterImage image(width, height), plain(width, height), screen(width, height);
+  TRasterBackBuffer buffer;
+  buffer.Bind(image);
+  TLastFrame last, plainLast;
+  last.Reset(width, height);
+  plainLast = last;
+  TRandom next{static_cast<unsigned>(width)};
+  int leftOut = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    const TRandom seed{static_cast<unsigned>(next(1 << 20))};
+    const TFrameKind kind = kindOf(frame);
+    TTileMask changed = last.drawn;
+    DrawRandomFrame(*buffer.BeginFrame(), seed, kind, width, height, last);
+    changed.Unite(last.drawn);
+    const TTileMask& sent = buffer.EndFrame(changed);
+    {
+      TRasterSurface surface(plain);
+      DrawRandomFrame(surface, seed, kind, width, height, plainLast);
+    }
+    EXPECT_TRUE(image == plain) << "frame " << frame;
+    for (const TIntRect& r : sent.Rects()) screen.CopyRect(image, r);
+    EXPECT_TRUE(screen == image) << "frame " << frame;
+    if (!(image == plain) || !(screen == image)) break;
+    leftOut += sent.Share() < changed.Share();
+  }
+  return leftOut;
+}
+
 TEST(UniformTiles, LeftOutTilesAlwaysHoldWhatTheScreenShows) {
   const struct {
     int32_t width, height;
   } sizes[] = {{160, 120}, {171, 133}, {100, 70}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    TRasterImage image(size.width, size.height), plain(size.width, size.height), screen(size.width, size.height);
-    TRasterBackBuffer buffer;
-    buffer.Bind(image);
-    TLastFrame last, plainLast;
-    last.Reset(size.width, size.height);
-    plainLast = last;
-    TRandom next{static_cast<unsigned>(size.width)};
-    int leftOut = 0;
-    for (int frame = 0; frame < 400; ++frame) {
-      const TRandom seed{static_cast<unsigned>(next(1 << 20))};
-      const TFrameKind kind = frame % 7 == 3 ? TFrameKind::lines : frame % 5 == 1 ? TFrameKind::mixed : TFrameKind::faces;
-      TTileMask changed = last.drawn;
-      DrawRandomFrame(*buffer.BeginFrame(), seed, kind, size.width, size.height, last);
-      changed.Unite(last.drawn);
-      const TTileMask& sent = buffer.EndFrame(changed);
-      {
-        TRasterSurface surface(plain);
-        DrawRandomFrame(surface, seed, kind, size.width, size.height, plainLast);
-      }
-      ASSERT_TRUE(image == plain) << "frame " << frame;
-      for (const TIntRect& r : sent.Rects()) screen.CopyRect(image, r);
-      ASSERT_TRUE(screen == image) << "frame " << frame;
-      leftOut += sent.Share() < changed.Share();
-    }
+    const int leftOut = FramesLeavingTilesOut(size.width, size.height, [](int frame) {
+      return frame % 7 == 3 ? TFrameKind::lines : frame % 5 == 1 ? TFrameKind::mixed : TFrameKind::faces;
+    });
     EXPECT_GT(leftOut, 20);  // frames that kept some tiles back
   }
+}
+
+// A smooth line makes only the tiles about it unknown: the inside of a face it outlines keeps its
+// colour from frame to frame, lines and all.
+TEST(UniformTiles, SmoothOutlinesLeaveTheTilesInsideTheirFacesKnown) {
+  const int leftOut = FramesLeavingTilesOut(256, 192, [](int frame) {
+    return frame % 9 == 4 ? TFrameKind::mixed : TFrameKind::smoothFaces;
+  });
+  EXPECT_GT(leftOut, 100);
 }
 
 // Black owed in more pieces to a row than are kept is made at once: only that row's tiles lose
