@@ -68,11 +68,17 @@ static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square Pa
 
 }  // namespace
 
-TRasterSurface::TRasterSurface(TRasterImage& image) : image(image) {}
+TRasterSurface::TRasterSurface(TRasterImage& image) : image(image), clip{0, 0, image.Width(), image.Height()} {}
 
 TRasterSurface::TRasterSurface(TRasterImage& image, TRasterBackBuffer& buffer, TUniformTiles* tiles,
                                TStrokeRecord& strokes, TPendingBlack& owed, TChangedBlocks* written)
-    : image(image), buffer(&buffer), tiles(tiles), strokes(&strokes), owed(&owed), written(written) {}
+    : image(image),
+      buffer(&buffer),
+      tiles(tiles),
+      strokes(&strokes),
+      owed(&owed),
+      written(written),
+      clip{0, 0, image.Width(), image.Height()} {}
 
 void TRasterSurface::Finish() {
   FlushBlends();
@@ -110,9 +116,9 @@ void TRasterSurface::StrokeBlack(const std::vector<TStrokeRecord::TStroke>& line
 }
 
 void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
-  if (y < 0 || y >= image.Height()) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, image.Width());
+  if (y < clip.top || y >= clip.bottom) return;
+  x0 = std::max(x0, clip.left);
+  x1 = std::min(x1, clip.right);
   if (x0 >= x1) return;
   if (blendOpacity) return BlendSpan(y, x0, x1, pixel);
   if (owed && owed->Any() && !owed->Cover(y, x0, x1)) {
@@ -154,7 +160,7 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
 }
 
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
-  PaintLine(image, line, colour);
+  PaintLine(Canvas(), OnCanvas(line), colour);
   if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1, line.width);
 }
 
@@ -172,7 +178,7 @@ void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count)
 void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel) {
   if (tiles) tiles->BeginFill();
   const TPolygonRows rows = PolygonRows(points, count, image.Height());
-  const int32_t top = rows.top, bottom = rows.bottom;
+  const int32_t top = std::max(rows.top, clip.top), bottom = std::min(rows.bottom, clip.bottom);
   if (top >= bottom) return;
   if (rows.walkable) return FillWalked(points, count, top, bottom, pixel);
   std::vector<double> crossings;

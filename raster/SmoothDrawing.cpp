@@ -14,5 +14,5 @@ void TRasterSurface::SmoothLine(const TLineStyle& style, const TDevicePoint& a, 
   const TStrokeRecord::TStroke cover{a.x, a.y, b.x, b.y, 2 * SmoothLineReach(style.width) + 1};
   if (strokes) strokes->Add(cover);
   if (written) written->MarkLine(a.x, a.y, b.x, b.y, cover.width);
-  PaintSmoothLine(image, style, a, b, style.opacity);
+  PaintSmoothLine(Canvas(), style, OnCanvas(a), OnCanvas(b), style.opacity);
 }

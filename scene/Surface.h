@@ -72,6 +72,11 @@ class TSurface {
   virtual void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) = 0;
   // The same face laid over what is drawn already, opacity (1 to 256) of 256 parts its colour.
   virtual void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) = 0;
+  // From SetClip on, every pixel drawn lies in r too (right and bottom exclusive; an eye's half
+  // of the window), until ResetClip lets the drawing reach the whole window again. The erase of
+  // the last frame comes before any clip. A surface without them draws unclipped.
+  virtual void SetClip(const TIntRect& r) { (void)r; }
+  virtual void ResetClip() {}
   // Two pictures made one by channels (an anaglyph): SetAsideBrightness keeps the brightness of
   // the pixels in area's tiles (the first picture, black outside them) aside and turns them black
   // for the second picture; TakeBackChannels then shows every pixel of area's tiles (the second
