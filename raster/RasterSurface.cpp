@@ -33,26 +33,30 @@ void ForEachLinePixel(const TStrokeRecord::TStroke& line, int32_t width, int32_t
                  });
 }
 
-// The pixels of a line in image, written as colour. Where every square lies in the image, the
-// usual widths are written out without clipping.
-void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterPixel colour) {
+// The pixels of a line in image, each given its value by put (colour, or colour in some channels
+// only); a pen wider than the widest is written as colour. Where every square lies in the image,
+// the usual widths are written out without clipping.
+template <typename Put>
+void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterPixel colour, Put put) {
   if (line.width > widestPen) return PaintWideLine(image, line, [colour](int32_t, int32_t) { return colour; });
   const int32_t width = image.Width(), height = image.Height();
   constexpr int32_t shortSide = 1 << 29;  // a line inside the image is shorter on both axes
   if (width > shortSide || height > shortSide ||
       !TPenSquare(line.width).Inside(line.x0, line.y0, line.x1, line.y1, width, height)) {
-    return ForEachLinePixel(line, width, height, [&](int32_t x, int32_t y) { image.Row(y)[x] = colour; });
+    return ForEachLinePixel(line, width, height, [&](int32_t x, int32_t y) { put(image.Row(y)[x]); });
   }
   TRasterPixel* const origin = image.Row(0);
   const size_t stride = image.Stride();
   auto at = [&](int32_t x, int32_t y) { return origin + static_cast<size_t>(y) * stride + x; };
   if (line.width <= 1) {
-    return WalkLine<int32_t>(line.x0, line.y0, line.x1, line.y1, true,
-                             [&](int32_t x, int32_t y) { *at(x, y) = colour; });
+    return WalkLine<int32_t>(line.x0, line.y0, line.x1, line.y1, true, [&](int32_t x, int32_t y) { put(*at(x, y)); });
   }
   WalkLine<int32_t>(line.x0, line.y0, line.x1, line.y1, false, [&](int32_t x, int32_t y) {
     TRasterPixel* p = at(x - 1, y - 1);
-    p[0] = p[1] = p[stride] = p[stride + 1] = colour;
+    put(p[0]);
+    put(p[1]);
+    put(p[stride]);
+    put(p[stride + 1]);
   });
 }
 
@@ -128,6 +132,7 @@ void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pi
       if (tiles) tiles->TouchUnder(row, from, to);
     });
   }
+  if (channelKeep) return KeepChannels(y, x0, x1, pixel);
   if (!tiles) return WritePixels(y, x0, x1, pixel);
   tiles->PartsToFill(y, x0, x1, pixel, [&](int32_t from, int32_t to) { WritePixels(y, from, to, pixel); });
   tiles->Span(y, x0, x1, pixel);
@@ -156,11 +161,16 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
   if (tiles) tiles->Forget();
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
   if (strokes) strokes->Add(line);
-  DrawLine(line, style.pixel);
+  DrawLine(line, ChannelPixel(style.pixel));
 }
 
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
-  PaintLine(Canvas(), OnCanvas(line), colour);
+  if (channelKeep) {
+    const TRasterPixel keep = channelKeep;
+    PaintLine(Canvas(), OnCanvas(line), colour, [colour, keep](TRasterPixel& p) { p = (p & keep) | colour; });
+  } else {
+    PaintLine(Canvas(), OnCanvas(line), colour, [colour](TRasterPixel& p) { p = colour; });
+  }
   if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1, line.width);
 }
 
@@ -168,7 +178,7 @@ void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count)
   if (count < 2) return;
   FlushBlends();
   if (strokes) strokes->Forget();
-  FillPolygon(points, count, RasterPixel(colour));
+  FillPolygon(points, count, ChannelPixel(RasterPixel(colour)));
 }
 
 // Even-odd scan conversion sampled at pixel centres: a pixel is filled when its centre lies

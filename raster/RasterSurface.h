@@ -48,7 +48,11 @@ class TRasterSurface final : public TSurface {
   // it, with their ends moved by its corner; fills and blends keep to the clip's rows and spans.
   void SetClip(const TIntRect& r) override;
   void ResetClip() override;
-  // In raster/ChannelComposition.cpp.
+  // In raster/ChannelComposition.cpp. The pens' lines and the opaque faces are drawn in channels
+  // at once; the other drawing is made one by the passes of SetAsideBrightness and
+  // TakeBackChannels.
+  bool DrawInChannels(TColour own, TColour keep) override;
+  void EndChannels() override;
   void SetAsideBrightness(const TTileMask& area) override;
   void TakeBackChannels(const TTileMask& area, TColour channels) override;
 
@@ -80,6 +84,11 @@ class TRasterSurface final : public TSurface {
   void BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
   // Pixels x0 to x1 - 1 of row y (inside the image, x0 < x1) as pixel, marked as written.
   void WritePixels(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
+  // The same pixels given pixel's channels, keeping channelKeep's as they are, marked as written.
+  void KeepChannels(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
+  // The pixel a colour of the picture is drawn as: itself, or while drawing in channels its
+  // brightness in channelOwn.
+  TRasterPixel ChannelPixel(TRasterPixel pixel) const;
 
   TRasterImage& image;
   TRasterBackBuffer* buffer = nullptr;
@@ -91,6 +100,8 @@ class TRasterSurface final : public TSurface {
   TBlendQueue ownBlends;        // without a buffer
   int32_t blendOpacity = 0;     // while a translucent face is filled, 1 to 256; else 0
   TTileMask asideArea;          // where the brightness set aside was taken from
+  bool inChannels = false;      // from DrawInChannels to EndChannels
+  TRasterPixel channelOwn = 0, channelKeep = 0;
   TIntRect clip;                // inside the image; all of it but from SetClip to ResetClip
   std::optional<TRasterImage> clipView;  // of clip's pixels, while it is not all the image
 };

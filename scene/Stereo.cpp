@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr TColour cyanChannels = MakeColour(0, 255, 255);
+constexpr TColour cyanChannels = MakeColour(0, 255, 255), redChannel = MakeColour(255, 0, 0);
 
 void ProjectFor(TCamera& camera) {
   ProjectTo3D(scene.projected3d, camera);
@@ -57,13 +57,31 @@ TCamera EyeCamera(const TSaverWindow& window, int side) {
   return camera;
 }
 
+// Whether the frame draws only the pens' lines and opaque faces, which a surface can draw into
+// channels at once.
+bool PensAndFacesOnly(const TSaverWindow& window) {
+  return !scene.section && !scene.stereographic && !scene.smooth && !scene.depthColours && window.penScale <= 1 &&
+         !(scene.opaque && scene.seeThrough);
+}
+
 void DrawStereoPictures(TSurface& surface, TSaverWindow& window, void (*drawPictures)(TSurface&, TSaverWindow&)) {
-  // The right eye's picture first: with the anaglyph its green and blue are set aside while the
-  // left eye's is drawn on black.
+  const bool anaglyph = scene.stereo == stereoRedCyan;
+  // With the anaglyph, each eye's picture straight into its channels where it can be; else the
+  // right eye's picture first, its green and blue set aside while the left eye's is drawn on
+  // black.
+  const bool direct = anaglyph && PensAndFacesOnly(window) && surface.DrawInChannels(cyanChannels, 0);
   DrawEye(surface, window, 1, drawPictures);
-  // Every pixel either picture paints lies in the frame's drawn tiles; all else is black.
-  if (scene.stereo == stereoRedCyan) surface.SetAsideBrightness(window.drawnArea);
+  if (direct) {
+    surface.DrawInChannels(redChannel, cyanChannels);
+  } else if (anaglyph) {
+    // Every pixel either picture paints lies in the frame's drawn tiles; all else is black.
+    surface.SetAsideBrightness(window.drawnArea);
+  }
   DrawEye(surface, window, -1, drawPictures);
-  if (scene.stereo == stereoRedCyan) surface.TakeBackChannels(window.drawnArea, cyanChannels);
+  if (direct) {
+    surface.EndChannels();
+  } else if (anaglyph) {
+    surface.TakeBackChannels(window.drawnArea, cyanChannels);
+  }
   ProjectFor(window.camera);
 }
