@@ -37,16 +37,21 @@ TCamera EyeCamera(const TSaverWindow& window, int side) {
 }
 
 void DrawStereoPictures(TSurface& surface, TSaverWindow& window, void (*drawPictures)(TSurface&, TSaverWindow&)) {
+  // Each eye's picture is drawn with the window's camera made that eye's, since the passes that
+  // project points of their own (the section's solid, the stereographic arcs) read it there.
+  const TCamera shared = window.camera;
+  const TCamera right = EyeCamera(window, 1), left = EyeCamera(window, -1);
   // The right eye's picture first: with the anaglyph its green and blue are set aside while the
   // left eye's is drawn on black.
-  TCamera right = EyeCamera(window, 1);
-  ProjectFor(right);
+  window.camera = right;
+  ProjectFor(window.camera);
   drawPictures(surface, window);
   // Every pixel either picture paints lies in the frame's drawn tiles; all else is black.
   if (scene.stereo == stereoRedCyan) surface.SetAsideBrightness(window.drawnArea);
-  TCamera left = EyeCamera(window, -1);
-  ProjectFor(left);
+  window.camera = left;
+  ProjectFor(window.camera);
   drawPictures(surface, window);
   if (scene.stereo == stereoRedCyan) surface.TakeBackChannels(window.drawnArea, cyanChannels);
+  window.camera = shared;
   ProjectFor(window.camera);
 }
