@@ -257,10 +257,21 @@ TEST_F(Looks, SmoothLinesBlendTheirRimsAndReachNoFurther) {
 
 // The anaglyph: the left eye's picture in red, the right eye's in green and blue, each by its
 // brightness; where only one eye sees the shape the pixel is red only or cyan only.
+// So with the cross-section and the stereographic view, which project their own points.
 TEST_F(Looks, AnAnaglyphHoldsTheLeftEyeInRedAndTheRightInCyan) {
-  for (const bool opaque : {true, false}) {
-    SCOPED_TRACE(opaque ? "faces" : "wireframe");
-    Setup(0, opaque, false, 0.0);
+  const struct {
+    const char* name;
+    bool opaque, section, stereographic;
+    int both;
+  } cases[] = {{"faces", true, false, false, 10000},
+               {"wireframe", false, false, false, 10},
+               {"cross-section", true, true, false, 1000},
+               {"stereographic", false, false, true, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Setup(0, c.opaque, false, 0.0);
+    scene.section = c.section;
+    scene.stereographic = c.stereographic;
     scene.stereo = stereoRedCyan;
     const TStill still(400, 300);
     int redOnly = 0, cyanOnly = 0, both = 0;
@@ -276,7 +287,7 @@ TEST_F(Looks, AnAnaglyphHoldsTheLeftEyeInRedAndTheRightInCyan) {
     }
     EXPECT_GT(redOnly, 100);
     EXPECT_GT(cyanOnly, 100);
-    EXPECT_GT(both, opaque ? 10000 : 10);
+    EXPECT_GT(both, c.both);
   }
 }
 

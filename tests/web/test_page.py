@@ -317,9 +317,9 @@ class WithoutWebAssemblyTest(unittest.TestCase):
         with chromium.StaticServer(SITE) as server, chromium.Browser(320, 240) as browser:
             # As in a browser that has none, or has it turned off.
             browser.page("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly")
-            browser.page("Page.navigate", url=server.url)
-            text = browser.wait_for("!document.getElementById('message').hidden && "
-                                    "document.getElementById('message').textContent")
+            # The new document is there before its body is parsed: the message may not exist yet.
+            browser.open(server.url, ready="!document.getElementById('message').hidden")
+            text = browser.evaluate("document.getElementById('message').textContent")
             self.assertIn("WebAssembly", text)
             self.assertFalse(browser.evaluate("window.vornixPage.ready"))
 
