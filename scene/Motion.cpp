@@ -72,7 +72,9 @@ double TumbleRate(uint32_t k, double tick) {
 TMatrix MotionRotation() { return scene.motionCarried ? OwnTurn() * scene.motionStart : OwnTurn(); }
 
 void CarryOnMotion() {
-  if (scene.rotation4d.Rows() != 4) return;
+  // Before the scene's first setup (a web page's settings come first) the turn is still all
+  // zeros, not a rotation: there is nothing to carry on from.
+  if (scene.rotation4d.Rows() != 4 || Determinant(scene.rotation4d) < 0.5) return;
   // rotation4d = handTurn * own * start, all rotations: the start that keeps it under the new
   // motion's own turn.
   TMatrix automatic = scene.rotation4d;

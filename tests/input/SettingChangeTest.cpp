@@ -133,6 +133,11 @@ TEST_F(SettingChange, AChangeOfMotionGoesOnFromTheOrientationShown) {
       }
     }
   }
+  // Before the first setup (as the web page sets its settings) there is nothing to go on from.
+  Setup(4);
+  scene.rotation4d = TMatrix(4, 4);
+  ChangeSetting(motion, motionTumble);
+  EXPECT_FALSE(scene.motionCarried);
 }
 
 // A key that turns a setting over takes the same path, effects and all.

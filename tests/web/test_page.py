@@ -149,6 +149,9 @@ class PageTest(unittest.TestCase):
              ["--wireframe", "--section", "--section-frame"]),
             (35, {"shape": "120-cell", "opaque": "off", "stereographic": "on"}, ["--wireframe", "--stereographic"]),
             (20, {"shape": "600-cell", "stereographic": "on", "colours": "depth"}, ["--stereographic", "--colours", "depth"]),
+            (30, {"shape": "24-cell", "section": "on", "stereo": "red-cyan"}, ["--section", "--stereo", "red-cyan"]),
+            (30, {"shape": "cube", "opaque": "off", "stereographic": "on", "stereo": "side-by-side"},
+             ["--wireframe", "--stereographic", "--stereo", "side-by-side"]),
         ]
         for tick, query, options in looks:
             with self.subTest(tick=tick, **query):
