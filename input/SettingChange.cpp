@@ -1,5 +1,6 @@
 #include "input/SettingChange.h"
 
+#include "scene/Motion.h"
 #include "scene/Scene.h"
 #include "scene/SceneSetup.h"
 #include "scene/ShapeTour.h"
@@ -18,6 +19,7 @@ void DoEffects(uint8_t effects) {
     if (ShownShape() != shown) effects |= TSettingEffect::newScene;
   }
   if (effects & TSettingEffect::newScene) sceneRebuild();
+  if (effects & TSettingEffect::newMotion) CarryOnMotion();
   for (const auto& window : windowList) {
     if (!window) continue;
     if (effects & TSettingEffect::newCamera) SetUpWindowCamera(*window);

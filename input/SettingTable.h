@@ -27,6 +27,7 @@ inline constexpr uint8_t redraw = 1;     // a still picture is drawn again
 inline constexpr uint8_t newCamera = 2;  // every window's camera is set up again (and redraws)
 inline constexpr uint8_t newScene = 4;   // the scene is built again for the value
 inline constexpr uint8_t newTour = 8;    // a tour's pick ends (scene/ShapeTour.h), and its period starts again
+inline constexpr uint8_t newMotion = 16;  // the new motion sets out from the orientation shown
 }  // namespace TSettingEffect
 
 // A Choice's value: its command-line word and what a user reads for it.
@@ -162,7 +163,7 @@ inline constexpr TSettingRow settingTable[] = {
         .OnChange(TSettingEffect::newCamera),
     ChoiceRow("motion", &TVisualSettings::motion, "motion", motionWords, "Motion",
               "one plane at a time, two orthogonal planes at once or all six")
-        .OnChange(TSettingEffect::redraw),
+        .OnChange(TSettingEffect::redraw | TSettingEffect::newMotion),
     ChoiceRow("stereo", &TVisualSettings::stereo, "stereo", stereoWords, "Stereo",
               "two eyes' pictures: none, an anaglyph or two halves side by side")
         .OnChange(TSettingEffect::newCamera),

@@ -1,5 +1,7 @@
-// Two pictures in one image, channel by channel: the first eye's picture drawn, its brightness
-// set aside, the second drawn on black, and each shown by its brightness in its own channels.
+// Two pictures in one image, channel by channel: each eye's lines and faces drawn straight into
+// its own channels; or, for the other kinds of drawing, the first eye's picture drawn, its
+// brightness set aside, the second drawn on black, and each shown by its brightness in its own
+// channels.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -125,4 +127,35 @@ void TRasterSurface::TakeBackChannels(const TTileMask& area, TColour channels) {
       if (written) written->MarkSpan(y, r.left, r.right);
     }
   }
+}
+
+// The first eye (nothing kept) draws as in colour, over the black owed and with the tiles
+// followed; the second writes into pixels of the first, which must be black where the first did
+// not draw: the black owed is made now, and the tiles can no longer tell one colour.
+bool TRasterSurface::DrawInChannels(TColour own, TColour keep) {
+  FlushBlends();
+  channelOwn = RasterPixel(own);
+  channelKeep = RasterPixel(keep);
+  inChannels = true;
+  if (channelKeep) {
+    if (owed && owed->Any()) MakeOwedBlack();
+    if (tiles) tiles->Forget();
+  }
+  return true;
+}
+
+void TRasterSurface::EndChannels() {
+  inChannels = false;
+  channelOwn = channelKeep = 0;
+}
+
+TRasterPixel TRasterSurface::ChannelPixel(TRasterPixel pixel) const {
+  return inChannels ? Brightness(pixel) * 0x010101u & channelOwn : pixel;
+}
+
+void TRasterSurface::KeepChannels(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
+  TRasterPixel* row = image.Row(y);
+  const TRasterPixel keep = channelKeep;
+  for (int32_t x = x0; x < x1; ++x) row[x] = (row[x] & keep) | pixel;
+  if (written) written->MarkSpan(y, x0, x1);
 }

@@ -34,26 +34,30 @@ void ForEachLinePixel(const TStrokeRecord::TStroke& line, int32_t width, int32_t
                  });
 }
 
-// The pixels of a line in image, written as colour. Where every square lies in the image, the
-// usual widths are written out without clipping.
-void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterPixel colour) {
+// The pixels of a line in image, each given its value by put (colour, or colour in some channels
+// only); a pen wider than the widest is written as colour. Where every square lies in the image,
+// the usual widths are written out without clipping.
+template <typename Put>
+void PaintLine(TRasterImage& image, const TStrokeRecord::TStroke& line, TRasterPixel colour, Put put) {
   if (line.width > widestPen) return PaintWideLine(image, line, [colour](int32_t, int32_t) { return colour; });
   const int32_t width = image.Width(), height = image.Height();
   constexpr int32_t shortSide = 1 << 29;  // a line inside the image is shorter on both axes
   if (width > shortSide || height > shortSide ||
       !TPenSquare(line.width).Inside(line.x0, line.y0, line.x1, line.y1, width, height)) {
-    return ForEachLinePixel(line, width, height, [&](int32_t x, int32_t y) { image.Row(y)[x] = colour; });
+    return ForEachLinePixel(line, width, height, [&](int32_t x, int32_t y) { put(image.Row(y)[x]); });
   }
   TRasterPixel* const origin = image.Row(0);
   const size_t stride = image.Stride();
   auto at = [&](int32_t x, int32_t y) { return origin + static_cast<size_t>(y) * stride + x; };
   if (line.width <= 1) {
-    return WalkLine<int32_t>(line.x0, line.y0, line.x1, line.y1, true,
-                             [&](int32_t x, int32_t y) { *at(x, y) = colour; });
+    return WalkLine<int32_t>(line.x0, line.y0, line.x1, line.y1, true, [&](int32_t x, int32_t y) { put(*at(x, y)); });
   }
   WalkLine<int32_t>(line.x0, line.y0, line.x1, line.y1, false, [&](int32_t x, int32_t y) {
     TRasterPixel* p = at(x - 1, y - 1);
-    p[0] = p[1] = p[stride] = p[stride + 1] = colour;
+    put(p[0]);
+    put(p[1]);
+    put(p[stride]);
+    put(p[stride + 1]);
   });
 }
 
@@ -69,11 +73,17 @@ static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square Pa
 
 }  // namespace
 
-TRasterSurface::TRasterSurface(TRasterImage& image) : image(image) {}
+TRasterSurface::TRasterSurface(TRasterImage& image) : image(image), clip{0, 0, image.Width(), image.Height()} {}
 
 TRasterSurface::TRasterSurface(TRasterImage& image, TRasterBackBuffer& buffer, TUniformTiles* tiles,
                                TStrokeRecord& strokes, TPendingBlack& owed, TChangedBlocks* written)
-    : image(image), buffer(&buffer), tiles(tiles), strokes(&strokes), owed(&owed), written(written) {}
+    : image(image),
+      buffer(&buffer),
+      tiles(tiles),
+      strokes(&strokes),
+      owed(&owed),
+      written(written),
+      clip{0, 0, image.Width(), image.Height()} {}
 
 void TRasterSurface::Finish() {
   FlushBlends();
@@ -111,9 +121,9 @@ void TRasterSurface::StrokeBlack(const std::vector<TStrokeRecord::TStroke>& line
 }
 
 void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel) {
-  if (y < 0 || y >= image.Height()) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, image.Width());
+  if (y < clip.top || y >= clip.bottom) return;
+  x0 = std::max(x0, clip.left);
+  x1 = std::min(x1, clip.right);
   if (x0 >= x1) return;
   if (blendOpacity) return BlendSpan(y, x0, x1, pixel);
   if (owed && owed->Any() && !owed->Cover(y, x0, x1)) {
@@ -123,6 +133,7 @@ void TRasterSurface::FillSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pi
       if (tiles) tiles->TouchUnder(row, from, to);
     });
   }
+  if (channelKeep) return KeepChannels(y, x0, x1, pixel);
   if (!tiles) return WritePixels(y, x0, x1, pixel);
   tiles->PartsToFill(y, x0, x1, pixel, [&](int32_t from, int32_t to) { WritePixels(y, from, to, pixel); });
   tiles->Span(y, x0, x1, pixel);
@@ -151,15 +162,19 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
   if (tiles) tiles->Forget();
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
   if (strokes) strokes->Add(line);
-  DrawLine(line, style.pixel);
+  DrawLine(line, ChannelPixel(style.pixel));
 }
 
 // A smooth line is only drawn again to be erased: its own pixels turn black.
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
   if (line.smoothWidth > 0) {
-    EraseSmoothLine(image, line.smoothWidth, {line.x0, line.y0}, {line.x1, line.y1});
+    const TStrokeRecord::TStroke at = OnCanvas(line);
+    EraseSmoothLine(Canvas(), line.smoothWidth, {at.x0, at.y0}, {at.x1, at.y1});
+  } else if (channelKeep) {
+    const TRasterPixel keep = channelKeep;
+    PaintLine(Canvas(), OnCanvas(line), colour, [colour, keep](TRasterPixel& p) { p = (p & keep) | colour; });
   } else {
-    PaintLine(image, line, colour);
+    PaintLine(Canvas(), OnCanvas(line), colour, [colour](TRasterPixel& p) { p = colour; });
   }
   if (written) written->MarkLine(line.x0, line.y0, line.x1, line.y1, line.width);
 }
@@ -168,7 +183,7 @@ void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count)
   if (count < 2) return;
   FlushBlends();
   if (strokes) strokes->Forget();
-  FillPolygon(points, count, RasterPixel(colour));
+  FillPolygon(points, count, ChannelPixel(RasterPixel(colour)));
 }
 
 // Even-odd scan conversion sampled at pixel centres: a pixel is filled when its centre lies
@@ -178,7 +193,7 @@ void TRasterSurface::Face(TColour colour, const TDevicePoint* points, int count)
 void TRasterSurface::FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel) {
   if (tiles) tiles->BeginFill();
   const TPolygonRows rows = PolygonRows(points, count, image.Height());
-  const int32_t top = rows.top, bottom = rows.bottom;
+  const int32_t top = std::max(rows.top, clip.top), bottom = std::min(rows.bottom, clip.bottom);
   if (top >= bottom) return;
   if (rows.walkable) return FillWalked(points, count, top, bottom, pixel);
   std::vector<double> crossings;

@@ -4,6 +4,7 @@
 // with round ends, faces are filled with the alternate (even-odd) rule and leave out their right
 // and bottom edges, as a rectangle fill does.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "raster/BlendQueue.h"
@@ -43,7 +44,15 @@ class TRasterSurface final : public TSurface {
   void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) override;
   // In raster/SmoothDrawing.cpp: a style's line drawn by coverage.
   void SmoothLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b);
-  // In raster/ChannelComposition.cpp.
+  // In raster/SurfaceClip.cpp: lines are painted in the clip's part of the image, a view of
+  // it, with their ends moved by its corner; fills and blends keep to the clip's rows and spans.
+  void SetClip(const TIntRect& r) override;
+  void ResetClip() override;
+  // In raster/ChannelComposition.cpp. The pens' lines and the opaque faces are drawn in channels
+  // at once; the other drawing is made one by the passes of SetAsideBrightness and
+  // TakeBackChannels.
+  bool DrawInChannels(TColour own, TColour keep) override;
+  void EndChannels() override;
   void SetAsideBrightness(const TTileMask& area) override;
   void TakeBackChannels(const TTileMask& area, TColour channels) override;
 
@@ -61,16 +70,25 @@ class TRasterSurface final : public TSurface {
   void FillPolygon(const TDevicePoint* points, int count, TRasterPixel pixel);
   void FillWalked(const TDevicePoint* points, int count, int32_t top, int32_t bottom, TRasterPixel pixel);
   void MakeOwedBlack();
+  // The image lines are painted in (the clip's part of it), and a point of the image there.
+  TRasterImage& Canvas() { return clipView ? *clipView : image; }
+  TDevicePoint OnCanvas(const TDevicePoint& p) const;
+  TStrokeRecord::TStroke OnCanvas(const TStrokeRecord::TStroke& line) const;
   // The faces seen through held back so far, blended: before anything else is drawn over them.
   void FlushBlends();
   TBlendQueue& Blends();
   // The pixels of line, each as colourAt(x, y) of its walk point gives it.
   template <typename ColourAt>
-  void Stroke(const TStrokeRecord::TStroke& line, ColourAt colourAt);
+  void Stroke(TRasterImage& canvas, const TStrokeRecord::TStroke& line, ColourAt colourAt);
   // Pixels x0 to x1 - 1 of row y (inside the image) blended towards pixel by blendOpacity.
   void BlendSpan(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
   // Pixels x0 to x1 - 1 of row y (inside the image, x0 < x1) as pixel, marked as written.
   void WritePixels(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
+  // The same pixels given pixel's channels, keeping channelKeep's as they are, marked as written.
+  void KeepChannels(int32_t y, int32_t x0, int32_t x1, TRasterPixel pixel);
+  // The pixel a colour of the picture is drawn as: itself, or while drawing in channels its
+  // brightness in channelOwn.
+  TRasterPixel ChannelPixel(TRasterPixel pixel) const;
 
   TRasterImage& image;
   TRasterBackBuffer* buffer = nullptr;
@@ -82,4 +100,8 @@ class TRasterSurface final : public TSurface {
   TBlendQueue ownBlends;        // without a buffer
   int32_t blendOpacity = 0;     // while a translucent face is filled, 1 to 256; else 0
   TTileMask asideArea;          // where the brightness set aside was taken from
+  bool inChannels = false;      // from DrawInChannels to EndChannels
+  TRasterPixel channelOwn = 0, channelKeep = 0;
+  TIntRect clip;                // inside the image; all of it but from SetClip to ResetClip
+  std::optional<TRasterImage> clipView;  // of clip's pixels, while it is not all the image
 };

@@ -15,5 +15,5 @@ void TRasterSurface::SmoothLine(const TLineStyle& style, const TDevicePoint& a, 
   const TStrokeRecord::TStroke cover{a.x, a.y, b.x, b.y, 2 * reach + 1, style.width};
   if (strokes) strokes->Add(cover);
   if (written) written->MarkLine(a.x, a.y, b.x, b.y, cover.width);
-  PaintSmoothLine(image, style, a, b, style.opacity);
+  PaintSmoothLine(Canvas(), style, OnCanvas(a), OnCanvas(b), style.opacity);
 }

@@ -17,15 +17,18 @@ static_assert(TPenSquare(2).low == -1 && TPenSquare(2).high == 0, "the square St
 // Drawn as Line draws its pens: a thin one a point of the walk each, its last left out, a wide
 // one the square of its width on every point; each point takes the ramp's colour at its share of
 // the way along the longer axis.
-void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) {
+void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& tail, const TDevicePoint& head) {
   if (style.width <= 0 || style.count <= 0 || !style.ramp) return;
-  if (style.smooth) return SmoothLine(style, a, b);
+  if (style.smooth) return SmoothLine(style, tail, head);
   FlushBlends();
   if (owed && owed->Any()) MakeOwedBlack();
   if (tiles) tiles->Forget();
+  if (strokes) strokes->Add({tail.x, tail.y, head.x, head.y, style.width});
+  if (written) written->MarkLine(tail.x, tail.y, head.x, head.y, style.width);
+  // From here on in the canvas's pixels.
+  TRasterImage& canvas = Canvas();
+  const TDevicePoint a = OnCanvas(tail), b = OnCanvas(head);
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
-  if (strokes) strokes->Add(line);
-  if (written) written->MarkLine(a.x, a.y, b.x, b.y, style.width);
 
   // The ramp's position in 1/65536ths: its start and its change a step along the longer axis.
   const bool steep = std::llabs(int64_t{b.y} - a.y) > std::llabs(int64_t{b.x} - a.x);
@@ -44,13 +47,13 @@ void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, 
 
   if (step == 0) {
     const TRasterPixel pixel = colourAt(a.x, a.y);
-    return Stroke(line, [pixel](int32_t, int32_t) { return pixel; });
+    return Stroke(canvas, line, [pixel](int32_t, int32_t) { return pixel; });
   }
   // A line whose pen stays inside the image is walked whole, one point a step along the longer
   // axis, so the position only adds the step from point to point.
   constexpr int32_t shortSide = 1 << 29;
-  if (image.Width() <= shortSide && image.Height() <= shortSide &&
-      TPenSquare(style.width).Inside(a.x, a.y, b.x, b.y, image.Width(), image.Height())) {
+  if (canvas.Width() <= shortSide && canvas.Height() <= shortSide &&
+      TPenSquare(style.width).Inside(a.x, a.y, b.x, b.y, canvas.Width(), canvas.Height())) {
     int64_t position = first + 32768;
     const int64_t perPoint = length < 0 ? -step : step;  // the walk goes the way of b
     const int64_t end = style.count - 1;
@@ -59,26 +62,26 @@ void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& a, 
       position += perPoint;
       return pixel;
     };
-    TRasterPixel* const origin = image.Row(0);
-    const size_t stride = image.Stride();
+    TRasterPixel* const origin = canvas.Row(0);
+    const size_t stride = canvas.Stride();
     if (style.width == 2) {  // the usual wide pen: its square of four written straight
       return WalkLine<int32_t>(a.x, a.y, b.x, b.y, false, [&](int32_t x, int32_t y) {
         TRasterPixel* p = origin + static_cast<size_t>(y - 1) * stride + (x - 1);
         p[0] = p[1] = p[stride] = p[stride + 1] = next(x, y);
       });
     }
-    if (style.width > 2) return PaintWideLine(image, line, next);
+    if (style.width > 2) return PaintWideLine(canvas, line, next);
     return WalkLine<int32_t>(a.x, a.y, b.x, b.y, true,
                              [&](int32_t x, int32_t y) { origin[static_cast<size_t>(y) * stride + x] = next(x, y); });
   }
-  Stroke(line, colourAt);
+  Stroke(canvas, line, colourAt);
 }
 
 template <typename ColourAt>
-void TRasterSurface::Stroke(const TStrokeRecord::TStroke& line, ColourAt colourAt) {
-  if (line.width > 1) return PaintWideLine(image, line, colourAt);
-  WalkLineWithin(line.x0, line.y0, line.x1, line.y1, true, 0, 0, image.Width() - 1, image.Height() - 1,
-                 [&](int32_t x, int32_t y) { image.Row(y)[x] = colourAt(x, y); });
+void TRasterSurface::Stroke(TRasterImage& canvas, const TStrokeRecord::TStroke& line, ColourAt colourAt) {
+  if (line.width > 1) return PaintWideLine(canvas, line, colourAt);
+  WalkLineWithin(line.x0, line.y0, line.x1, line.y1, true, 0, 0, canvas.Width() - 1, canvas.Height() - 1,
+                 [&](int32_t x, int32_t y) { canvas.Row(y)[x] = colourAt(x, y); });
 }
 
 // Blending reads what lies under the face, so the black owed is made first. Faces seen through lie
@@ -94,9 +97,11 @@ void TRasterSurface::TranslucentFace(TColour colour, int32_t opacity, const TDev
   if (strokes) strokes->Forget();
   if (tiles) tiles->Forget();
   const TPolygonRows rows = PolygonRows(points, count, image.Height());
-  if (rows.top >= rows.bottom) return;
-  if (rows.walkable) {
-    return Blends().Add(points, count, rows.top, rows.bottom, RasterPixel(colour), static_cast<uint32_t>(opacity));
+  const int32_t top = std::max(rows.top, clip.top), bottom = std::min(rows.bottom, clip.bottom);
+  if (top >= bottom) return;
+  // The queue blends whole rows of the image: a face clipped at the sides is blended at once.
+  if (rows.walkable && !clipView) {
+    return Blends().Add(points, count, top, bottom, RasterPixel(colour), static_cast<uint32_t>(opacity));
   }
   FlushBlends();
   blendOpacity = opacity;

@@ -31,6 +31,30 @@ void Reorthonormalise(TMatrix& m) {
   }
 }
 
+TMatrix Transposed(const TMatrix& m) {
+  TMatrix t(m.Cols(), m.Rows());
+  for (uint32_t r = 0; r < m.Rows(); ++r) {
+    for (uint32_t c = 0; c < m.Cols(); ++c) t(c, r) = m(r, c);
+  }
+  return t;
+}
+
+// The motion's own turn, from where it set out.
+TMatrix OwnTurn() {
+  const double theta = scene.angle4d * degreesToRadians;
+  switch (scene.motion) {
+    case motionDouble:
+      return PlaneRotation(scene.frame4d[1], scene.frame4d[0], theta) *
+             PlaneRotation(scene.frame4d[3], scene.frame4d[2], theta);
+    case motionTumble:
+      if (scene.tumbleTurn.Rows() == 4) return scene.tumbleTurn;
+      break;
+    default:
+      break;
+  }
+  return PlaneRotation(scene.frame4d[1], scene.frame4d[0], theta);
+}
+
 }  // namespace
 
 double TumbleMeanRate(uint32_t k) {
@@ -45,19 +69,19 @@ double TumbleRate(uint32_t k, double tick) {
   return k < 6 ? TumbleMeanRate(k) + 0.15 * std::sin(twoPi * tick / period[k] + k) : 0.0;
 }
 
-TMatrix MotionRotation() {
-  const double theta = scene.angle4d * degreesToRadians;
-  switch (scene.motion) {
-    case motionDouble:
-      return PlaneRotation(scene.frame4d[1], scene.frame4d[0], theta) *
-             PlaneRotation(scene.frame4d[3], scene.frame4d[2], theta);
-    case motionTumble:
-      if (scene.tumbleTurn.Rows() == 4) return scene.tumbleTurn;
-      break;
-    default:
-      break;
-  }
-  return PlaneRotation(scene.frame4d[1], scene.frame4d[0], theta);
+TMatrix MotionRotation() { return scene.motionCarried ? OwnTurn() * scene.motionStart : OwnTurn(); }
+
+void CarryOnMotion() {
+  // Before the scene's first setup (a web page's settings come first) the turn is still all
+  // zeros, not a rotation: there is nothing to carry on from.
+  if (scene.rotation4d.Rows() != 4 || Determinant(scene.rotation4d) < 0.5) return;
+  // rotation4d = handTurn * own * start, all rotations: the start that keeps it under the new
+  // motion's own turn.
+  TMatrix automatic = scene.rotation4d;
+  if (scene.handTurned) automatic = Transposed(scene.handTurn) * automatic;
+  scene.motionStart = Transposed(OwnTurn()) * automatic;
+  Reorthonormalise(scene.motionStart);
+  scene.motionCarried = true;
 }
 
 void StepTumble(double speed) {

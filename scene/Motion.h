@@ -18,8 +18,11 @@ inline constexpr int32_t motionCount = 3;
 inline constexpr uint32_t tumblePlanes[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
 
 // The automatic turn for the scene's motion: of angle4d in the frame's planes, or the tumble's
-// turn so far.
+// turn so far, after the orientation the motion set out from.
 TMatrix MotionRotation();
+// After a change of motion: the new motion sets out from the orientation shown (rotation4d), so
+// that the picture goes on from where it was instead of jumping to the new motion's own turn.
+void CarryOnMotion();
 // Moves the tumble on by one tick of speed (degrees a tick, the speed slider's): each plane turns
 // by speed times its rate. The rates are the scene's tumbleRates where given, else drifting ones.
 void StepTumble(double speed);

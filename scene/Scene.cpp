@@ -9,6 +9,7 @@ TScene::TScene()
       axis3d{TMatrix(3, 1), TMatrix(3, 1)},
       rotation4d(4, 4),
       handTurn(4, 4),
+      motionStart(4, 4),
       rotation3d(3, 3),
       eye4d(Vector4(0, 0, 0, 3)),
       eyeBase(Vector3(2, 3, 5)),

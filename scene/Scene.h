@@ -40,6 +40,10 @@ struct TScene : TVisualSettings {
   double tumbleTick = 0.0;
   double tumbleRates[6] = {};
   bool tumbleRatesGiven = false;
+  // The orientation the motion set out from, applied before its own turn: where a change of
+  // motion left the shape (scene/Motion.h); motionCarried is false while it is the identity.
+  TMatrix motionStart;
+  bool motionCarried = false;
   TMatrix rotation3d;
   TMatrix eye4d;
   TMatrix eyeBase;

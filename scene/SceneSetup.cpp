@@ -62,6 +62,8 @@ void ResetMotion() {
   scene.handTurn.SetScaledIdentity(1.0);
   scene.handTurned = false;
   ResetTumble();
+  scene.motionStart.SetScaledIdentity(1.0);
+  scene.motionCarried = false;
   scene.rotation3d.SetScaledIdentity(1.0);
   scene.axis3d[0] = Vector3(1, 0, 0);
   scene.axis3d[1] = Vector3(0, 0, -1);

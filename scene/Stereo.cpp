@@ -7,11 +7,35 @@
 
 namespace {
 
-constexpr TColour cyanChannels = MakeColour(0, 255, 255);
+constexpr TColour cyanChannels = MakeColour(0, 255, 255), redChannel = MakeColour(255, 0, 0);
 
 void ProjectFor(TCamera& camera) {
   ProjectTo3D(scene.projected3d, camera);
   ProjectToWindow(scene.projected2d, camera);
+}
+
+bool SideBySide() { return scene.stereo == stereoSideBySide || scene.stereo == stereoCrossEyed; }
+
+// The half of the client that the picture of one eye (side -1 the left, +1 the right) takes.
+TIntRect EyeHalf(const TSaverWindow& window, int side) {
+  const TIntRect& c = window.clientRect;
+  const int32_t middle = c.left + (c.right - c.left) / 2;
+  const bool onLeft = (side < 0) == (scene.stereo == stereoSideBySide);
+  return onLeft ? TIntRect{c.left, c.top, middle, c.bottom} : TIntRect{middle, c.top, c.right, c.bottom};
+}
+
+// The picture of one eye, drawn with the eye's camera as the window's (the stereographic arcs
+// and the section are projected as they are drawn), and in its half when the pictures lie side
+// by side: a shape larger than its half (near the camera, or the stereographic view's outer
+// cells) is cut at the half's edge rather than drawn into the other eye's picture.
+void DrawEye(TSurface& surface, TSaverWindow& window, int side, void (*drawPictures)(TSurface&, TSaverWindow&)) {
+  const TCamera own = window.camera;
+  window.camera = EyeCamera(window, side);
+  ProjectFor(window.camera);
+  if (SideBySide()) surface.SetClip(EyeHalf(window, side));
+  drawPictures(surface, window);
+  if (SideBySide()) surface.ResetClip();
+  window.camera = own;
 }
 
 }  // namespace
@@ -24,11 +48,8 @@ TCamera EyeCamera(const TSaverWindow& window, int side) {
   const double shift = side * 0.5 * eyeSeparation * std::sqrt(dx * dx + dy * dy + dz * dz);
   camera.eye = {camera.eye.x + right.x * shift, camera.eye.y + right.y * shift, camera.eye.z + right.z * shift};
   camera.UpdateView();
-  if (scene.stereo == stereoSideBySide || scene.stereo == stereoCrossEyed) {
-    const TIntRect& c = window.clientRect;
-    const int32_t middle = c.left + (c.right - c.left) / 2;
-    const bool onLeft = (side < 0) == (scene.stereo == stereoSideBySide);
-    const TIntRect half = onLeft ? TIntRect{c.left, c.top, middle, c.bottom} : TIntRect{middle, c.top, c.right, c.bottom};
+  if (SideBySide()) {
+    const TIntRect half = EyeHalf(window, side);
     if (scene.keepProportions) camera.window = ProportionalWindow(half);
     camera.viewport = TRect(half.left, half.top, half.right, half.bottom);
     camera.UpdateMapping();
@@ -36,17 +57,31 @@ TCamera EyeCamera(const TSaverWindow& window, int side) {
   return camera;
 }
 
+// Whether the frame draws only the pens' lines and opaque faces, which a surface can draw into
+// channels at once.
+bool PensAndFacesOnly(const TSaverWindow& window) {
+  return !scene.section && !scene.stereographic && !scene.smooth && !scene.depthColours && window.penScale <= 1 &&
+         !(scene.opaque && scene.seeThrough);
+}
+
 void DrawStereoPictures(TSurface& surface, TSaverWindow& window, void (*drawPictures)(TSurface&, TSaverWindow&)) {
-  // The right eye's picture first: with the anaglyph its green and blue are set aside while the
-  // left eye's is drawn on black.
-  TCamera right = EyeCamera(window, 1);
-  ProjectFor(right);
-  drawPictures(surface, window);
-  // Every pixel either picture paints lies in the frame's drawn tiles; all else is black.
-  if (scene.stereo == stereoRedCyan) surface.SetAsideBrightness(window.drawnArea);
-  TCamera left = EyeCamera(window, -1);
-  ProjectFor(left);
-  drawPictures(surface, window);
-  if (scene.stereo == stereoRedCyan) surface.TakeBackChannels(window.drawnArea, cyanChannels);
+  const bool anaglyph = scene.stereo == stereoRedCyan;
+  // With the anaglyph, each eye's picture straight into its channels where it can be; else the
+  // right eye's picture first, its green and blue set aside while the left eye's is drawn on
+  // black.
+  const bool direct = anaglyph && PensAndFacesOnly(window) && surface.DrawInChannels(cyanChannels, 0);
+  DrawEye(surface, window, 1, drawPictures);
+  if (direct) {
+    surface.DrawInChannels(redChannel, cyanChannels);
+  } else if (anaglyph) {
+    // Every pixel either picture paints lies in the frame's drawn tiles; all else is black.
+    surface.SetAsideBrightness(window.drawnArea);
+  }
+  DrawEye(surface, window, -1, drawPictures);
+  if (direct) {
+    surface.EndChannels();
+  } else if (anaglyph) {
+    surface.TakeBackChannels(window.drawnArea, cyanChannels);
+  }
   ProjectFor(window.camera);
 }

@@ -72,7 +72,19 @@ class TSurface {
   virtual void StyledLine(const TLineStyle& style, const TDevicePoint& a, const TDevicePoint& b) = 0;
   // The same face laid over what is drawn already, opacity (1 to 256) of 256 parts its colour.
   virtual void TranslucentFace(TColour colour, int32_t opacity, const TDevicePoint* points, int count) = 0;
-  // Two pictures made one by channels (an anaglyph): SetAsideBrightness keeps the brightness of
+  // From SetClip on, every pixel drawn lies in r too (right and bottom exclusive; an eye's half
+  // of the window), until ResetClip lets the drawing reach the whole window again. The erase of
+  // the last frame comes before any clip. A surface without them draws unclipped.
+  virtual void SetClip(const TIntRect& r) { (void)r; }
+  virtual void ResetClip() {}
+  // Two pictures made one by channels (an anaglyph), drawn so at once: from DrawInChannels on, the
+  // lines of the pens (Line) and the opaque faces (Face) are drawn by their colour's brightness
+  // in the channels of own, leaving those of keep as they are and the others black, until
+  // EndChannels. False, and nothing changes, where the surface cannot; the other drawing calls
+  // are not drawn so, and the scene uses the passes below for them.
+  virtual bool DrawInChannels(TColour own, TColour keep) { return (void)own, (void)keep, false; }
+  virtual void EndChannels() {}
+  // Or made one after they are drawn: SetAsideBrightness keeps the brightness of
   // the pixels in area's tiles (the first picture, black outside them) aside and turns them black
   // for the second picture; TakeBackChannels then shows every pixel of area's tiles (the second
   // picture's and the first's) by its own brightness in the channels other than channels, and by

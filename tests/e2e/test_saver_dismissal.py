@@ -132,6 +132,19 @@ class DismissalTest(unittest.TestCase):
             pens = {s.BLACK, s.PEN_VISIBLE, s.PEN_BACK, s.PEN_HIDDEN, s.PEN_FRONT}
             self.assertLessEqual(s.colours(wire), pens)
             self.assertIn(s.PEN_VISIBLE, s.colours(wire))
+            # The settings' keys: E the anaglyph, its eyes' pictures in red and in cyan; X the
+            # cross-section of the wireframe, which draws faces; E three times more, X again: back.
+            def red_cyan(image):
+                found = s.colours(image)
+                return all(g == b for r, g, b in found) and any(r and not g for r, g, b in found) and \
+                    any(g and not r for r, g, b in found)
+            e2e.key("e")
+            anaglyph = s.wait_for_picture(red_cyan)
+            e2e.key("x")
+            self.assertTrue(e2e.wait_until(lambda: e2e.screenshot().rgb != anaglyph.rgb, 5))
+            for k in ("e", "e", "e", "x"):
+                e2e.key(k)
+            self.assertTrue(e2e.wait_until(lambda: e2e.screenshot().rgb == wire.rgb, 5))
             self.assertTrue(run.running())
             self.assertEqual(run.close_traces(), [])
             e2e.key("q")

@@ -2,9 +2,17 @@
 // again for a shape, and the windows woken every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "SceneFixture.h"
 #include "input/SettingChange.h"
 #include "input/SteeringKeys.h"
+#include "linalg/Matrix.h"
+#include "polytope/Polytope.h"
+#include "scene/FrameTick.h"
+#include "scene/HandTurn.h"
+#include "scene/Motion.h"
 #include "scene/Scene.h"
 #include "scene/ShapeTour.h"
 #include "scene/SpeedTable.h"
@@ -94,6 +102,42 @@ TEST_F(SettingChange, TheSpeedIsTheIndexsInTheDirectionUnlessForward) {
   ChangeSetting(speed, 9, TSpeedDirection::Forward);
   EXPECT_DOUBLE_EQ(scene.speed, SpeedTable[9]);
   EXPECT_DOUBLE_EQ(scene.direction, -1.0);
+}
+
+// The largest distance a vertex of the model moves from one rotation to the other.
+double LargestMove(const TMatrix& from, const TMatrix& to) {
+  double largest = 0.0;
+  for (const TMatrix& v : model.V) largest = std::max(largest, std::sqrt(SquaredNorm(to * v - from * v)));
+  return largest;
+}
+
+// A change of motion, from any to any, carries on from the orientation shown, turned by hand or
+// not: across the change the shape moves no more than a tick of the new motion moves it.
+TEST_F(SettingChange, AChangeOfMotionGoesOnFromTheOrientationShown) {
+  const TSettingRow& motion = SettingRow("motion");
+  for (const int32_t from : {motionPlane, motionDouble, motionTumble}) {
+    for (const int32_t to : {motionPlane, motionDouble, motionTumble}) {
+      for (const bool handTurned : {false, true}) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to << (handTurned ? ", turned by hand" : ""));
+        Setup(4, true, false, 2.0);
+        SetUpWindowCamera(*window);
+        ChangeSetting(motion, from);
+        if (handTurned) AddHandTurn(0, 3, 40.0);
+        for (int tick = 0; tick < 60; ++tick) FrameTick(*window);
+        const TMatrix before = scene.rotation4d;
+        ChangeSetting(motion, to);
+        FrameTick(*window);
+        const TMatrix across = scene.rotation4d;
+        FrameTick(*window);
+        EXPECT_LE(LargestMove(before, across), 1.05 * LargestMove(across, scene.rotation4d));
+      }
+    }
+  }
+  // Before the first setup (as the web page sets its settings) there is nothing to go on from.
+  Setup(4);
+  scene.rotation4d = TMatrix(4, 4);
+  ChangeSetting(motion, motionTumble);
+  EXPECT_FALSE(scene.motionCarried);
 }
 
 // A key that turns a setting over takes the same path, effects and all.

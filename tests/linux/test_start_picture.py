@@ -41,6 +41,20 @@ class StartPictureTest(xs.ServerTest):
                     self.assertEqual(run.wait_exit(), 0)
                     self.assertEqual(run.errors(), "")
 
+    def test_the_other_looks_show_the_renderers_picture_too(self):
+        width, height = 480, 360
+        for looks in (["--section", "--section-frame", "--smooth"],
+                      ["--wireframe", "--stereographic", "--stereo", "red-cyan", "--colours", "depth"],
+                      ["--shape", "24-cell", "--stereo", "side-by-side", "--motion", "tumble", "--transparent"]):
+            with self.subTest(looks=looks):
+                args = xs.STILL + looks
+                reference = xs.render_reference(width, height, args)
+                self.assertGreater(len(xs.colours(reference)), 4)
+                with xs.Vornix(self.server, args + ["--geometry", f"{width}x{height}"]) as run:
+                    window = self.server.find_window("Vornix")
+                    self.assertIsNotNone(window, run.errors())
+                    self.assert_shows(window, width, height, reference, run)
+
     def test_a_given_window_shows_it_and_only_structure_exposure_and_visibility_are_selected(self):
         width, height = 500, 375
         for name, style, _ in STYLES:

@@ -257,10 +257,21 @@ TEST_F(Looks, SmoothLinesBlendTheirRimsAndReachNoFurther) {
 
 // The anaglyph: the left eye's picture in red, the right eye's in green and blue, each by its
 // brightness; where only one eye sees the shape the pixel is red only or cyan only.
+// So with the cross-section and the stereographic view, which project their own points.
 TEST_F(Looks, AnAnaglyphHoldsTheLeftEyeInRedAndTheRightInCyan) {
-  for (const bool opaque : {true, false}) {
-    SCOPED_TRACE(opaque ? "faces" : "wireframe");
-    Setup(0, opaque, false, 0.0);
+  const struct {
+    const char* name;
+    bool opaque, section, stereographic;
+    int both;
+  } cases[] = {{"faces", true, false, false, 10000},
+               {"wireframe", false, false, false, 10},
+               {"cross-section", true, true, false, 1000},
+               {"stereographic", false, false, true, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Setup(0, c.opaque, false, 0.0);
+    scene.section = c.section;
+    scene.stereographic = c.stereographic;
     scene.stereo = stereoRedCyan;
     const TStill still(400, 300);
     int redOnly = 0, cyanOnly = 0, both = 0;
@@ -276,7 +287,7 @@ TEST_F(Looks, AnAnaglyphHoldsTheLeftEyeInRedAndTheRightInCyan) {
     }
     EXPECT_GT(redOnly, 100);
     EXPECT_GT(cyanOnly, 100);
-    EXPECT_GT(both, opaque ? 10000 : 10);
+    EXPECT_GT(both, c.both);
   }
 }
 
@@ -303,6 +314,50 @@ TEST_F(Looks, CrossedEyesSwapTheHalvesOfTheSideBySidePicture) {
     EXPECT_EQ(parallel.At(300, y), 0u);
   }
   EXPECT_GT(differ, 50);
+}
+
+// A shape larger than its half (the camera near it, or the stereographic view's outer cells) is
+// cut at the half's edge: each half holds its own eye's picture alone, so the crossed picture's
+// halves are the parallel one's swapped, and both reach the middle.
+TEST_F(Looks, EachEyeKeepsToItsHalfWhenItsShapeReachesPastIt) {
+  const struct {
+    TLook look;
+    int shape;
+    bool stereographic;
+    int32_t height;
+  } cases[] = {
+      {{"wireframe", false, false, false, false, false, false, false}, 0, false, 300},
+      {{"scaled depth wireframe", false, false, true, true, false, false, false}, 0, false, 2160},
+      {{"smooth wireframe", false, false, false, false, false, false, false, true}, 0, false, 300},
+      {{"faces", true, false, false, false, false, false, false}, 0, false, 300},
+      {{"see-through faces", true, true, false, false, false, false, false}, 0, false, 300},
+      {{"stereographic 120-cell", false, false, false, false, false, false, false}, 6, true, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.look.name);
+    Setup(c.shape, c.look.opaque, false, 0.0);
+    UseLook(c.look);
+    scene.stereographic = c.stereographic;
+    if (!c.stereographic) scene.cameraEye = {scene.cameraEye.x * 0.4, scene.cameraEye.y * 0.4, scene.cameraEye.z * 0.4};
+    const int32_t width = 600, half = width / 2;
+    scene.stereo = stereoSideBySide;
+    const TStill parallel(width, c.height);
+    scene.stereo = stereoCrossEyed;
+    const TStill crossed(width, c.height);
+    int differ = 0, leftEdge = 0, rightEdge = 0;
+    for (int32_t y = 0; y < c.height; ++y) {
+      for (int32_t x = 0; x < half; ++x) {
+        differ += parallel.At(x, y) != crossed.At(x + half, y);
+        differ += parallel.At(x + half, y) != crossed.At(x, y);
+      }
+      leftEdge += parallel.At(half - 1, y) != 0;
+      rightEdge += parallel.At(half, y) != 0;
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(leftEdge, 0);
+    EXPECT_GT(rightEdge, 0);
+  }
+  scene.stereographic = false;
 }
 
 TEST_F(Looks, EveryLookErasesWhatItDrewAndTheScreenGetsAllItChanged) {

@@ -1,6 +1,7 @@
 """The Windows zip's README.txt (docs/README-windows.txt), the only page a Windows user gets, kept
 in step with what it describes: every control of the Visual page (resources/Dialogs.rc), every
-steering key (input/SteeringKeys.cpp, and the README's table of them), the installer and the
+steering key (input/SteeringKeys.cpp, and the README's table of them, as the web zip's README.txt,
+the page's key line and the manual page list them too), the installer and the
 ways it is used, in plain ASCII lines that Notepad shows whole.
 
 Usage: test_windows_readme.py [unittest options]"""
@@ -65,6 +66,15 @@ class WindowsReadmeTest(unittest.TestCase):
         table = readme[readme.index("| key | does |"):]
         table = table[:table.index("\n\n")]
         self.assertEqual(set(re.findall(r"`(.)`", table)), steering)
+        # The other lists of them: the web zip's README.txt, the page's own line and the manual page.
+        web_readme = (SOURCE / "docs" / "README-web.txt").read_text()
+        web_keys = re.search(r"^KEYS\n(.*?)(?=^[A-Z][A-Z ]+\n|\Z)", web_readme, re.M | re.S).group(1)
+        self.assertEqual(keys_listed(web_keys), steering, "README-web.txt")
+        page = (SOURCE / "web" / "index.html").read_text()
+        self.assertEqual(set(re.findall(r"<kbd>(.)</kbd>", page)), steering, "web/index.html")
+        manual = (SOURCE / "linux" / "vornix.6").read_text()
+        keys_line = words(manual[manual.index("steering keys work too"):].split("\n.", 1)[0])
+        self.assertEqual({k for k in steering if not re.search(rf"(^|[ ,:]){k}( |,|$)", keys_line)}, set(), "vornix.6")
 
     def test_it_says_which_keys_end_the_saver(self):
         keys = words(section("KEYS WHILE IT RUNS"))

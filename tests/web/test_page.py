@@ -149,6 +149,9 @@ class PageTest(unittest.TestCase):
              ["--wireframe", "--section", "--section-frame"]),
             (35, {"shape": "120-cell", "opaque": "off", "stereographic": "on"}, ["--wireframe", "--stereographic"]),
             (20, {"shape": "600-cell", "stereographic": "on", "colours": "depth"}, ["--stereographic", "--colours", "depth"]),
+            (30, {"shape": "24-cell", "section": "on", "stereo": "red-cyan"}, ["--section", "--stereo", "red-cyan"]),
+            (30, {"shape": "cube", "opaque": "off", "stereographic": "on", "stereo": "side-by-side"},
+             ["--wireframe", "--stereographic", "--stereo", "side-by-side"]),
         ]
         for tick, query, options in looks:
             with self.subTest(tick=tick, **query):
@@ -317,9 +320,9 @@ class WithoutWebAssemblyTest(unittest.TestCase):
         with chromium.StaticServer(SITE) as server, chromium.Browser(320, 240) as browser:
             # As in a browser that has none, or has it turned off.
             browser.page("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly")
-            browser.page("Page.navigate", url=server.url)
-            text = browser.wait_for("!document.getElementById('message').hidden && "
-                                    "document.getElementById('message').textContent")
+            # The new document is there before its body is parsed: the message may not exist yet.
+            browser.open(server.url, ready="!document.getElementById('message').hidden")
+            text = browser.evaluate("document.getElementById('message').textContent")
             self.assertIn("WebAssembly", text)
             self.assertFalse(browser.evaluate("window.vornixPage.ready"))
 
