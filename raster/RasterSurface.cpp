@@ -165,6 +165,8 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
 }
 
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
+  // An empty clip (the half of a window one pixel wide) has no walk to clip to.
+  if (Canvas().Width() == 0 || Canvas().Height() == 0) return;
   if (channelKeep) {
     const TRasterPixel keep = channelKeep;
     PaintLine(Canvas(), OnCanvas(line), colour, [colour, keep](TRasterPixel& p) { p = (p & keep) | colour; });
