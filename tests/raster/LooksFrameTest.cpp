@@ -356,6 +356,10 @@ TEST_F(Looks, EachEyeKeepsToItsHalfWhenItsShapeReachesPastIt) {
     EXPECT_EQ(differ, 0);
     EXPECT_GT(leftEdge, 0);
     EXPECT_GT(rightEdge, 0);
+    // A window one pixel wide leaves the left eye an empty half: nothing of it is drawn.
+    scene.stereo = stereoSideBySide;
+    const TStill narrow(1, c.height);
+    EXPECT_EQ(narrow.window.image.Width(), 1);
   }
   scene.stereographic = false;
 }
