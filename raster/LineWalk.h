@@ -58,6 +58,7 @@ void WalkLineWithin(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool leaveLa
   if (toStep < 0 || fromStep > int64_t(last)) return;
   const uint64_t first = fromStep > 0 ? uint64_t(fromStep) : 0;
   const uint64_t end = uint64_t(toStep) < last ? uint64_t(toStep) : last;
+  if (first > end) return;  // a window empty along the longer axis (an image of no width)
   // shorter * k = whole * length + rest, rest in [0, length); both factors below 2^32.
   uint64_t whole = length ? shorter * first / length : 0;
   uint64_t rest = length ? shorter * first % length : 0;

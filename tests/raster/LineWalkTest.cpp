@@ -57,4 +57,20 @@ TEST(LineWalk, ALineFromFarOutsideIsWalkedOnlyWhereItCrossesTheWindow) {
   }
 }
 
+// An image of no width or height gives a window whose right or bottom lies before its left or
+// top: no point is visited, and the walk ends.
+TEST(LineWalk, AnEmptyWindowVisitsNothing) {
+  const struct {
+    int32_t left, top, right, bottom;
+  } windows[] = {{0, 0, -1, 29}, {0, 0, 39, -1}, {5, 5, 3, 3}};
+  for (const auto& w : windows) {
+    for (bool leaveLast : {false, true}) {
+      size_t visited = 0;
+      WalkLineWithin(-10, 2, 50, 7, leaveLast, w.left, w.top, w.right, w.bottom, [&](int32_t, int32_t) { ++visited; });
+      WalkLineWithin(2, -10, 7, 50, leaveLast, w.left, w.top, w.right, w.bottom, [&](int32_t, int32_t) { ++visited; });
+      EXPECT_EQ(visited, 0u) << w.left << "," << w.top << " to " << w.right << "," << w.bottom;
+    }
+  }
+}
+
 }  // namespace
