@@ -53,6 +53,15 @@ inline TGeometry GeometryOf(int32_t width, const TDevicePoint& a, const TDeviceP
   return g;
 }
 
+// Asks for the memory at p to be brought into the cache to be written, where the compiler can.
+inline void FetchAhead(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p, 1);
+#else
+  (void)p;
+#endif
+}
+
 // One column's run of pixels in the image: at u along the longer axis, pixels n = from to
 // from + count - 1 of the run (count > 0), the first of them at p, the next ones a step across
 // apart; the line's top side lies phase (0 to wholeCover - 1) of a pixel into pixel 0 of the
@@ -121,7 +130,8 @@ void WalkColumns(const TGeometry& g, TPixel* origin, size_t alongStep, size_t ac
     TPixel* base = origin + static_cast<size_t>(firstBody) * alongStep;
     for (auto u = static_cast<int64_t>(firstBody); u <= lastBody; ++u, top += step, base += alongStep) {
       const auto phase = static_cast<int32_t>(static_cast<uint32_t>(top) >> 16);
-      if (u + 8 <= lastBody) __builtin_prefetch(base + 8 * alongStep + static_cast<size_t>((top + 8 * step) >> 32) * acrossStep, 1);
+      // The column eight ahead is asked for now: past the cache, a blend waits for its pixels.
+      if (u + 8 <= lastBody) FetchAhead(base + 8 * alongStep + static_cast<size_t>((top + 8 * step) >> 32) * acrossStep);
       visit(TColumn<TPixel>{u, base + static_cast<size_t>(top >> 32) * acrossStep, 0, g.run, phase, 1.0});
     }
   } else {
