@@ -40,8 +40,12 @@ SETTING_LISTS = [getattr(rid, name) for name in tables.setting_lists()] + (
     [rid.IDC_SHAPE_LIST] if hasattr(rid, "IDC_SHAPE_LIST") else [])
 WM_COMMAND, CB_GETCOUNT, CB_SETCURSEL, CBN_SELCHANGE = 0x0111, 0x0146, 0x014E, 1
 # Growth allowed over the first minute's figures. A sample may land inside a frame, which holds
-# a memory DC and a brush for a moment; the heap may round up to a new block now and then.
+# a memory DC and a brush for a moment; the heap may round up to a new block now and then. The
+# sheet's heap, after shapes of up to a hundred megabytes have been built in it, keeps fragments
+# that come and go by a few percent with what was built last: private memory may grow by 2 MB
+# or by 5 % of the first figure, whichever is more.
 ALLOWANCE = {"gdi": 8, "user": 0, "private": 2 * 1024 * 1024}
+PRIVATE_SHARE = 0.05
 SAMPLE_SECONDS = 60.0
 TWO_MONITORS = sorted([(0, 0, 800, 600), (0, 0, 640, 480)])
 
@@ -81,6 +85,8 @@ class Recorder:
             self.baseline = figures
         else:
             for name, allowed in ALLOWANCE.items():
+                if name == "private":
+                    allowed = max(allowed, int(self.baseline[name] * PRIVATE_SHARE))
                 grown = figures[name] - self.baseline[name]
                 if grown > allowed:
                     raise SoakFailure("%s: %s grew by %d (allowed %d) since minute %.2f: %s -> %s" % (
@@ -169,6 +175,12 @@ def select(page, menu_hwnd, menu_id, index):
     dlg.send(page, WM_COMMAND, CBN_SELCHANGE << 16 | menu_id, menu_hwnd)
 
 
+def sample(recorder, sheet, visual, shape_list, reference, counts):
+    if reference is not None:
+        select(visual["hwnd"], shape_list, rid.IDC_SHAPE_LIST, reference)
+    recorder.sample(sheet.hwnd, " ".join("%s=%d" % kv for kv in counts.items()))
+
+
 def sheet_phase(seconds, writer):
     vx.clean_saver_settings()
     saver = vx.Saver("/c", trace=False)
@@ -181,10 +193,15 @@ def sheet_phase(seconds, writer):
         dlg.send(sheet.hwnd, dlg.PSM_SETCURSEL, 1, 0)
         # The heap keeps what the largest shape's build needed; build every shape once before the
         # first sample, so that growth after it is a leak and not merely a larger shape than before.
+        # Each sample is taken with the Hypercube shown: what the shape of the moment holds (the
+        # largest ones some megabytes) is then the same in every sample.
         shape_list = controls.get(getattr(rid, "IDC_SHAPE_LIST", None))
+        reference = None
         if shape_list:
-            for index in range(dlg.send(shape_list, CB_GETCOUNT)):
+            labels = [item.strip() for item in dlg.combo(shape_list)[1]]
+            for index in range(len(labels)):
                 select(visual["hwnd"], shape_list, rid.IDC_SHAPE_LIST, index)
+            reference = labels.index("Hypercube")
         recorder = Recorder("sheet", seconds, writer)
         counts = {"about": 0, "shape": 0, "box": 0, "menu": 0, "general": 0}
         actions = ["about", "about", "box", "box", "general"] + (["shape"] if SHAPE_BUTTONS else []) + (
@@ -209,8 +226,8 @@ def sheet_phase(seconds, writer):
             if not saver.running():
                 raise SoakFailure("the sheet ended after %s (status %s)" % (counts, saver.wait_exit(1)))
             if recorder.due():
-                recorder.sample(sheet.hwnd, " ".join("%s=%d" % kv for kv in counts.items()))
-        recorder.sample(sheet.hwnd, " ".join("%s=%d" % kv for kv in counts.items()))
+                sample(recorder, sheet, visual, shape_list, reference, counts)
+        sample(recorder, sheet, visual, shape_list, reference, counts)
         status = sheet.finish(dlg.IDCANCEL)
         if status != 0:
             raise SoakFailure("the sheet ended with status %s" % status)
