@@ -167,8 +167,6 @@ void TRasterSurface::Line(TPen pen, const TDevicePoint& a, const TDevicePoint& b
 
 // A smooth line is only drawn again to be erased: its own pixels turn black.
 void TRasterSurface::DrawLine(const TStrokeRecord::TStroke& line, TRasterPixel colour) {
-  // An empty clip (the half of a window one pixel wide) has no walk to clip to.
-  if (Canvas().Width() == 0 || Canvas().Height() == 0) return;
   if (line.smoothWidth > 0) {
     const TStrokeRecord::TStroke at = OnCanvas(line);
     EraseSmoothLine(Canvas(), line.smoothWidth, {at.x0, at.y0}, {at.x1, at.y1});

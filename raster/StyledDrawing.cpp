@@ -27,7 +27,6 @@ void TRasterSurface::StyledLine(const TLineStyle& style, const TDevicePoint& tai
   if (written) written->MarkLine(tail.x, tail.y, head.x, head.y, style.width);
   // From here on in the canvas's pixels.
   TRasterImage& canvas = Canvas();
-  if (canvas.Width() == 0 || canvas.Height() == 0) return;
   const TDevicePoint a = OnCanvas(tail), b = OnCanvas(head);
   const TStrokeRecord::TStroke line{a.x, a.y, b.x, b.y, style.width};
 
